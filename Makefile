@@ -1,0 +1,42 @@
+# `make run` builds and starts the game; `make test` builds and runs every test.
+# Both install the missing Debian packages first (tools/debian-packages.txt).
+
+JOBS ?= $(shell nproc)
+RELEASE_DIR := build/release
+TEST_DIR := build/test
+GENERATOR := -G Ninja
+
+.PHONY: run test deps build build-test bench clean format
+
+deps: .deps-stamp
+
+.deps-stamp: tools/debian-packages.txt tools/install-deps.sh
+	@bash tools/install-deps.sh
+	@touch $@
+
+$(RELEASE_DIR)/build.ninja: | deps
+	cmake -S . -B $(RELEASE_DIR) $(GENERATOR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DEVORUN_TESTS=OFF
+
+$(TEST_DIR)/build.ninja: | deps
+	cmake -S . -B $(TEST_DIR) $(GENERATOR) -DCMAKE_BUILD_TYPE=Debug -DEVORUN_SANITIZE=ON -DEVORUN_BENCH=ON
+
+build: deps $(RELEASE_DIR)/build.ninja
+	cmake --build $(RELEASE_DIR) -j $(JOBS)
+
+build-test: deps $(TEST_DIR)/build.ninja
+	cmake --build $(TEST_DIR) -j $(JOBS)
+
+run: build
+	$(RELEASE_DIR)/src/app/evorun $(ARGS)
+
+test: build-test
+	cd $(TEST_DIR) && ctest --output-on-failure -j $(JOBS)
+
+bench: build
+	@for b in $(RELEASE_DIR)/bench/*_bench; do echo "== $$b"; $$b; done
+
+format:
+	find src tests bench -name '*.h' -o -name '*.cpp' | xargs clang-format -i
+
+clean:
+	rm -rf build .deps-stamp

@@ -1,0 +1,37 @@
+# Helpers that give every module folder the same shape: one static library per folder, linked whole
+# into programs so that the self-registering reflection blocks inside it are never dropped.
+
+# evorun_module(<name> DEPS <modules...> [LIBS <third-party targets...>])
+# Sources are every .cpp under the calling folder.
+function(evorun_module name)
+    cmake_parse_arguments(ARG "" "" "DEPS;LIBS" ${ARGN})
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+    add_library(evorun_${name} STATIC ${sources})
+    target_include_directories(evorun_${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+    foreach(dep IN LISTS ARG_DEPS)
+        target_link_libraries(evorun_${name} PUBLIC "$<LINK_LIBRARY:WHOLE_ARCHIVE,evorun_${dep}>")
+    endforeach()
+    if(ARG_LIBS)
+        target_link_libraries(evorun_${name} PUBLIC ${ARG_LIBS})
+    endif()
+endfunction()
+
+# evorun_link_modules(<target> <modules...>): links modules whole into a program.
+function(evorun_link_modules target)
+    foreach(dep IN LISTS ARGN)
+        target_link_libraries(${target} PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,evorun_${dep}>")
+    endforeach()
+endfunction()
+
+# evorun_tests(<name> MODULES <modules...>): one GoogleTest program from every .cpp under the calling
+# folder, registered with CTest case by case.
+function(evorun_tests name)
+    cmake_parse_arguments(ARG "" "" "MODULES;LIBS" ${ARGN})
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+    add_executable(${name}_tests ${sources})
+    evorun_link_modules(${name}_tests ${ARG_MODULES})
+    target_link_libraries(${name}_tests PRIVATE evorun_test_support GTest::gtest GTest::gmock GTest::gtest_main ${ARG_LIBS})
+    target_compile_definitions(${name}_tests PRIVATE EVORUN_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+    gtest_discover_tests(${name}_tests WORKING_DIRECTORY ${PROJECT_SOURCE_DIR} DISCOVERY_TIMEOUT 60
+                         PROPERTIES ENVIRONMENT "EVORUN_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+endfunction()
