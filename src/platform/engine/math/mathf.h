@@ -1,0 +1,72 @@
+// Scalar helpers in single precision, with the usual component-engine definitions.
+#pragma once
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace Engine {
+
+struct Mathf {
+    static constexpr float PI = 3.14159265358979f;
+    static constexpr float Deg2Rad = PI / 180.0f;
+    static constexpr float Rad2Deg = 180.0f / PI;
+    static constexpr float Epsilon = std::numeric_limits<float>::denorm_min();
+    static constexpr float Infinity = std::numeric_limits<float>::infinity();
+
+    static float Clamp(float v, float lo, float hi) { return v < lo ? lo : (v > hi ? hi : v); }
+    static int Clamp(int v, int lo, int hi) { return v < lo ? lo : (v > hi ? hi : v); }
+    static float Clamp01(float v) { return Clamp(v, 0.0f, 1.0f); }
+    static float Lerp(float a, float b, float t) { return a + (b - a) * Clamp01(t); }
+    static float LerpUnclamped(float a, float b, float t) { return a + (b - a) * t; }
+    /// 0 when a == b.
+    static float InverseLerp(float a, float b, float v) { return a != b ? Clamp01((v - a) / (b - a)) : 0.0f; }
+    static float MoveTowards(float current, float target, float maxDelta) {
+        if (std::fabs(target - current) <= maxDelta)
+            return target;
+        return current + Sign(target - current) * maxDelta;
+    }
+    /// t wrapped into [0, length).
+    static float Repeat(float t, float length) { return Clamp(t - std::floor(t / length) * length, 0.0f, length); }
+    static float PingPong(float t, float length) {
+        t = Repeat(t, length * 2.0f);
+        return length - std::fabs(t - length);
+    }
+    /// The shortest difference between two angles in degrees, in (-180, 180].
+    static float DeltaAngle(float current, float target) {
+        float delta = Repeat(target - current, 360.0f);
+        if (delta > 180.0f)
+            delta -= 360.0f;
+        return delta;
+    }
+    static float LerpAngle(float a, float b, float t) { return a + DeltaAngle(a, b) * Clamp01(t); }
+    static float MoveTowardsAngle(float current, float target, float maxDelta) {
+        float delta = DeltaAngle(current, target);
+        if (-maxDelta < delta && delta < maxDelta)
+            return target;
+        return MoveTowards(current, current + delta, maxDelta);
+    }
+    static float SmoothStep(float from, float to, float t) {
+        t = Clamp01(t);
+        t = -2.0f * t * t * t + 3.0f * t * t;
+        return to * t + from * (1.0f - t);
+    }
+    static bool Approximately(float a, float b) {
+        return std::fabs(b - a) <
+               std::max(1e-6f * std::max(std::fabs(a), std::fabs(b)), std::numeric_limits<float>::epsilon() * 8.0f);
+    }
+    /// 1 for zero and positive values.
+    static float Sign(float v) { return v >= 0.0f ? 1.0f : -1.0f; }
+    static int RoundToInt(float v) { return static_cast<int>(std::nearbyint(v)); }
+    static int FloorToInt(float v) { return static_cast<int>(std::floor(v)); }
+    static int CeilToInt(float v) { return static_cast<int>(std::ceil(v)); }
+    static float Abs(float v) { return std::fabs(v); }
+    static float Min(float a, float b) { return a < b ? a : b; }
+    static float Max(float a, float b) { return a > b ? a : b; }
+    static float Sqrt(float v) { return std::sqrt(v); }
+    static float Sin(float v) { return std::sin(v); }
+    static float Cos(float v) { return std::cos(v); }
+    static float Atan2(float y, float x) { return std::atan2(y, x); }
+};
+
+} // namespace Engine

@@ -1,0 +1,107 @@
+// The registration block each reflected class writes once, in its own source file:
+//
+//     const Reflect::Registrar Foo::_registration = Reflect::Class<Foo>()
+//         .Base<Engine::Behaviour>()
+//         .ExecutionOrder(-1000)
+//         .Method("Construct", &Foo::Construct)
+//         .Field("_speed", &Foo::_speed);
+//
+// Being a static member, the block may name private members.
+#pragma once
+
+#include <string>
+#include <utility>
+
+#include "platform/reflect/invoke.h"
+#include "platform/reflect/type_of.h"
+#include "platform/reflect/value_shape.h"
+
+namespace Reflect {
+
+/// The result of a registration block; holding it as a static member keeps the block in the program.
+struct Registrar {
+    const Type* type = nullptr;
+};
+
+template <class T>
+class TypeBuilder {
+public:
+    explicit TypeBuilder(std::string fullName = {}) : _type(Registry::Describe<T>()) {
+        _type._registered = true;
+        if (!fullName.empty())
+            _type._fullName = std::move(fullName);
+    }
+
+    template <class B>
+    TypeBuilder& Base() {
+        static_assert(std::is_base_of_v<B, T>, "not a base of the registered class");
+        _type._bases.push_back(&Registry::Describe<B>());
+        return *this;
+    }
+
+    TypeBuilder& ExecutionOrder(int order) {
+        _type._hasExecutionOrder = true;
+        _type._executionOrder = order;
+        return *this;
+    }
+
+    /// Marks the roots of the engine's object families; the flags are inherited by subclasses.
+    TypeBuilder& EngineObjectRoot() { return (_type._engineObjectRoot = true, *this); }
+    TypeBuilder& ComponentRoot() { return (_type._componentRoot = true, *this); }
+    TypeBuilder& ScriptComponentRoot() { return (_type._scriptComponentRoot = true, *this); }
+
+    /// A public constructor with the given parameter types.
+    template <class... Args>
+    TypeBuilder& Constructor() {
+        static_assert(std::is_constructible_v<T, Args...>, "no such constructor");
+        Reflect::Constructor c;
+        c.parameters = DescribeParameters<Args...>();
+        c.invoke = [](Arguments args) -> std::unique_ptr<Object> {
+            std::unique_ptr<Object> result;
+            auto make = [&](Args... a) { result = std::make_unique<T>(std::forward<Args>(a)...); };
+            InvokeWith<void, Args...>(make, args);
+            return result;
+        };
+        _type._constructors.push_back(std::move(c));
+        return *this;
+    }
+
+    template <class C, class R, class... Args>
+    TypeBuilder& Method(std::string name, R (C::*method)(Args...)) {
+        static_assert(std::is_base_of_v<C, T>, "method of another class");
+        Reflect::Method m = DescribeMethod<C, R, Args...>(std::move(name), method);
+        m.declaringType = &_type;
+        _type._methods.push_back(std::move(m));
+        return *this;
+    }
+
+    template <class C, class V>
+    TypeBuilder& Field(std::string name, V C::*member) {
+        static_assert(std::is_base_of_v<C, T>, "field of another class");
+        Reflect::Field f;
+        f.name = std::move(name);
+        f.declaringType = &_type;
+        f.shape = &ShapeOf<V>();
+        f.address = [member](void* owner) -> void* { return &(static_cast<T*>(owner)->*member); };
+        _type._fields.push_back(std::move(f));
+        return *this;
+    }
+
+    TypeBuilder& Value(std::string name, T value) requires std::is_enum_v<T> {
+        _type._enumValues.push_back(EnumValue{std::move(name), static_cast<std::int64_t>(value)});
+        return *this;
+    }
+
+    operator Registrar() const { return Registrar{&_type}; }
+
+private:
+    Type& _type;
+};
+
+/// Starts the registration of a class (or an interface, a record or an enum).
+template <class T>
+TypeBuilder<T> Class(std::string fullName = {}) {
+    return TypeBuilder<T>(std::move(fullName));
+}
+
+} // namespace Reflect

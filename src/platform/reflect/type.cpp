@@ -1,0 +1,173 @@
+// Type descriptions and the registry that owns them.
+#include "platform/reflect/type.h"
+
+#include <cxxabi.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <map>
+
+#include "platform/reflect/object.h"
+#include "platform/reflect/type_of.h"
+
+namespace Reflect {
+namespace {
+
+struct RegistryState {
+    std::map<std::type_index, std::unique_ptr<Type>> byId;
+    std::vector<Type*> all;
+};
+
+RegistryState& State() {
+    static RegistryState state;
+    return state;
+}
+
+std::string Demangle(const char* name) {
+    int status = 0;
+    char* out = abi::__cxa_demangle(name, nullptr, nullptr, &status);
+    std::string result = status == 0 && out ? out : name;
+    std::free(out);
+    return result;
+}
+
+} // namespace
+
+Type& Registry::GetOrCreate(std::type_index id, bool* created) {
+    auto& state = State();
+    auto it = state.byId.find(id);
+    if (it != state.byId.end()) {
+        *created = false;
+        return *it->second;
+    }
+    auto type = std::make_unique<Type>();
+    type->_id = id;
+    type->_fullName = Demangle(id.name());
+    Type* raw = type.get();
+    state.byId.emplace(id, std::move(type));
+    state.all.push_back(raw);
+    *created = true;
+    return *raw;
+}
+
+std::string_view Type::Name() const {
+    std::string_view full = _fullName;
+    auto pos = full.rfind("::");
+    return pos == std::string_view::npos ? full : full.substr(pos + 2);
+}
+
+bool Type::IsAssignableFrom(const Type& other) const {
+    if (&other == this)
+        return true;
+    for (const Type* base : other._bases)
+        if (IsAssignableFrom(*base))
+            return true;
+    return false;
+}
+
+bool Type::IsInstance(const Object* obj) const {
+    return obj && _cast && _cast(const_cast<Object*>(obj)) != nullptr;
+}
+
+bool Type::IsEngineObject() const {
+    if (_engineObjectRoot)
+        return true;
+    return std::any_of(_bases.begin(), _bases.end(), [](const Type* b) { return b->IsEngineObject(); });
+}
+
+bool Type::IsComponent() const {
+    if (_componentRoot)
+        return true;
+    return std::any_of(_bases.begin(), _bases.end(), [](const Type* b) { return b->IsComponent(); });
+}
+
+bool Type::IsScriptComponent() const {
+    if (_scriptComponentRoot)
+        return true;
+    return std::any_of(_bases.begin(), _bases.end(), [](const Type* b) { return b->IsScriptComponent(); });
+}
+
+int Type::ExecutionOrder() const {
+    if (_hasExecutionOrder)
+        return _executionOrder;
+    for (const Type* base : _bases)
+        if (!base->IsInterface())
+            return base->ExecutionOrder();
+    return 0;
+}
+
+void Type::Methods(std::string_view name, std::vector<const Method*>& out) const {
+    for (const Method& m : _methods)
+        if (m.name == name)
+            out.push_back(&m);
+    for (const Type* base : _bases)
+        base->Methods(name, out);
+}
+
+const Method* Type::FindMethod(std::string_view name) const {
+    for (const Method& m : _methods)
+        if (m.name == name)
+            return &m;
+    for (const Type* base : _bases)
+        if (const Method* m = base->FindMethod(name))
+            return m;
+    return nullptr;
+}
+
+void Type::AllFields(std::vector<const Field*>& out) const {
+    for (const Type* base : _bases)
+        if (!base->IsInterface())
+            base->AllFields(out);
+    for (const Field& f : _fields)
+        out.push_back(&f);
+}
+
+const Field* Type::FindField(std::string_view name) const {
+    for (const Field& f : _fields)
+        if (f.name == name)
+            return &f;
+    for (const Type* base : _bases)
+        if (const Field* f = base->FindField(name))
+            return f;
+    return nullptr;
+}
+
+const EnumValue* Type::FindEnumValue(std::string_view name) const {
+    for (const EnumValue& v : _enumValues)
+        if (v.name == name)
+            return &v;
+    return nullptr;
+}
+
+std::span<Type* const> Type::All() { return State().all; }
+
+const Type* Type::FindByName(std::string_view name) {
+    const Type* shortMatch = nullptr;
+    int shortMatches = 0;
+    for (const Type* t : State().all) {
+        if (!t->_registered)
+            continue;
+        if (t->_fullName == name)
+            return t;
+        if (t->Name() == name) {
+            shortMatch = t;
+            ++shortMatches;
+        }
+    }
+    return shortMatches == 1 ? shortMatch : nullptr;
+}
+
+const Type* Type::Find(std::type_index id) {
+    auto& state = State();
+    auto it = state.byId.find(id);
+    return it == state.byId.end() ? nullptr : it->second.get();
+}
+
+const Type& Object::GetType() const {
+    bool created = false;
+    return Registry::GetOrCreate(typeid(*this), &created);
+}
+
+std::string Object::ToString() const { return GetType().FullName(); }
+
+} // namespace Reflect

@@ -1,0 +1,60 @@
+// Rotations: Euler round trips, look rotations, never-overshooting steps, clamped interpolation.
+#include <gtest/gtest.h>
+
+#include "platform/engine/math/mathf.h"
+#include "platform/engine/math/quaternion.h"
+
+namespace Engine {
+namespace {
+
+void ExpectNear(Vector3 a, Vector3 b, float eps = 1e-3f) {
+    EXPECT_NEAR(a.x, b.x, eps);
+    EXPECT_NEAR(a.y, b.y, eps);
+    EXPECT_NEAR(a.z, b.z, eps);
+}
+
+TEST(Quaternion, EulerRoundTripsForTable) {
+    const Vector3 cases[] = {{0, 0, 0}, {30, 0, 0}, {0, 45, 0}, {0, 0, 60}, {10, 20, 30}, {350, 170, 5}, {80, 270, 15}};
+    for (Vector3 e : cases) {
+        SCOPED_TRACE(testing::Message() << e.x << "," << e.y << "," << e.z);
+        ExpectNear(Quaternion::Euler(e).EulerAngles(), e);
+    }
+}
+
+TEST(Quaternion, EulerAppliesZThenXThenY) {
+    // 90 about z takes right to up; then 90 about x takes up to forward; then y leaves forward... about y.
+    Quaternion q = Quaternion::Euler(90, 0, 90);
+    ExpectNear(q * Vector3::Right(), Vector3::Forward());
+    ExpectNear(Quaternion::Euler(0, 90, 0) * Vector3::Forward(), Vector3::Right());
+}
+
+TEST(Quaternion, LookRotationHandlesZeroAndCollinearInputs) {
+    EXPECT_EQ(Quaternion::LookRotation(Vector3::Zero()), Quaternion::Identity());
+    ExpectNear(Quaternion::LookRotation(Vector3::Up()) * Vector3::Forward(), Vector3::Up());
+    ExpectNear(Quaternion::LookRotation(Vector3::Right()) * Vector3::Forward(), Vector3::Right());
+    ExpectNear(Quaternion::LookRotation(Vector3::Right()) * Vector3::Up(), Vector3::Up());
+}
+
+TEST(Quaternion, RotateTowardsNeverOvershoots) {
+    Quaternion from = Quaternion::Identity(), to = Quaternion::Euler(0, 90, 0);
+    EXPECT_NEAR(Quaternion::Angle(from, Quaternion::RotateTowards(from, to, 30)), 30.0f, 1e-2f);
+    EXPECT_EQ(Quaternion::RotateTowards(from, to, 1000), to);
+    EXPECT_EQ(Vector3::MoveTowards({0, 0, 0}, {1, 0, 0}, 5), Vector3(1, 0, 0));
+    EXPECT_FLOAT_EQ(Mathf::MoveTowards(0, 1, 5), 1.0f);
+}
+
+TEST(Quaternion, SlerpClampsT) {
+    Quaternion a = Quaternion::Identity(), b = Quaternion::Euler(0, 90, 0);
+    EXPECT_EQ(Quaternion::Slerp(a, b, 2.0f), b);
+    EXPECT_EQ(Quaternion::Slerp(a, b, -1.0f), a);
+    EXPECT_NEAR(Quaternion::Angle(a, Quaternion::Slerp(a, b, 0.5f)), 45.0f, 1e-2f);
+}
+
+TEST(Mathf, DeltaAngleWrapsAround) {
+    EXPECT_FLOAT_EQ(Mathf::DeltaAngle(350, 10), 20);
+    EXPECT_FLOAT_EQ(Mathf::DeltaAngle(10, 350), -20);
+    EXPECT_FLOAT_EQ(Mathf::DeltaAngle(0, 540), 180);
+}
+
+} // namespace
+} // namespace Engine
