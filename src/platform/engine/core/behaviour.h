@@ -1,0 +1,84 @@
+// Script components: an enabled flag, the lifecycle calls, routines and delayed calls.
+#pragma once
+
+#include <type_traits>
+
+#include "platform/engine/core/component.h"
+#include "platform/engine/core/routine.h"
+
+namespace Engine {
+
+class Collider;
+
+class Behaviour : public Component {
+public:
+    bool GetEnabled() const { return _enabled; }
+    void SetEnabled(bool enabled);
+    bool IsActiveAndEnabled() const;
+
+    /// Runs the routine now up to its first wait. Refused (null handle, error logged) on an inactive object.
+    RoutineHandle StartRoutine(Routine routine);
+    void StopRoutine(RoutineHandle handle);
+    void StopAllRoutines();
+
+    /// Calls `method` after `delay` scaled seconds, then every `repeatRate` seconds when repeating.
+    template <class T>
+    void Invoke(void (T::*method)(), float delay) {
+        static_assert(std::is_base_of_v<Behaviour, T>);
+        ScheduleInvoke(static_cast<MethodKey>(method), delay, -1.0f);
+    }
+    template <class T>
+    void InvokeRepeating(void (T::*method)(), float delay, float repeatRate) {
+        static_assert(std::is_base_of_v<Behaviour, T>);
+        ScheduleInvoke(static_cast<MethodKey>(method), delay, repeatRate);
+    }
+    template <class T>
+    void CancelInvoke(void (T::*method)()) {
+        CancelInvokes(static_cast<MethodKey>(method), false);
+    }
+    void CancelInvoke() { CancelInvokes(nullptr, true); }
+    template <class T>
+    bool IsInvoking(void (T::*method)()) const {
+        return HasInvoke(static_cast<MethodKey>(method));
+    }
+
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void FixedUpdate() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnTriggerEnter(Collider*) {}
+    virtual void OnTriggerExit(Collider*) {}
+
+    bool HasStarted() const { return _started; }
+
+protected:
+    Behaviour() = default;
+
+    void EngineAwake() override;
+    void EngineEnable() override;
+    void EngineDisable() override;
+    void EngineDestroy() override;
+    bool EngineEnabled() const override { return _enabled; }
+
+private:
+    friend class Runtime;
+    using MethodKey = void (Behaviour::*)();
+    static const Reflect::Registrar _registration;
+
+    void ScheduleInvoke(MethodKey method, float delay, float repeatRate);
+    void CancelInvokes(MethodKey method, bool all);
+    bool HasInvoke(MethodKey method) const;
+
+    bool _enabled = true;
+    bool _started = false;
+    bool _startQueued = false;
+    int _updateIndex = -1;
+    int _executionOrder = 0;
+    std::uint64_t _wakeSequence = 0;
+};
+
+} // namespace Engine

@@ -1,0 +1,69 @@
+// Keyboard and pointer state.
+#include "platform/engine/core/input.h"
+
+#include <array>
+
+namespace Engine {
+namespace {
+
+constexpr std::size_t kKeys = static_cast<std::size_t>(KeyCode::Count);
+
+struct InputState {
+    std::array<bool, kKeys> next{};
+    std::array<bool, kKeys> now{};
+    std::array<bool, kKeys> previous{};
+    // Presses shorter than a frame still count as a press in the next frame.
+    std::array<bool, kKeys> pressedSince{};
+    bool pointerNext = false, pointerNow = false, pointerPrevious = false, pointerPressedSince = false;
+    Vector2 pointerPositionNext, pointerPosition;
+};
+
+InputState& I() {
+    static InputState s;
+    return s;
+}
+
+std::size_t Index(KeyCode k) { return static_cast<std::size_t>(k); }
+
+} // namespace
+
+bool Input::GetKey(KeyCode key) { return I().now[Index(key)]; }
+bool Input::GetKeyDown(KeyCode key) { return I().now[Index(key)] && !I().previous[Index(key)]; }
+bool Input::GetKeyUp(KeyCode key) { return !I().now[Index(key)] && I().previous[Index(key)]; }
+bool Input::GetPointer() { return I().pointerNow; }
+bool Input::GetPointerDown() { return I().pointerNow && !I().pointerPrevious; }
+bool Input::GetPointerUp() { return !I().pointerNow && I().pointerPrevious; }
+Vector2 Input::PointerPosition() { return I().pointerPosition; }
+
+void Input::SetKey(KeyCode key, bool pressed) {
+    I().next[Index(key)] = pressed;
+    if (pressed)
+        I().pressedSince[Index(key)] = true;
+}
+
+void Input::SetPointer(bool pressed, Vector2 position) {
+    I().pointerNext = pressed;
+    I().pointerPositionNext = position;
+    if (pressed)
+        I().pointerPressedSince = true;
+}
+
+void Input::SetPointerPosition(Vector2 position) { I().pointerPositionNext = position; }
+
+void Input::BeginFrame() {
+    InputState& s = I();
+    s.previous = s.now;
+    for (std::size_t i = 0; i < kKeys; ++i) {
+        // A key pressed and released between two frames is seen down for one frame.
+        s.now[i] = s.next[i] || (s.pressedSince[i] && !s.previous[i]);
+        s.pressedSince[i] = false;
+    }
+    s.pointerPrevious = s.pointerNow;
+    s.pointerNow = s.pointerNext || (s.pointerPressedSince && !s.pointerPrevious);
+    s.pointerPressedSince = false;
+    s.pointerPosition = s.pointerPositionNext;
+}
+
+void Input::Reset() { I() = InputState{}; }
+
+} // namespace Engine

@@ -1,0 +1,285 @@
+// The frame loop.
+#include "platform/engine/core/runtime.h"
+
+#include <algorithm>
+#include <map>
+
+#include "platform/engine/core/behaviour.h"
+#include "platform/engine/core/input.h"
+#include "platform/engine/core/lifecycle.h"
+#include "platform/engine/core/object_store.h"
+#include "platform/engine/core/routine.h"
+#include "platform/engine/core/scene_manager.h"
+#include "platform/engine/core/time.h"
+
+namespace Engine {
+namespace {
+
+struct StartEntry {
+    Ref<Behaviour> behaviour;
+    int order;
+    std::uint64_t sequence;
+};
+
+struct InvokeEntry {
+    Ref<Behaviour> owner;
+    Runtime::MethodKey method;
+    float due;
+    float repeatRate;
+    bool cancelled;
+};
+
+struct Hook {
+    int id;
+    FramePhase phase;
+    std::function<void()> fn;
+};
+
+struct RuntimeState {
+    // Behaviours between enable and disable, sorted by execution order; null entries are removed ones.
+    std::vector<Behaviour*> active;
+    std::vector<Behaviour*> pendingActive;
+    bool activeDirty = false;
+    std::vector<StartEntry> starts;
+    std::vector<StartEntry> startBatch;
+    std::vector<InvokeEntry> invokes;
+    int invokeDepth = 0;
+    std::vector<Hook> hooks;
+    std::vector<std::pair<int, std::function<void()>>> resetHooks;
+    int nextHookId = 1;
+    std::uint64_t wakeSequence = 0;
+};
+
+RuntimeState& R() {
+    static RuntimeState r;
+    return r;
+}
+
+} // namespace
+
+std::uint64_t Runtime::NextWakeSequence() { return ++R().wakeSequence; }
+
+void Runtime::Register(Behaviour* b) {
+    if (b->_updateIndex != -1)
+        return;
+    b->_updateIndex = -2; // pending
+    R().pendingActive.push_back(b);
+    R().activeDirty = true;
+}
+
+void Runtime::Unregister(Behaviour* b) {
+    auto& r = R();
+    if (b->_updateIndex >= 0) {
+        r.active[static_cast<std::size_t>(b->_updateIndex)] = nullptr;
+        r.activeDirty = true;
+    } else if (b->_updateIndex == -2) {
+        std::erase(r.pendingActive, b);
+    }
+    b->_updateIndex = -1;
+}
+
+void Runtime::MergePending() {
+    auto& r = R();
+    if (!r.activeDirty)
+        return;
+    r.activeDirty = false;
+    std::erase(r.active, nullptr);
+    for (Behaviour* b : r.pendingActive) {
+        auto pos = std::upper_bound(r.active.begin(), r.active.end(), b, [](const Behaviour* x, const Behaviour* y) {
+            return x->_executionOrder < y->_executionOrder;
+        });
+        r.active.insert(pos, b);
+    }
+    r.pendingActive.clear();
+    for (std::size_t i = 0; i < r.active.size(); ++i)
+        r.active[i]->_updateIndex = static_cast<int>(i);
+}
+
+void Runtime::QueueStart(Behaviour* b) {
+    b->_startQueued = true;
+    R().starts.push_back(StartEntry{Ref<Behaviour>(b), b->_executionOrder, b->_wakeSequence});
+}
+
+void Runtime::RunStarts() {
+    auto& r = R();
+    // Components woken during these calls join the same pass.
+    while (!r.starts.empty()) {
+        r.startBatch.clear();
+        r.startBatch.swap(r.starts);
+        std::stable_sort(r.startBatch.begin(), r.startBatch.end(), [](const StartEntry& a, const StartEntry& b) {
+            return a.order != b.order ? a.order < b.order : a.sequence < b.sequence;
+        });
+        for (StartEntry& e : r.startBatch) {
+            Behaviour* b = e.behaviour.Get();
+            if (!b || b->_started)
+                continue;
+            b->_startQueued = false;
+            if (!b->IsActiveAndEnabled() || b->IsDestroying())
+                continue; // queued again when enabled
+            b->_started = true;
+            b->Start();
+        }
+    }
+}
+
+void Runtime::RunUpdates(int which) {
+    MergePending();
+    auto& r = R();
+    const std::size_t count = r.active.size();
+    for (std::size_t i = 0; i < count && i < r.active.size(); ++i) {
+        Behaviour* b = r.active[i];
+        if (!b || !b->_started)
+            continue;
+        switch (which) {
+        case 0:
+            b->FixedUpdate();
+            break;
+        case 1:
+            b->Update();
+            break;
+        default:
+            b->LateUpdate();
+            break;
+        }
+    }
+}
+
+void Runtime::ScheduleInvoke(Behaviour* owner, MethodKey method, float delay, float repeatRate) {
+    R().invokes.push_back(InvokeEntry{Ref<Behaviour>(owner), method, Time::GetTime() + std::max(0.0f, delay),
+                                      repeatRate, false});
+}
+
+void Runtime::CancelInvokes(const Behaviour* owner, MethodKey method, bool all) {
+    auto& r = R();
+    for (InvokeEntry& e : r.invokes)
+        if (e.owner.Get() == owner && (all || e.method == method))
+            e.cancelled = true;
+    if (r.invokeDepth == 0)
+        std::erase_if(r.invokes, [](const InvokeEntry& e) { return e.cancelled; });
+}
+
+bool Runtime::HasInvoke(const Behaviour* owner, MethodKey method) {
+    for (const InvokeEntry& e : R().invokes)
+        if (!e.cancelled && e.owner.Get() == owner && e.method == method)
+            return true;
+    return false;
+}
+
+void Runtime::RunInvokes() {
+    auto& r = R();
+    ++r.invokeDepth;
+    const std::size_t count = r.invokes.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        InvokeEntry& e = r.invokes[i];
+        if (e.cancelled)
+            continue;
+        Behaviour* owner = e.owner.Get();
+        if (!owner) {
+            e.cancelled = true;
+            continue;
+        }
+        if (Time::GetTime() < e.due)
+            continue;
+        MethodKey method = e.method;
+        if (e.repeatRate > 0.0f)
+            e.due += e.repeatRate;
+        else
+            e.cancelled = true;
+        (owner->*method)();
+    }
+    --r.invokeDepth;
+    std::erase_if(r.invokes, [](const InvokeEntry& e) { return e.cancelled; });
+}
+
+int Runtime::AddHook(FramePhase phase, std::function<void()> hook) {
+    int id = R().nextHookId++;
+    R().hooks.push_back(Hook{id, phase, std::move(hook)});
+    return id;
+}
+
+void Runtime::RemoveHook(int id) {
+    std::erase_if(R().hooks, [id](const Hook& h) { return h.id == id; });
+    std::erase_if(R().resetHooks, [id](const auto& h) { return h.first == id; });
+}
+
+int Runtime::AddResetHook(std::function<void()> hook) {
+    int id = R().nextHookId++;
+    R().resetHooks.emplace_back(id, std::move(hook));
+    return id;
+}
+
+void Runtime::RunHooks(FramePhase phase) {
+    auto& hooks = R().hooks;
+    for (std::size_t i = 0; i < hooks.size(); ++i)
+        if (hooks[i].phase == phase)
+            hooks[i].fn();
+}
+
+void Runtime::Step(float realElapsed) {
+    Time::State& t = Time::Get();
+    float unscaled = std::clamp(realElapsed, 0.0f, t.maximumDeltaTime);
+    t.unscaledDeltaTime = unscaled;
+    t.deltaTime = unscaled * t.timeScale;
+    t.time += t.deltaTime;
+    t.unscaledTime += unscaled;
+    ++t.frameCount;
+
+    RunStarts();
+
+    if (t.timeScale > 0.0f) {
+        t.fixedAccumulator += t.deltaTime;
+        while (t.fixedAccumulator + 1e-6f >= t.fixedDeltaTime) {
+            t.fixedAccumulator -= t.fixedDeltaTime;
+            t.inFixedStep = true;
+            RunUpdates(0);
+            RunHooks(FramePhase::FixedStep);
+            RoutineScheduler::Run(RoutineWait::FixedStep);
+            t.inFixedStep = false;
+        }
+    }
+
+    Input::BeginFrame();
+    RunHooks(FramePhase::Input);
+
+    RunUpdates(1);
+
+    RoutineScheduler::Run(RoutineWait::NextFrame);
+    RunInvokes();
+
+    RunHooks(FramePhase::Tweens);
+
+    RunUpdates(2);
+    RunHooks(FramePhase::AfterLateUpdate);
+    RoutineScheduler::Run(RoutineWait::EndOfFrame);
+
+    RunHooks(FramePhase::Render);
+
+    ObjectStore::Instance().ProcessQueue(t.time);
+    SceneManager::ProcessPendingLoad();
+    RunHooks(FramePhase::FrameEnd);
+}
+
+void Runtime::StepFrames(int frames, float frameTime) {
+    for (int i = 0; i < frames; ++i)
+        Step(frameTime);
+}
+
+void Runtime::Reset() {
+    RoutineScheduler::Reset();
+    ObjectStore::Instance().Clear();
+    auto& r = R();
+    r.active.clear();
+    r.pendingActive.clear();
+    r.activeDirty = false;
+    r.starts.clear();
+    r.invokes.clear();
+    r.wakeSequence = 0;
+    Lifecycle::Reset();
+    Time::Get() = Time::State{};
+    Input::Reset();
+    SceneManager::Reset();
+    for (auto& [id, hook] : r.resetHooks)
+        hook();
+}
+
+} // namespace Engine

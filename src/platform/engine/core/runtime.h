@@ -1,0 +1,59 @@
+// The frame: time, Start calls, fixed steps, input, Update, routines, tweens, LateUpdate, rendering and
+// destruction, in that order.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+namespace Engine {
+
+class Behaviour;
+
+/// Where platform systems (physics, UI input, tweens, camera rig, renderer) hook into the frame.
+enum class FramePhase {
+    FixedStep,     ///< after FixedUpdate, once per fixed step: physics and trigger messages
+    Input,         ///< after the keyboard and pointer state is updated: UI pointer events
+    Tweens,        ///< after routines and delayed calls
+    AfterLateUpdate, ///< after LateUpdate, before end-of-frame routines: the camera brain
+    Render,        ///< desktop only
+    FrameEnd,      ///< after destruction and scene loads
+};
+
+class Runtime {
+public:
+    /// Advances one frame by `realElapsed` seconds of real time.
+    static void Step(float realElapsed);
+    /// Steps `frames` frames of `frameTime` seconds each.
+    static void StepFrames(int frames, float frameTime);
+
+    /// A hook runs every time its phase comes; the id removes it.
+    static int AddHook(FramePhase phase, std::function<void()> hook);
+    static void RemoveHook(int id);
+    /// Runs when the engine is reset (tests): platform systems clear their state here.
+    static int AddResetHook(std::function<void()> hook);
+
+    /// Destroys every object and clears time, routines, delayed calls and scenes. Hooks stay.
+    static void Reset();
+
+    /// Behaviours between their enable and disable calls take part in the update passes.
+    static void Register(Behaviour* b);
+    static void Unregister(Behaviour* b);
+    static void QueueStart(Behaviour* b);
+    static std::uint64_t NextWakeSequence();
+
+    /// Delayed calls.
+    using MethodKey = void (Behaviour::*)();
+    static void ScheduleInvoke(Behaviour* owner, MethodKey method, float delay, float repeatRate);
+    static void CancelInvokes(const Behaviour* owner, MethodKey method, bool all);
+    static bool HasInvoke(const Behaviour* owner, MethodKey method);
+
+private:
+    static void RunStarts();
+    static void RunUpdates(int which);
+    static void RunInvokes();
+    static void RunHooks(FramePhase phase);
+    static void MergePending();
+};
+
+} // namespace Engine

@@ -1,0 +1,158 @@
+// Scene objects.
+#include "platform/engine/core/scene_object.h"
+
+#include <algorithm>
+
+#include "platform/engine/core/debug.h"
+#include "platform/engine/core/lifecycle.h"
+#include "platform/engine/core/object_store.h"
+#include "platform/engine/core/scene.h"
+#include "platform/engine/core/scene_manager.h"
+#include "platform/engine/core/transform.h"
+
+namespace Engine {
+
+const Reflect::Registrar SceneObject::_registration = Reflect::Class<SceneObject>("Engine::SceneObject").Base<Object>();
+
+SceneObject::SceneObject() { SetName("New Object"); }
+
+SceneObject* SceneObject::Create(std::string name, SceneObject* parent) {
+    return CreateWith<Transform>(std::move(name), parent);
+}
+
+void SceneObject::AttachTransform(std::unique_ptr<Transform> transform, SceneObject* parent) {
+    Transform* t = transform.get();
+    Object::Adopt(std::move(transform));
+    t->_sceneObject = this;
+    t->SetName(GetName());
+    _transform = t;
+    _components.push_back(t);
+    if (parent) {
+        _scene = parent->_scene;
+        t->_parent = parent->_transform;
+        parent->_transform->_children.push_back(t);
+        _activeInHierarchy = parent->_activeInHierarchy;
+    } else {
+        _scene = SceneManager::SceneForNewObjects();
+        if (_scene)
+            _scene->AddRoot(this);
+    }
+    if (_activeInHierarchy)
+        Lifecycle::Activated(this);
+}
+
+void SceneObject::SetLayer(int layer) { _layer = std::clamp(layer, 0, 31); }
+
+SceneObject* SceneObject::Parent() const {
+    Transform* p = _transform ? _transform->Parent() : nullptr;
+    return p ? p->GetSceneObject() : nullptr;
+}
+
+Component* SceneObject::AddComponent(std::unique_ptr<Component> component) {
+    if (!component)
+        return nullptr;
+    if (dynamic_cast<Transform*>(component.get())) {
+        Debug::LogError("Can't add a second transform to " + GetName());
+        return nullptr;
+    }
+    Component* c = component.get();
+    Object::Adopt(std::move(component));
+    c->_sceneObject = this;
+    c->SetName(GetName());
+    _components.push_back(c);
+    if (_activeInHierarchy)
+        Lifecycle::ComponentAdded(c);
+    return c;
+}
+
+Component* SceneObject::AddComponent(const Reflect::Type& type) {
+    if (!type.IsComponent() || type.IsAbstract() || type.IsAssignableFrom(Reflect::TypeOf<Transform>()))
+        return nullptr;
+    std::unique_ptr<Reflect::Object> created = type.CreateDefault();
+    auto* component = dynamic_cast<Component*>(created.get());
+    if (!component)
+        return nullptr;
+    created.release();
+    return AddComponent(std::unique_ptr<Component>(component));
+}
+
+Component* SceneObject::GetComponent(const Reflect::Type& type) const {
+    for (Component* c : _components)
+        if (type.IsInstance(c))
+            return c;
+    return nullptr;
+}
+
+void SceneObject::SetActive(bool active) {
+    if (_activeSelf == active)
+        return;
+    bool was = _activeInHierarchy;
+    _activeSelf = active;
+    SceneObject* parent = Parent();
+    UpdateActiveInHierarchy(parent ? parent->_activeInHierarchy : true);
+    if (was == _activeInHierarchy)
+        return;
+    if (_activeInHierarchy)
+        Lifecycle::Activated(this);
+    else
+        Lifecycle::Deactivated(this);
+}
+
+void SceneObject::UpdateActiveInHierarchy(bool parentActive) {
+    bool now = parentActive && _activeSelf;
+    _activeInHierarchy = now;
+    for (Transform* child : _transform->Children())
+        child->GetSceneObject()->UpdateActiveInHierarchy(now);
+}
+
+void SceneObject::RemoveComponent(Component* component) {
+    _components.erase(std::remove(_components.begin(), _components.end(), component), _components.end());
+}
+
+std::string SceneObject::Path() const {
+    SceneObject* parent = Parent();
+    return parent ? parent->Path() + "/" + GetName() : GetName();
+}
+
+void SceneObject::TearDown() {
+    if (!_transform)
+        return;
+    // The whole subtree goes: first every disable call, then every destroy call, both in hierarchy order.
+    std::vector<SceneObject*> subtree;
+    VisitHierarchy(true, [&](const SceneObject* o) {
+        subtree.push_back(const_cast<SceneObject*>(o));
+        return true;
+    });
+    if (_activeInHierarchy)
+        Lifecycle::Deactivated(this);
+    for (SceneObject* o : subtree) {
+        o->_activeInHierarchy = false;
+        for (std::size_t i = 0; i < o->_components.size(); ++i) {
+            Component* c = o->_components[i];
+            if (c->_awoken) {
+                c->_awoken = false;
+                c->EngineDestroy();
+            }
+        }
+    }
+    if (_transform) {
+        _transform->DetachFromParentList();
+        _transform->_parent = nullptr;
+    }
+    ObjectStore& store = ObjectStore::Instance();
+    for (auto it = subtree.rbegin(); it != subtree.rend(); ++it) {
+        SceneObject* o = *it;
+        std::vector<Component*> components;
+        components.swap(o->_components);
+        for (Component* c : components) {
+            c->_sceneObject = nullptr;
+            store.DestroyNow(c);
+        }
+        o->_transform = nullptr;
+        o->_scene = nullptr;
+        if (o != this)
+            store.DestroyNow(o);
+    }
+}
+
+} // namespace Engine

@@ -1,0 +1,84 @@
+// Position, rotation and scale of a scene object, and its place in the hierarchy.
+#pragma once
+
+#include <vector>
+
+#include "platform/engine/core/component.h"
+#include "platform/engine/math/quaternion.h"
+#include "platform/engine/math/vector3.h"
+
+namespace Engine {
+
+enum class Space { World, Self };
+
+class Transform : public Component {
+public:
+    Vector3 LocalPosition() const { return _localPosition; }
+    void SetLocalPosition(Vector3 p) { _localPosition = p; }
+    Quaternion LocalRotation() const { return _localRotation; }
+    void SetLocalRotation(Quaternion q) { _localRotation = Quaternion::Normalize(q); }
+    Vector3 LocalScale() const { return _localScale; }
+    void SetLocalScale(Vector3 s) { _localScale = s; }
+    Vector3 LocalEulerAngles() const { return _localRotation.EulerAngles(); }
+    void SetLocalEulerAngles(Vector3 e) { _localRotation = Quaternion::Euler(e); }
+
+    Vector3 Position() const;
+    void SetPosition(Vector3 p);
+    Quaternion Rotation() const;
+    void SetRotation(Quaternion q);
+    Vector3 EulerAngles() const { return Rotation().EulerAngles(); }
+    void SetEulerAngles(Vector3 e) { SetRotation(Quaternion::Euler(e)); }
+    /// The product of the scales up the hierarchy (exact without rotated non-uniform parents).
+    Vector3 LossyScale() const;
+    void SetPositionAndRotation(Vector3 p, Quaternion q) {
+        SetPosition(p);
+        SetRotation(q);
+    }
+
+    Vector3 Forward() const { return Rotation() * Vector3::Forward(); }
+    Vector3 Right() const { return Rotation() * Vector3::Right(); }
+    Vector3 Up() const { return Rotation() * Vector3::Up(); }
+    void SetForward(Vector3 forward) { SetRotation(Quaternion::LookRotation(forward)); }
+
+    Transform* Parent() const { return _parent; }
+    /// Null detaches (the object becomes a root of its scene). Moving under an inactive parent deactivates.
+    void SetParent(Transform* parent, bool worldPositionStays = true);
+    Transform* Root();
+    bool IsChildOf(const Transform* ancestor) const;
+    int ChildCount() const { return static_cast<int>(_children.size()); }
+    Transform* GetChild(int index) const { return _children.at(static_cast<std::size_t>(index)); }
+    const std::vector<Transform*>& Children() const { return _children; }
+    /// A descendant by a slash-separated path of names ("Panel/Button"); null when missing.
+    Transform* Find(std::string_view path) const;
+
+    int GetSiblingIndex() const;
+    void SetSiblingIndex(int index);
+    void SetAsFirstSibling() { SetSiblingIndex(0); }
+    void SetAsLastSibling() { SetSiblingIndex(1 << 30); }
+
+    void Translate(Vector3 translation, Space relativeTo = Space::Self);
+    void Rotate(Vector3 eulers, Space relativeTo = Space::Self);
+    void LookAt(Vector3 worldPosition, Vector3 worldUp = Vector3::Up());
+    void LookAt(const Transform* target, Vector3 worldUp = Vector3::Up()) { LookAt(target->Position(), worldUp); }
+
+    Vector3 TransformPoint(Vector3 p) const;
+    Vector3 InverseTransformPoint(Vector3 p) const;
+    Vector3 TransformDirection(Vector3 d) const { return Rotation() * d; }
+    Vector3 InverseTransformDirection(Vector3 d) const { return Quaternion::Inverse(Rotation()) * d; }
+    Vector3 TransformVector(Vector3 v) const;
+    Vector3 InverseTransformVector(Vector3 v) const;
+
+private:
+    friend class SceneObject;
+    static const Reflect::Registrar _registration;
+
+    void DetachFromParentList();
+
+    Vector3 _localPosition;
+    Quaternion _localRotation;
+    Vector3 _localScale = Vector3::One();
+    Transform* _parent = nullptr;
+    std::vector<Transform*> _children;
+};
+
+} // namespace Engine
