@@ -16,10 +16,18 @@ constexpr float Pi = std::numbers::pi_v<float>;
 constexpr float BounceN1 = 7.5625f;
 constexpr float BounceD1 = 2.75f;
 
-float Square(float x) { return x * x; }
-float Cube(float x) { return x * x * x; }
-float Fourth(float x) { return Square(Square(x)); }
-float Fifth(float x) { return Fourth(x) * x; }
+float Square(float x) {
+    return x * x;
+}
+float Cube(float x) {
+    return x * x * x;
+}
+float Fourth(float x) {
+    return Square(Square(x));
+}
+float Fifth(float x) {
+    return Fourth(x) * x;
+}
 
 // Shift of the elastic sine so that it passes through the end value; Penner's s.
 float ElasticShift(float& amplitude, float& period, float defaultPeriod) {
@@ -35,31 +43,67 @@ float ElasticShift(float& amplitude, float& period, float defaultPeriod) {
 
 } // namespace
 
-float Linear(float t) { return t; }
+float Linear(float t) {
+    return t;
+}
 
-float InSine(float t) { return 1.0f - std::cos(t * Pi / 2.0f); }
-float OutSine(float t) { return std::sin(t * Pi / 2.0f); }
-float InOutSine(float t) { return -(std::cos(Pi * t) - 1.0f) / 2.0f; }
+float InSine(float t) {
+    return 1.0f - std::cos(t * Pi / 2.0f);
+}
+float OutSine(float t) {
+    return std::sin(t * Pi / 2.0f);
+}
+float InOutSine(float t) {
+    return -(std::cos(Pi * t) - 1.0f) / 2.0f;
+}
 
-float InQuad(float t) { return Square(t); }
-float OutQuad(float t) { return 1.0f - Square(1.0f - t); }
-float InOutQuad(float t) { return t < 0.5f ? 2.0f * Square(t) : 1.0f - Square(2.0f - 2.0f * t) / 2.0f; }
+float InQuad(float t) {
+    return Square(t);
+}
+float OutQuad(float t) {
+    return 1.0f - Square(1.0f - t);
+}
+float InOutQuad(float t) {
+    return t < 0.5f ? 2.0f * Square(t) : 1.0f - Square(2.0f - 2.0f * t) / 2.0f;
+}
 
-float InCubic(float t) { return Cube(t); }
-float OutCubic(float t) { return 1.0f - Cube(1.0f - t); }
-float InOutCubic(float t) { return t < 0.5f ? 4.0f * Cube(t) : 1.0f - Cube(2.0f - 2.0f * t) / 2.0f; }
+float InCubic(float t) {
+    return Cube(t);
+}
+float OutCubic(float t) {
+    return 1.0f - Cube(1.0f - t);
+}
+float InOutCubic(float t) {
+    return t < 0.5f ? 4.0f * Cube(t) : 1.0f - Cube(2.0f - 2.0f * t) / 2.0f;
+}
 
-float InQuart(float t) { return Fourth(t); }
-float OutQuart(float t) { return 1.0f - Fourth(1.0f - t); }
-float InOutQuart(float t) { return t < 0.5f ? 8.0f * Fourth(t) : 1.0f - Fourth(2.0f - 2.0f * t) / 2.0f; }
+float InQuart(float t) {
+    return Fourth(t);
+}
+float OutQuart(float t) {
+    return 1.0f - Fourth(1.0f - t);
+}
+float InOutQuart(float t) {
+    return t < 0.5f ? 8.0f * Fourth(t) : 1.0f - Fourth(2.0f - 2.0f * t) / 2.0f;
+}
 
-float InQuint(float t) { return Fifth(t); }
-float OutQuint(float t) { return 1.0f - Fifth(1.0f - t); }
-float InOutQuint(float t) { return t < 0.5f ? 16.0f * Fifth(t) : 1.0f - Fifth(2.0f - 2.0f * t) / 2.0f; }
+float InQuint(float t) {
+    return Fifth(t);
+}
+float OutQuint(float t) {
+    return 1.0f - Fifth(1.0f - t);
+}
+float InOutQuint(float t) {
+    return t < 0.5f ? 16.0f * Fifth(t) : 1.0f - Fifth(2.0f - 2.0f * t) / 2.0f;
+}
 
 // The exponential forms miss their ends by 2^-10, so the ends are exact cases.
-float InExpo(float t) { return t == 0.0f ? 0.0f : std::exp2(10.0f * t - 10.0f); }
-float OutExpo(float t) { return t == 1.0f ? 1.0f : 1.0f - std::exp2(-10.0f * t); }
+float InExpo(float t) {
+    return t == 0.0f ? 0.0f : std::exp2(10.0f * t - 10.0f);
+}
+float OutExpo(float t) {
+    return t == 1.0f ? 1.0f : 1.0f - std::exp2(-10.0f * t);
+}
 float InOutExpo(float t) {
     if (t == 0.0f) {
         return 0.0f;
@@ -70,14 +114,20 @@ float InOutExpo(float t) {
     return t < 0.5f ? std::exp2(20.0f * t - 10.0f) / 2.0f : (2.0f - std::exp2(10.0f - 20.0f * t)) / 2.0f;
 }
 
-float InCirc(float t) { return 1.0f - std::sqrt(1.0f - Square(t)); }
-float OutCirc(float t) { return std::sqrt(1.0f - Square(t - 1.0f)); }
+float InCirc(float t) {
+    return 1.0f - std::sqrt(1.0f - Square(t));
+}
+float OutCirc(float t) {
+    return std::sqrt(1.0f - Square(t - 1.0f));
+}
 float InOutCirc(float t) {
     return t < 0.5f ? (1.0f - std::sqrt(1.0f - Square(2.0f * t))) / 2.0f
                     : (std::sqrt(1.0f - Square(2.0f - 2.0f * t)) + 1.0f) / 2.0f;
 }
 
-float InBack(float t, float overshoot) { return (overshoot + 1.0f) * Cube(t) - overshoot * Square(t); }
+float InBack(float t, float overshoot) {
+    return (overshoot + 1.0f) * Cube(t) - overshoot * Square(t);
+}
 float OutBack(float t, float overshoot) {
     return 1.0f + (overshoot + 1.0f) * Cube(t - 1.0f) + overshoot * Square(t - 1.0f);
 }
@@ -138,7 +188,9 @@ float OutBounce(float t) {
     }
     return BounceN1 * Square(t - 2.625f / BounceD1) + 0.984375f;
 }
-float InBounce(float t) { return 1.0f - OutBounce(1.0f - t); }
+float InBounce(float t) {
+    return 1.0f - OutBounce(1.0f - t);
+}
 float InOutBounce(float t) {
     return t < 0.5f ? (1.0f - OutBounce(1.0f - 2.0f * t)) / 2.0f : (1.0f + OutBounce(2.0f * t - 1.0f)) / 2.0f;
 }
