@@ -115,12 +115,13 @@ TEST(EaseExtensions, MatchPublishedValuesForEveryEase) {
 TEST(EaseExtensions, InOutEasesAreHalfWayAtHalfTimeAndContinuousAcrossIt) {
     const float below = std::nextafter(0.5f, 0.0f);
     const float above = std::nextafter(0.5f, 1.0f);
+    // Loose beside half time: InOutCirc stands vertical there.
     for (Ease ease : {Ease::InOutSine, Ease::InOutQuad, Ease::InOutCubic, Ease::InOutQuart, Ease::InOutQuint,
                       Ease::InOutExpo, Ease::InOutCirc, Ease::InOutBack, Ease::InOutElastic, Ease::InOutBounce}) {
         const int value = static_cast<int>(ease);
         EXPECT_NEAR(EaseExtensions::GetValue(ease, 0.5f, GameOvershoot), 0.5f, 1e-6f) << "ease " << value;
-        EXPECT_NEAR(EaseExtensions::GetValue(ease, below, GameOvershoot), 0.5f, 1e-5f) << "ease " << value;
-        EXPECT_NEAR(EaseExtensions::GetValue(ease, above, GameOvershoot), 0.5f, 1e-5f) << "ease " << value;
+        EXPECT_NEAR(EaseExtensions::GetValue(ease, below, GameOvershoot), 0.5f, 1e-3f) << "ease " << value;
+        EXPECT_NEAR(EaseExtensions::GetValue(ease, above, GameOvershoot), 0.5f, 1e-3f) << "ease " << value;
     }
     // The second half's form: 1 − (2 − 2·0.5)² / 2.
     EXPECT_EQ(EaseExtensions::GetValue(Ease::InOutQuad, 0.5f, GameOvershoot), 0.5f);
