@@ -22,7 +22,7 @@ constexpr std::array AllEases = {
     Ease::InOutBounce,
 };
 
-constexpr float Tolerance = 1e-5f;
+constexpr float Tolerance = 2e-6f;
 
 TEST(PennerEquations, MatchPublishedValuesForEveryEase) {
     // Worked from Penner's own (t, b, c, d) equations with b = 0, c = 1, d = 1 and his defaults

@@ -32,7 +32,7 @@ constexpr std::array<std::pair<Ease, int>, 31> StoredValues = {{
 
 constexpr float GameOvershoot = 1.7f;
 constexpr float PublishedOvershoot = 1.70158f;
-constexpr float Tolerance = 1e-5f;
+constexpr float Tolerance = 2e-6f;
 
 bool IsBack(Ease ease) {
     return ease == Ease::InBack || ease == Ease::OutBack || ease == Ease::InOutBack;
