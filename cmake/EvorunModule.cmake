@@ -35,3 +35,16 @@ function(evorun_tests name)
     gtest_discover_tests(${name}_tests WORKING_DIRECTORY ${PROJECT_SOURCE_DIR} DISCOVERY_TIMEOUT 60
                          PROPERTIES ENVIRONMENT "EVORUN_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
 endfunction()
+
+# evorun_add_subfolders(): adds every direct subfolder that has a CMakeLists.txt, in name order, so that a new
+# module needs no edit of its parent folder.
+function(evorun_add_subfolders)
+    file(GLOB children RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*/CMakeLists.txt)
+    list(SORT children)
+    foreach(child IN LISTS children)
+        get_filename_component(dir ${child} DIRECTORY)
+        if(NOT TARGET evorun_test_support OR NOT dir STREQUAL "support")
+            add_subdirectory(${dir})
+        endif()
+    endforeach()
+endfunction()
