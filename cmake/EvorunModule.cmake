@@ -8,19 +8,41 @@ function(evorun_module name)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
     add_library(evorun_${name} STATIC ${sources})
     target_include_directories(evorun_${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+    set_property(GLOBAL PROPERTY EVORUN_DEPS_${name} ${ARG_DEPS})
     foreach(dep IN LISTS ARG_DEPS)
-        target_link_libraries(evorun_${name} PUBLIC "$<LINK_LIBRARY:WHOLE_ARCHIVE,evorun_${dep}>")
+        target_link_libraries(evorun_${name} PUBLIC evorun_${dep})
     endforeach()
     if(ARG_LIBS)
         target_link_libraries(evorun_${name} PUBLIC ${ARG_LIBS})
     endif()
 endfunction()
 
-# evorun_link_modules(<target> <modules...>): links modules whole into a program.
+# The modules named and everything they depend on, each once.
+function(_evorun_module_closure out)
+    set(result "")
+    set(queue ${ARGN})
+    while(queue)
+        list(POP_FRONT queue m)
+        if(NOT m IN_LIST result)
+            list(APPEND result ${m})
+            get_property(deps GLOBAL PROPERTY EVORUN_DEPS_${m})
+            list(APPEND queue ${deps})
+        endif()
+    endwhile()
+    set(${out} ${result} PARENT_SCOPE)
+endfunction()
+
+# evorun_link_modules(<target> <modules...>): links modules into a program, each module archive whole and once,
+# so that the self-registering reflection blocks inside them are never dropped by the linker.
+# Call it after every module folder has been added (programs live in app/, tests/ and bench/).
 function(evorun_link_modules target)
-    foreach(dep IN LISTS ARGN)
-        target_link_libraries(${target} PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,evorun_${dep}>")
+    _evorun_module_closure(modules ${ARGN})
+    set(archives "")
+    foreach(m IN LISTS modules)
+        target_link_libraries(${target} PRIVATE evorun_${m})
+        list(APPEND archives $<TARGET_FILE:evorun_${m}>)
     endforeach()
+    target_link_options(${target} PRIVATE "LINKER:--whole-archive" ${archives} "LINKER:--no-whole-archive")
 endfunction()
 
 # evorun_tests(<name> MODULES <modules...>): one GoogleTest program from every .cpp under the calling

@@ -3,7 +3,9 @@
 
 #include <algorithm>
 
+#include "platform/engine/core/debug.h"
 #include "platform/engine/core/object_store.h"
+#include "platform/engine/core/scene_object.h"
 #include "platform/engine/core/time.h"
 
 namespace Engine {
@@ -20,8 +22,19 @@ std::string Object::ToString() const { return _name + " (" + GetType().FullName(
 
 void Object::Destroy(Object* obj) { Destroy(obj, 0.0f); }
 
+namespace {
+
+bool RefuseTransform(const Object* obj) {
+    if (!dynamic_cast<const Transform*>(obj))
+        return false;
+    Debug::LogError("Destroying the transform component is not permitted. Destroy the object instead.", obj);
+    return true;
+}
+
+} // namespace
+
 void Object::Destroy(Object* obj, float delay) {
-    if (!obj)
+    if (!obj || RefuseTransform(obj))
         return;
     if (delay <= 0.0f) {
         if (obj->_destroying)
@@ -33,7 +46,7 @@ void Object::Destroy(Object* obj, float delay) {
 }
 
 void Object::DestroyImmediate(Object* obj) {
-    if (obj)
+    if (obj && !RefuseTransform(obj))
         ObjectStore::Instance().DestroyNow(obj);
 }
 
@@ -118,6 +131,10 @@ void ObjectStore::ProcessQueue(float scaledTime) {
 
 void ObjectStore::Clear() {
     _queue.clear();
+    // Root objects first (their subtrees and components go with them), then whatever is left (assets).
+    for (std::size_t i = 0; i < _slots.size(); ++i)
+        if (auto* obj = dynamic_cast<SceneObject*>(_slots[i].object.get()); obj && !obj->Parent())
+            DestroyNow(obj);
     for (std::size_t i = 0; i < _slots.size(); ++i)
         if (Object* obj = _slots[i].object.get())
             DestroyNow(obj);

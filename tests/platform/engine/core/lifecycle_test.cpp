@@ -1,0 +1,220 @@
+// The engine contract: wake order, Start, destruction, deactivation and scene teardown, as call traces.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/engine/core/behaviour.h"
+#include "platform/engine/core/lifecycle.h"
+#include "platform/engine/core/scene_manager.h"
+#include "support/engine_fixture.h"
+
+namespace {
+
+std::vector<std::string> calls;
+
+class Probe : public Engine::Behaviour {
+public:
+    std::function<void(Probe&)> onAwake, onStart, onUpdate;
+
+    void Awake() override { Record("Awake", onAwake); }
+    void OnEnable() override { Record("OnEnable", nullptr); }
+    void Start() override { Record("Start", onStart); }
+    void Update() override { Record("Update", onUpdate); }
+    void OnDisable() override { Record("OnDisable", nullptr); }
+    void OnDestroy() override { Record("OnDestroy", nullptr); }
+
+private:
+    void Record(const char* what, const std::function<void(Probe&)>& hook) {
+        calls.push_back(GetSceneObject()->GetName() + "." + what);
+        if (hook)
+            hook(*this);
+    }
+    static const Reflect::Registrar _registration;
+};
+
+class EarlyProbe final : public Probe {
+    static const Reflect::Registrar _registration;
+};
+class LateProbe final : public Probe {
+    static const Reflect::Registrar _registration;
+};
+
+const Reflect::Registrar Probe::_registration = Reflect::Class<Probe>().Base<Engine::Behaviour>();
+const Reflect::Registrar EarlyProbe::_registration = Reflect::Class<EarlyProbe>().Base<Probe>().ExecutionOrder(-100);
+const Reflect::Registrar LateProbe::_registration = Reflect::Class<LateProbe>().Base<Probe>().ExecutionOrder(100);
+
+using Engine::SceneObject;
+using Calls = std::vector<std::string>;
+
+class Lifecycle : public TestSupport::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        calls.clear();
+    }
+    /// Builds a small tree inside a wake batch, as a scene load does.
+    template <class F>
+    void Batch(F&& build) {
+        Engine::WakeBatch batch;
+        build();
+    }
+};
+
+TEST_F(Lifecycle, WakeOrderFollowsExecutionOrderThenHierarchy) {
+    Batch([] {
+        SceneObject* a = SceneObject::Create("a");
+        a->AddComponent<LateProbe>();
+        a->AddComponent<Probe>();
+        SceneObject* b = SceneObject::Create("b", a);
+        b->AddComponent<EarlyProbe>();
+        b->AddComponent<Probe>();
+        SceneObject::Create("c")->AddComponent<EarlyProbe>();
+    });
+    EXPECT_EQ(calls, (Calls{"b.Awake", "b.OnEnable", "c.Awake", "c.OnEnable", "a.Awake", "a.OnEnable", "b.Awake",
+                            "b.OnEnable", "a.Awake", "a.OnEnable"}));
+}
+
+TEST_F(Lifecycle, DisabledComponentIsWokenButNotEnabledNorStarted) {
+    Probe* p = nullptr;
+    Batch([&] {
+        p = SceneObject::Create("a")->AddComponent<Probe>();
+        p->SetEnabled(false);
+    });
+    Step(2);
+    EXPECT_EQ(calls, (Calls{"a.Awake"}));
+    p->SetEnabled(true);
+    Step();
+    EXPECT_EQ(calls, (Calls{"a.Awake", "a.OnEnable", "a.Start", "a.Update"}));
+}
+
+TEST_F(Lifecycle, StartRunsBeforeFirstUpdateAndForObjectsWokenDuringStart) {
+    Probe* p = SceneObject::Create("a")->AddComponent<Probe>();
+    p->onStart = [](Probe&) { SceneObject::Create("spawned")->AddComponent<Probe>(); };
+    EXPECT_EQ(calls, (Calls{"a.Awake", "a.OnEnable"}));
+    Step();
+    EXPECT_EQ(calls, (Calls{"a.Awake", "a.OnEnable", "a.Start", "spawned.Awake", "spawned.OnEnable", "spawned.Start",
+                            "a.Update", "spawned.Update"}));
+}
+
+TEST_F(Lifecycle, ObjectWokenDuringUpdateStartsNextFrame) {
+    Probe* p = SceneObject::Create("a")->AddComponent<Probe>();
+    bool spawned = false;
+    p->onUpdate = [&](Probe&) {
+        if (!spawned) {
+            spawned = true;
+            SceneObject::Create("late")->AddComponent<Probe>();
+        }
+    };
+    Step();
+    calls.clear();
+    Step();
+    EXPECT_EQ(calls, (Calls{"late.Start", "a.Update", "late.Update"}));
+}
+
+TEST_F(Lifecycle, ActivatingAnInactiveSubtreeWakesItSorted) {
+    SceneObject* root = nullptr;
+    Batch([&] {
+        root = SceneObject::Create("root");
+        root->SetActive(false);
+        SceneObject::Create("x", root)->AddComponent<Probe>();
+        SceneObject::Create("y", root)->AddComponent<EarlyProbe>();
+    });
+    EXPECT_TRUE(calls.empty());
+    root->SetActive(true);
+    EXPECT_EQ(calls, (Calls{"y.Awake", "y.OnEnable", "x.Awake", "x.OnEnable"}));
+    calls.clear();
+    root->SetActive(false);
+    root->SetActive(true);
+    EXPECT_EQ(calls, (Calls{"x.OnDisable", "y.OnDisable", "y.OnEnable", "x.OnEnable"}));
+}
+
+TEST_F(Lifecycle, DestroyTakesEffectAtTheEndOfTheFrame) {
+    SceneObject* a = SceneObject::Create("a");
+    a->AddComponent<Probe>();
+    SceneObject::Create("child", a)->AddComponent<Probe>();
+    Engine::Ref<SceneObject> ref(a);
+    Step();
+    calls.clear();
+    Engine::Object::Destroy(a);
+    EXPECT_TRUE(ref);
+    EXPECT_EQ(a->GetName(), "a");
+    EXPECT_TRUE(calls.empty());
+    Step();
+    EXPECT_FALSE(ref);
+    EXPECT_EQ(calls, (Calls{"a.Update", "child.Update", "a.OnDisable", "child.OnDisable", "a.OnDestroy",
+                            "child.OnDestroy"}));
+}
+
+TEST_F(Lifecycle, DestroyOfAnInactiveObjectSkipsDisableAndDestroyOfNeverWokenOnes) {
+    SceneObject* a = SceneObject::Create("a");
+    a->AddComponent<Probe>();
+    SceneObject* sleeping = SceneObject::Create("sleeping");
+    sleeping->SetActive(false);
+    sleeping->AddComponent<Probe>();
+    a->SetActive(false);
+    calls.clear();
+    Engine::Object::Destroy(a);
+    Engine::Object::Destroy(sleeping);
+    Step();
+    EXPECT_EQ(calls, (Calls{"a.OnDestroy"}));
+}
+
+TEST_F(Lifecycle, DestroyingOneComponentLeavesTheObject) {
+    SceneObject* a = SceneObject::Create("a");
+    Probe* p = a->AddComponent<Probe>();
+    Engine::Ref<Probe> ref(p);
+    Step();
+    calls.clear();
+    Engine::Object::Destroy(p);
+    Step();
+    EXPECT_EQ(calls, (Calls{"a.Update", "a.OnDisable", "a.OnDestroy"}));
+    EXPECT_FALSE(ref);
+    EXPECT_EQ(a->GetComponent<Probe>(), nullptr);
+    EXPECT_EQ(a->Components().size(), 1u);
+}
+
+TEST_F(Lifecycle, SceneTeardownDisablesThenDestroysAllBeforeTheNewSceneWakes) {
+    auto source = std::make_shared<Engine::CodeSceneSource>();
+    source->Add("first", [](Engine::Scene&) {
+        SceneObject* keep = SceneObject::Create("keep");
+        keep->AddComponent<Probe>();
+        Engine::SceneManager::DontDestroyOnLoad(keep);
+        SceneObject::Create("one")->AddComponent<Probe>();
+        SceneObject::Create("two")->AddComponent<Probe>();
+    });
+    source->Add("second", [](Engine::Scene&) { SceneObject::Create("three")->AddComponent<Probe>(); });
+    Engine::SceneManager::SetSource(source);
+    ASSERT_TRUE(Engine::SceneManager::LoadSceneImmediate(0));
+    calls.clear();
+    Engine::SceneManager::LoadScene("second");
+    EXPECT_EQ(Engine::SceneManager::GetActiveScene().GetName(), "first");
+    Step();
+    EXPECT_EQ(calls, (Calls{"keep.Start", "one.Start", "two.Start", "keep.Update", "one.Update", "two.Update",
+                            "one.OnDisable", "one.OnDestroy", "two.OnDisable", "two.OnDestroy", "three.Awake",
+                            "three.OnEnable"}));
+    EXPECT_EQ(Engine::SceneManager::GetActiveScene().GetName(), "second");
+    EXPECT_EQ(Engine::SceneManager::GetActiveScene().BuildIndex(), 1);
+    EXPECT_NE(Engine::SceneManager::Find("keep"), nullptr);
+}
+
+TEST_F(Lifecycle, ComponentLookupsFollowHierarchyOrder) {
+    SceneObject* root = SceneObject::Create("root");
+    SceneObject* a = SceneObject::Create("a", root);
+    SceneObject* b = SceneObject::Create("b", root);
+    SceneObject* a1 = SceneObject::Create("a1", a);
+    Probe* pb = b->AddComponent<Probe>();
+    Probe* pa1 = a1->AddComponent<Probe>();
+    EXPECT_EQ(root->GetComponentInChildren<Probe>(), pa1);
+    a->SetActive(false);
+    EXPECT_EQ(root->GetComponentInChildren<Probe>(), pb);
+    EXPECT_EQ(root->GetComponentInChildren<Probe>(true), pa1);
+    EXPECT_EQ(a1->GetComponentInParent<Engine::Transform>(true), a1->GetTransform());
+    EXPECT_EQ(Engine::SceneManager::FindObjectOfType<Probe>(), pb);
+    b->SetTag("Player");
+    EXPECT_EQ(Engine::SceneManager::FindWithTag("Player"), b);
+    EXPECT_EQ(a1->Path(), "root/a/a1");
+}
+
+} // namespace
