@@ -147,22 +147,24 @@ void CorruptPages(const std::filesystem::path& path) {
 
 INSTANTIATE_TEST_SUITE_P(
     Files, SqliteSettingsStoreDamage,
-    testing::Values(
-        DamageCase{"Garbage", WriteGarbage, "not a database"}, DamageCase{"CorruptPages", CorruptPages, "integrity check failed"},
-        DamageCase{"ForeignDatabase",
-                   [](const std::filesystem::path& p) { RunSql(p, "CREATE TABLE scores (name TEXT, points INT)"); },
-                   "schema"},
-        DamageCase{"WrongColumns",
-                   [](const std::filesystem::path& p) {
-                       RunSql(p, "CREATE TABLE settings (name TEXT, data BLOB); PRAGMA user_version = 1");
-                   },
-                   "schema"},
-        DamageCase{"UnreadableRow",
-                   [](const std::filesystem::path& p) {
-                       SqliteSettingsStore(p).SetInt("ok", 1);
-                       RunSql(p, "INSERT INTO settings VALUES ('bad', 0, 'not a number')");
-                   },
-                   "'bad'"}),
+    testing::Values(DamageCase{"Garbage", WriteGarbage, "not a database"},
+                    DamageCase{"CorruptPages", CorruptPages, "integrity check failed"},
+                    DamageCase{"ForeignDatabase",
+                               [](const std::filesystem::path& p) {
+                                   RunSql(p, "CREATE TABLE scores (name TEXT, points INT)");
+                               },
+                               "schema"},
+                    DamageCase{"WrongColumns",
+                               [](const std::filesystem::path& p) {
+                                   RunSql(p, "CREATE TABLE settings (name TEXT, data BLOB); PRAGMA user_version = 1");
+                               },
+                               "schema"},
+                    DamageCase{"UnreadableRow",
+                               [](const std::filesystem::path& p) {
+                                   SqliteSettingsStore(p).SetInt("ok", 1);
+                                   RunSql(p, "INSERT INTO settings VALUES ('bad', 0, 'not a number')");
+                               },
+                               "'bad'"}),
     [](const testing::TestParamInfo<DamageCase>& info) { return std::string(info.param.name); });
 
 TEST_F(SqliteSettingsStoreTest, EachDamagedFileGetsItsOwnName) {
