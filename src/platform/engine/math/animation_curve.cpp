@@ -23,9 +23,7 @@ AnimationCurve::AnimationCurve(std::vector<Keyframe> keyframes) : keys(std::move
 }
 
 float AnimationCurve::WrapTime(float time, WrapMode mode) const {
-    float start = keys.front().time, end = keys.back().time, length = end - start;
-    if (mode == WrapMode::Clamp || !(length > 0.0f))
-        return Mathf::Clamp(time, start, end);
+    float start = keys.front().time, length = keys.back().time - start;
     if (mode == WrapMode::Loop)
         return start + Mathf::Repeat(time - start, length);
     return start + Mathf::PingPong(time - start, length);
@@ -36,10 +34,16 @@ float AnimationCurve::Evaluate(float time) const {
         return 0.0f;
     if (keys.size() == 1)
         return keys.front().value;
-    if (time < keys.front().time)
+    float length = keys.back().time - keys.front().time;
+    if (time < keys.front().time) {
+        if (preWrapMode == WrapMode::Clamp || !(length > 0.0f))
+            return keys.front().value;
         time = WrapTime(time, preWrapMode);
-    else if (time > keys.back().time)
+    } else if (time > keys.back().time) {
+        if (postWrapMode == WrapMode::Clamp || !(length > 0.0f))
+            return keys.back().value;
         time = WrapTime(time, postWrapMode);
+    }
 
     // The segment [k0, k1) holding the time; k1 is the first key strictly later, so k1.time > k0.time.
     auto next =
@@ -67,7 +71,8 @@ int AnimationCurve::AddKey(Keyframe key) {
     auto at = std::lower_bound(keys.begin(), keys.end(), key, EarlierKey);
     if (at != keys.end() && at->time == key.time)
         return -1;
-    return static_cast<int>(keys.insert(at, key) - keys.begin());
+    auto inserted = keys.insert(at, key); // before begin(): the insertion may reallocate
+    return static_cast<int>(inserted - keys.begin());
 }
 
 int AnimationCurve::MoveKey(int index, Keyframe key) {

@@ -57,6 +57,7 @@ public:
     static AnimationCurve EaseInOut(float timeStart, float valueStart, float timeEnd, float valueEnd);
 
 private:
+    /// Loop or ping-pong only, over a range of positive length.
     float WrapTime(float time, WrapMode mode) const;
 };
 
