@@ -15,7 +15,9 @@ namespace {
 std::atomic<long long> allocations{0};
 }
 
-// Every allocation of this program goes through here so that the benchmark can count them.
+// Every allocation of this program goes through here so that the benchmark can count them. GCC flags the
+// free() inside a replaced operator delete once both are inlined, though the pairing is the replacement's own.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 void* operator new(std::size_t size) {
     allocations.fetch_add(1, std::memory_order_relaxed);
     if (void* p = std::malloc(size ? size : 1))
