@@ -19,7 +19,9 @@ enum class LoopType { Restart, Yoyo };
 /// target of 720 degrees makes two full turns.
 enum class RotateMode { Fast, FastBeyond360 };
 
-/// Bytes a getter, setter or callback may capture.
+/// Bytes a getter, setter or callback may capture. Callables live in fixed buffers inside the pooled slots
+/// rather than in Engine::Delegate (whose std::function may allocate, and whose identity tweens never need),
+/// so starting and killing tweens allocates nothing once the pool is warm.
 inline constexpr std::size_t CallableCapacity = 48;
 
 using Reader = InlineFunction<void(float*), CallableCapacity>;

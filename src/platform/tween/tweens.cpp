@@ -2,6 +2,7 @@
 #include "platform/tween/tweens.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "platform/engine/core/random.h"
 
@@ -26,6 +27,11 @@ std::uint32_t Tweens::Make(SlotKind kind, int dims, float duration, Engine::Obje
 
 namespace {
 
+void RequireTransform(const Transform* t) {
+    if (!t)
+        throw std::invalid_argument("transform");
+}
+
 Handle Snapped(Handle h, bool snapping) {
     return snapping ? h.SetSnapping() : h;
 }
@@ -44,54 +50,69 @@ Handle Axis(Transform* t, int axis, float endValue, float duration, Get get, Set
 } // namespace
 
 Handle Tweens::Move(Transform* t, Vector3 endValue, float duration, bool snapping) {
+    RequireTransform(t);
     return Snapped(To([t] { return t->Position(); }, [t](Vector3 p) { t->SetPosition(p); }, endValue, duration, t),
                    snapping);
 }
 Handle Tweens::MoveX(Transform* t, float endValue, float duration, bool snapping) {
+    RequireTransform(t);
     return Snapped(Axis(t, 0, endValue, duration, &Transform::Position, &Transform::SetPosition), snapping);
 }
 Handle Tweens::MoveY(Transform* t, float endValue, float duration, bool snapping) {
+    RequireTransform(t);
     return Snapped(Axis(t, 1, endValue, duration, &Transform::Position, &Transform::SetPosition), snapping);
 }
 Handle Tweens::MoveZ(Transform* t, float endValue, float duration, bool snapping) {
+    RequireTransform(t);
     return Snapped(Axis(t, 2, endValue, duration, &Transform::Position, &Transform::SetPosition), snapping);
 }
 Handle Tweens::LocalMove(Transform* t, Vector3 endValue, float duration, bool snapping) {
+    RequireTransform(t);
     return Snapped(
         To([t] { return t->LocalPosition(); }, [t](Vector3 p) { t->SetLocalPosition(p); }, endValue, duration, t),
         snapping);
 }
 Handle Tweens::LocalMoveX(Transform* t, float endValue, float duration, bool snapping) {
+    RequireTransform(t);
     return Snapped(Axis(t, 0, endValue, duration, &Transform::LocalPosition, &Transform::SetLocalPosition), snapping);
 }
 Handle Tweens::LocalMoveY(Transform* t, float endValue, float duration, bool snapping) {
+    RequireTransform(t);
     return Snapped(Axis(t, 1, endValue, duration, &Transform::LocalPosition, &Transform::SetLocalPosition), snapping);
 }
 Handle Tweens::LocalMoveZ(Transform* t, float endValue, float duration, bool snapping) {
+    RequireTransform(t);
     return Snapped(Axis(t, 2, endValue, duration, &Transform::LocalPosition, &Transform::SetLocalPosition), snapping);
 }
 
 Handle Tweens::Scale(Transform* t, Vector3 endValue, float duration) {
+    RequireTransform(t);
     return To([t] { return t->LocalScale(); }, [t](Vector3 s) { t->SetLocalScale(s); }, endValue, duration, t);
 }
 Handle Tweens::Scale(Transform* t, float endValue, float duration) {
+    RequireTransform(t);
     return Scale(t, Vector3(endValue, endValue, endValue), duration);
 }
 Handle Tweens::ScaleX(Transform* t, float endValue, float duration) {
+    RequireTransform(t);
     return Axis(t, 0, endValue, duration, &Transform::LocalScale, &Transform::SetLocalScale);
 }
 Handle Tweens::ScaleY(Transform* t, float endValue, float duration) {
+    RequireTransform(t);
     return Axis(t, 1, endValue, duration, &Transform::LocalScale, &Transform::SetLocalScale);
 }
 Handle Tweens::ScaleZ(Transform* t, float endValue, float duration) {
+    RequireTransform(t);
     return Axis(t, 2, endValue, duration, &Transform::LocalScale, &Transform::SetLocalScale);
 }
 
 Handle Tweens::Rotate(Transform* t, Vector3 endEuler, float duration, RotateMode mode) {
+    RequireTransform(t);
     return ToRotation([t] { return t->Rotation(); }, [t](Quaternion q) { t->SetRotation(q); }, endEuler, duration, mode,
                       t);
 }
 Handle Tweens::LocalRotate(Transform* t, Vector3 endEuler, float duration, RotateMode mode) {
+    RequireTransform(t);
     return ToRotation([t] { return t->LocalRotation(); }, [t](Quaternion q) { t->SetLocalRotation(q); }, endEuler,
                       duration, mode, t);
 }
@@ -112,6 +133,7 @@ void SetUpShake(Slot& s, Vector3 strength, int vibrato, float randomness, bool f
 
 Handle Tweens::ShakePosition(Transform* t, float duration, Vector3 strength, int vibrato, float randomness,
                              bool snapping, bool fadeOut) {
+    RequireTransform(t);
     std::uint32_t index = Make(SlotKind::Shake, 3, duration, t);
     Slot& s = TweenManager::Get().At(index);
     SetUpShake(s, strength, vibrato, randomness, fadeOut);
@@ -127,11 +149,13 @@ Handle Tweens::ShakePosition(Transform* t, float duration, Vector3 strength, int
 }
 Handle Tweens::ShakePosition(Transform* t, float duration, float strength, int vibrato, float randomness, bool snapping,
                              bool fadeOut) {
+    RequireTransform(t);
     return ShakePosition(t, duration, Vector3(strength, strength, strength), vibrato, randomness, snapping, fadeOut);
 }
 
 Handle Tweens::ShakeRotation(Transform* t, float duration, Vector3 strength, int vibrato, float randomness,
                              bool fadeOut) {
+    RequireTransform(t);
     std::uint32_t index = Make(SlotKind::Shake, 3, duration, t);
     Slot& s = TweenManager::Get().At(index);
     SetUpShake(s, strength, vibrato, randomness, fadeOut);
@@ -142,10 +166,12 @@ Handle Tweens::ShakeRotation(Transform* t, float duration, Vector3 strength, int
 }
 Handle Tweens::ShakeRotation(Transform* t, float duration, float strength, int vibrato, float randomness,
                              bool fadeOut) {
+    RequireTransform(t);
     return ShakeRotation(t, duration, Vector3(strength, strength, strength), vibrato, randomness, fadeOut);
 }
 
 Handle Tweens::PunchScale(Transform* t, Vector3 punch, float duration, int vibrato, float elasticity) {
+    RequireTransform(t);
     std::uint32_t index = Make(SlotKind::Punch, 3, duration, t);
     Slot& s = TweenManager::Get().At(index);
     s.strength[0] = punch.x;

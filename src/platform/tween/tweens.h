@@ -19,7 +19,8 @@ namespace Tween {
 /// once. The default ease is DefaultEase (out-quad); shakes and punches default to linear.
 /// Getters and setters are called only while the tween runs; give the object they reach as `target` so that
 /// the tween dies with it. UI shortcuts (fill amount, graphic colour and alpha, group alpha) are thin
-/// wrappers over To and ToAlpha with the widget as target.
+/// wrappers over To and ToAlpha with the widget as target. The transform shortcuts target their transform
+/// and throw std::invalid_argument("transform") for a null one.
 class Tweens {
 public:
     /// getter: float(); setter: void(float).

@@ -1,5 +1,6 @@
 // Tests of single tweens: values over time, loops, kill, complete, rewind, targets, clocks, shakes and punches.
 #include <cmath>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -258,6 +259,12 @@ TEST_F(TweenTest, TransformShortcutsWriteTheirProperty) {
     Tweens::LocalMove(t, Vector3(0.4f, 1.6f, 0), 1.0f, true).SetRelative();
     Tweens::KillAll(true);
     EXPECT_EQ(t->LocalPosition(), Vector3(7, 2, 0));
+}
+
+TEST_F(TweenTest, ShortcutsRejectANullTransform) {
+    EXPECT_THROW(Tweens::LocalMove(nullptr, Vector3(), 1.0f), std::invalid_argument);
+    EXPECT_THROW(Tweens::ShakeRotation(nullptr, 1.0f), std::invalid_argument);
+    EXPECT_EQ(Tweens::ActiveCount(), 0);
 }
 
 TEST_F(TweenTest, RotationModes) {
