@@ -134,13 +134,15 @@ void TweenManager::Update(float scaledDelta, float unscaledDelta) {
     for (std::size_t i = 0; i < count; ++i) {
         std::uint32_t index = _roots[i];
         Slot& s = At(index);
-        if (!s.alive || s.parent != NoSlot || !s.playing)
+        if (!s.alive || s.parent != NoSlot)
             continue;
         if (s.hasTarget && !s.target) {
             // The target is gone: its callbacks would reach a destroyed object, so none run.
             Kill(index, false);
             continue;
         }
+        if (!s.playing)
+            continue;
         Advance(index, s.unscaled ? unscaledDelta : scaledDelta);
     }
     std::size_t kept = 0;

@@ -156,7 +156,8 @@ public:
 
     /// Kills every tween (completing each first when `complete`); returns how many there were.
     static int KillAll(bool complete = false);
-    /// Kills the tweens whose target is `target`; returns how many.
+    /// Kills the tweens whose target is `target` (the transform itself for the transform shortcuts); returns
+    /// how many.
     static int Kill(const Engine::Object* target, bool complete = false);
     /// Tweens and sequences not yet killed (nested ones not counted).
     static int ActiveCount();

@@ -204,6 +204,8 @@ TEST_F(TweenTest, DestroyedTargetKillsTheTweenWithoutCallbacks) {
         Tweens::Move(t, Vector3(10, 0, 0), 1.0f).OnComplete([&] { ++callbacks; }).OnKill([&] { ++callbacks; });
     Engine::Transform* u = NewTransform("u");
     Handle scale = Tweens::Scale(u, 2.0f, 1.0f).OnKill([&] { ++callbacks; });
+    Handle paused = Tweens::LocalMoveX(u, 2.0f, 1.0f);
+    paused.Pause();
     Step(1, 0.1f);
     Engine::Object::Destroy(t->GetSceneObject());
     Step(1, 0.1f); // still alive during this frame
@@ -212,6 +214,7 @@ TEST_F(TweenTest, DestroyedTargetKillsTheTweenWithoutCallbacks) {
     Step(1, 0.1f);
     EXPECT_FALSE(move.IsActive());
     EXPECT_FALSE(scale.IsActive());
+    EXPECT_FALSE(paused.IsActive());
     EXPECT_EQ(callbacks, 0);
 }
 
