@@ -165,6 +165,8 @@ private:
     void Advance(std::uint32_t index, float delta);
     void Finish(std::uint32_t index);
     void Render(Slot& s, float timeline);
+    /// Plays a sequence's timeline from `from` to `to` seconds, either way. `includeFrom` when a pass starts at
+    /// `from`, so that a callback sitting exactly there runs; stops as soon as `guard`'s root is killed.
     void Sweep(std::uint32_t index, float from, float to, bool includeFrom, bool callbacks, const Guard& guard);
     void GotoChild(std::uint32_t index, float fromLocal, float toLocal, bool includeFrom, bool callbacks,
                    const Guard& guard);
