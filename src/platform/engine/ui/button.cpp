@@ -1,0 +1,19 @@
+// Buttons.
+#include "platform/engine/ui/button.h"
+
+namespace Engine {
+
+const Reflect::Registrar Button::_registration =
+    Reflect::Class<Button>("Engine::Button").Base<Selectable>().Base<IPointerClickHandler>();
+
+void Button::Press() {
+    if (!IsInteractable())
+        return;
+    onClick.Invoke();
+}
+
+void Button::OnPointerClick(const PointerEventData&) {
+    Press();
+}
+
+} // namespace Engine
