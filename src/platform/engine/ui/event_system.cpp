@@ -161,6 +161,7 @@ bool EventSystem::IsDragging() {
 
 void EventSystem::Reset() {
     S().press = PressState{};
+    S().dragThreshold = 10.0f;
 }
 
 void EventSystem::Process() {

@@ -31,7 +31,7 @@ public:
 
     /// One frame of pointer processing; the engine runs it in the input phase.
     static void Process();
-    /// Forgets the press in progress.
+    /// Forgets the press in progress and restores the default threshold.
     static void Reset();
 };
 
