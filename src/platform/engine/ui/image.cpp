@@ -51,8 +51,10 @@ Rect Image::FilledRect() const {
 }
 
 bool Image::IsFilledAt(Vector2 n) const {
-    if (_type != Type::Filled)
+    if (_type != Type::Filled || _fillAmount >= 1.0f)
         return true;
+    if (_fillAmount <= 0.0f)
+        return false;
     const int origin = static_cast<int>(_fillOrigin);
     switch (_fillMethod) {
     case FillMethod::Horizontal:
@@ -62,8 +64,6 @@ bool Image::IsFilledAt(Vector2 n) const {
     case FillMethod::Radial360:
         break;
     }
-    if (_fillAmount >= 1.0f)
-        return true;
     static constexpr Vector2 kStart[] = {{0, -1}, {1, 0}, {0, 1}, {-1, 0}};
     const Vector2 s = kStart[origin & 3];
     const Vector2 d = n - Vector2(0.5f, 0.5f);
