@@ -22,6 +22,7 @@ CanvasRegistry& Registry() {
 }
 
 const int kResetHook = Runtime::AddResetHook([] { Registry().enabled.clear(); });
+const int kLayoutHook = Runtime::AddHook(FramePhase::AfterLateUpdate, [] { Canvas::UpdateLayouts(); });
 
 } // namespace
 
@@ -38,6 +39,7 @@ float Canvas::ScaleFactor() const {
 
 void Canvas::EngineEnable() {
     (void)kResetHook;
+    (void)kLayoutHook;
     Registry().enabled.push_back(this);
 }
 
@@ -56,6 +58,12 @@ const std::vector<Canvas*>& Canvas::RootCanvasesInDrawingOrder() {
     std::stable_sort(r.sorted.begin(), r.sorted.end(),
                      [](const Canvas* a, const Canvas* b) { return a->_sortingOrder < b->_sortingOrder; });
     return r.sorted;
+}
+
+void Canvas::UpdateLayouts() {
+    for (Canvas* c : RootCanvasesInDrawingOrder())
+        if (auto* rt = dynamic_cast<RectTransform*>(c->GetTransform()))
+            rt->UpdateLayoutInChildren();
 }
 
 } // namespace Engine

@@ -19,6 +19,9 @@ public:
     /// Enabled top-most canvases, ordered from the bottom of the drawing to the top (sort order, then the
     /// order they were enabled in). The list is reused: copy it before enabling or disabling canvases.
     static const std::vector<Canvas*>& RootCanvasesInDrawingOrder();
+    /// Brings every UI object's local position in step with its layout (see `RectTransform`). The engine
+    /// runs it before pointer events and after `LateUpdate`.
+    static void UpdateLayouts();
 
 protected:
     void EngineEnable() override;

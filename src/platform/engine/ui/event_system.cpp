@@ -165,6 +165,7 @@ void EventSystem::Reset() {
 }
 
 void EventSystem::Process() {
+    Canvas::UpdateLayouts();
     for (Selectable* s : Selectable::All())
         s->RefreshTint();
 

@@ -73,6 +73,38 @@ TEST_F(RectTransformLayout, NestedRectsFollowTheirParentAndTheCanvasScale) {
     EXPECT_EQ(canvas->GetComponent<Engine::Canvas>(), child->GetCanvas());
 }
 
+TEST_F(RectTransformLayout, LocalAndWorldPositionsStayInStepWithTheLayout) {
+    Engine::SceneObject* canvas = MakeCanvas("Canvas");
+    canvas->GetComponent<Engine::Canvas>()->SetScaleFactor(2.0f);
+    auto* panel = Rt(Engine::SceneObject::CreateWith<Engine::RectTransform>("Panel", canvas));
+    panel->Stretch();
+    auto* hint = Rt(Engine::SceneObject::CreateWith<Engine::RectTransform>("Hint", panel->GetSceneObject()));
+    hint->SetAnchorMin({1, 0});
+    hint->SetAnchorMax({1, 0});
+    hint->SetAnchoredPosition({-100, 50});
+    auto* finger = Rt(Engine::SceneObject::CreateWith<Engine::RectTransform>("Finger", panel->GetSceneObject()));
+
+    // The world position of a UI object is its pivot in screen pixels.
+    auto pivotPixels = [](const Engine::RectTransform* rt) { return rt->ScreenRect().NormalizedToPoint(rt->Pivot()); };
+    EXPECT_EQ(Vector2(880, 100), pivotPixels(hint));
+    EXPECT_EQ(Vector2(880, 100), Vector2(hint->Position().x, hint->Position().y));
+
+    // Moving through the transform (as a tween of the local position does) moves the anchored position.
+    finger->SetLocalPosition(hint->LocalPosition());
+    EXPECT_EQ(pivotPixels(hint), pivotPixels(finger));
+    EXPECT_EQ(Vector2(170, -430), finger->AnchoredPosition());
+    finger->SetPosition({100, 300, 0});
+    EXPECT_EQ(Vector2(100, 300), pivotPixels(finger));
+
+    // A new screen size keeps anchored positions and moves local ones.
+    Engine::Screen::SetSize(1080, 2400);
+    EXPECT_EQ(Vector2(-100, 50), hint->AnchoredPosition());
+    EXPECT_EQ(Vector2(880, 100), pivotPixels(hint));
+    Engine::Runtime::Step(1.0f / 60.0f);
+    EXPECT_EQ(Vector2(880, 100), Vector2(hint->Position().x, hint->Position().y));
+    EXPECT_EQ(Vector2(540, 1200), Vector2(Rt(canvas)->Position().x, Rt(canvas)->Position().y));
+}
+
 struct ScalerCase {
     int screenW, screenH;
     float refW, refH, match;
