@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/engine/core/lifecycle.h"
 #include "platform/engine/core/runtime.h"
 #include "platform/engine/core/scene_object.h"
 #include "platform/engine/screen/screen.h"
@@ -21,7 +22,8 @@ const int kResetHook = Runtime::AddResetHook([] { Enabled().clear(); });
 } // namespace
 
 const Reflect::Registrar Camera::_registration = Reflect::Class<Camera>("Engine::Camera")
-                                                     .Base<UIBehaviour>()
+                                                     .Base<Component>()
+                                                     .Field("_enabled", &Camera::_enabled)
                                                      .Field("_fieldOfView", &Camera::_fieldOfView)
                                                      .Field("_nearClipPlane", &Camera::_nearClipPlane)
                                                      .Field("_farClipPlane", &Camera::_farClipPlane)
@@ -36,6 +38,19 @@ Camera* Camera::Main() {
         if (c->CompareTag("MainCamera"))
             return c;
     return nullptr;
+}
+
+void Camera::SetEnabled(bool enabled) {
+    if (_enabled == enabled)
+        return;
+    _enabled = enabled;
+    SceneObject* owner = GetSceneObject();
+    if (!owner || !owner->ActiveInHierarchy() || IsDestroying() || !IsAwoken())
+        return;
+    if (enabled && !IsEnabledInHierarchy())
+        Lifecycle::Enable(this);
+    else if (!enabled && IsEnabledInHierarchy())
+        Lifecycle::Disable(this);
 }
 
 const std::vector<Camera*>& Camera::AllCameras() {

@@ -3,17 +3,20 @@
 
 #include <vector>
 
+#include "platform/engine/core/component.h"
 #include "platform/engine/math/color.h"
 #include "platform/engine/math/rect.h"
 #include "platform/engine/math/vector3.h"
-#include "platform/engine/ui/ui_behaviour.h"
 
 namespace Engine {
 
 /// Screen points are pixels from the bottom-left; viewport points are 0..1 across the camera's viewport
 /// rectangle; the z of a screen or viewport point is the distance in front of the camera in world units.
-class Camera : public UIBehaviour {
+class Camera : public Component {
 public:
+    bool GetEnabled() const { return _enabled; }
+    void SetEnabled(bool enabled);
+
     /// The first enabled camera tagged "MainCamera", or null.
     static Camera* Main();
     /// Enabled cameras in the order they were enabled.
@@ -54,6 +57,7 @@ public:
     Vector3 WorldToScreenPoint(Vector3 world) const { return ViewportToScreenPoint(WorldToViewportPoint(world)); }
 
 protected:
+    bool EngineEnabled() const override { return _enabled; }
     void EngineEnable() override;
     void EngineDisable() override;
 
@@ -63,6 +67,7 @@ private:
     /// Half the view's width and height at a distance in front of the camera.
     void HalfExtents(float distance, float& halfWidth, float& halfHeight) const;
 
+    bool _enabled = true;
     float _fieldOfView = 60.0f;
     float _nearClipPlane = 0.3f;
     float _farClipPlane = 1000.0f;

@@ -9,6 +9,7 @@ const Reflect::Registrar Button::_registration =
 void Button::Press() {
     if (!IsInteractable())
         return;
+    // The scene-bound listeners run here, before the ones added in code.
     onClick.Invoke();
 }
 

@@ -1,6 +1,8 @@
 // UI raycasts and pointer event delivery.
 #include "platform/engine/ui/event_system.h"
 
+#include <deque>
+
 #include "platform/engine/core/behaviour.h"
 #include "platform/engine/core/input.h"
 #include "platform/engine/core/runtime.h"
@@ -71,24 +73,40 @@ SceneObject* FindHandler(SceneObject* from) {
     return nullptr;
 }
 
-/// Calls every live handler of kind H on `target`; false when there was none.
+/// Component lists for event delivery, one per nesting level (a handler may raise further events); a deque
+/// keeps each list in place while deeper ones are added, and the lists keep their storage between events.
+struct DeliveryBuffers {
+    std::deque<std::vector<Ref<Component>>> lists;
+    std::size_t depth = 0;
+};
+
+DeliveryBuffers& Buffers() {
+    static DeliveryBuffers b;
+    return b;
+}
+
+/// Calls every live handler of kind H on `target`.
 template <class H, class F>
-bool Execute(SceneObject* target, F&& call) {
+void Execute(SceneObject* target, F&& call) {
     if (!target)
-        return false;
-    bool any = false;
+        return;
+    DeliveryBuffers& b = Buffers();
+    if (b.depth == b.lists.size())
+        b.lists.emplace_back();
+    std::vector<Ref<Component>>& refs = b.lists[b.depth++];
+    struct Leave {
+        DeliveryBuffers& b;
+        ~Leave() { --b.depth; }
+    } leave{b};
     // Handlers may change the object's components; each one is looked up again before its call.
-    std::vector<Ref<Component>> refs(target->Components().begin(), target->Components().end());
-    for (Ref<Component>& ref : refs) {
-        Component* c = ref.Get();
+    refs.assign(target->Components().begin(), target->Components().end());
+    for (std::size_t i = 0; i < refs.size(); ++i) {
+        Component* c = refs[i].Get();
         if (!c || !IsLive(c))
             continue;
-        if (auto* h = dynamic_cast<H*>(c)) {
+        if (auto* h = dynamic_cast<H*>(c))
             call(*h);
-            any = true;
-        }
     }
-    return any;
 }
 
 /// Graphics of a canvas's subtree that take hits, in drawing order (parents before children, siblings in
