@@ -7,13 +7,13 @@
 
 namespace Corvane::UI::Screens {
 
-const Reflect::Registrar GameScreen::_registration = Reflect::Class<GameScreen>("Corvane::UI::Screens::GameScreen")
-                                                         .Base<Engine::Behaviour>()
-                                                         .Base<IScreenListener>()
-                                                         .Base<IGameScreen>()
-                                                         .Field("_closeOnStart", &GameScreen::_closeOnStart)
-                                                         .Field("_blockRaycastsWhenClosed",
-                                                                &GameScreen::_blockRaycastsWhenClosed);
+const Reflect::Registrar GameScreen::_registration =
+    Reflect::Class<GameScreen>("Corvane::UI::Screens::GameScreen")
+        .Base<Engine::Behaviour>()
+        .Base<IScreenListener>()
+        .Base<IGameScreen>()
+        .Field("_closeOnStart", &GameScreen::_closeOnStart)
+        .Field("_blockRaycastsWhenClosed", &GameScreen::_blockRaycastsWhenClosed);
 
 namespace {
 const Reflect::Registrar kListenerRegistration =
@@ -76,15 +76,23 @@ void GameScreen::Update() {
         GetSceneObject()->SetActive(false);
 }
 
-bool GameScreen::ShouldBeAwaited() { return GetSceneObject()->ActiveSelf(); }
+bool GameScreen::ShouldBeAwaited() {
+    return GetSceneObject()->ActiveSelf();
+}
 
 void GameScreen::OnUpdate(GameScreen*, float) {}
 
-void GameScreen::OnOpened(GameScreen*) { Open(); }
+void GameScreen::OnOpened(GameScreen*) {
+    Open();
+}
 
-void GameScreen::OnClosed(GameScreen*) { Close(); }
+void GameScreen::OnClosed(GameScreen*) {
+    Close();
+}
 
-void GameScreen::OnClosedImmediately(GameScreen*) { CloseImmediately(); }
+void GameScreen::OnClosedImmediately(GameScreen*) {
+    CloseImmediately();
+}
 
 Raycasts::IRaycastBlocker& GameScreen::RaycastBlocker() {
     if (!_blockRaycastsWhenClosed) {
