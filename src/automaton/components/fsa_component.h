@@ -51,6 +51,11 @@ public:
     EventSource<IFsa<TTrigger>&, const TTrigger&>& TriggerReceived() override { return _triggerReceived; }
     EventSource<IFsa<TTrigger>&, const StateChangeArgs<TTrigger>&>& StateChanged() override { return _stateChanged; }
 
+    /// Raised from the component's destructor, for holders of plain references to it (its loggers).
+    EventSource<IFsa<TTrigger>&>& Destroying() { return _destroying; }
+
+    ~FsaComponent() override { _destroying.Raise(*this); }
+
     /// The state set on the object, read before the inner automaton exists (e.g. by the editor's drawing).
     TInitialState* SerializedInitialState() const { return _initialState.Get(); }
 
@@ -119,6 +124,7 @@ private:
     Event<IFsa<TTrigger>&> _stopped;
     Event<IFsa<TTrigger>&, const TTrigger&> _triggerReceived;
     Event<IFsa<TTrigger>&, const StateChangeArgs<TTrigger>&> _stateChanged;
+    Event<IFsa<TTrigger>&> _destroying;
 };
 
 } // namespace Corvane::FSA::Components

@@ -6,22 +6,24 @@
 
 #include "automaton/logging/fsa_logger.h"
 #include "automaton/logging/i_fsa_logger.h"
+#include "automaton/subscription.h"
 #include "platform/engine/core/behaviour.h"
 #include "platform/engine/core/debug.h"
 
 namespace Corvane::FSA::Components {
 
-/// TFsa is the automaton component type (an IFsa<TTrigger>) set on the object; without one the component
-/// logs an error when it wakes and stays inert.
+/// TFsa is the automaton component type (an FsaComponent) set on the object; without one the component logs an
+/// error when it wakes and stays inert. The automaton component may be destroyed first: the logger goes with it.
 template <typename TTrigger, typename TFsa>
 class FsaLoggingComponent : public Engine::Behaviour, public Logging::IFsaLogger {
 public:
+    /// Also the engine's first-frame call of the component: a started logger stays as it is.
     void Start() override {
-        if (_logger && LoggedFsaAlive())
+        if (_logger)
             _logger->Start();
     }
     void Stop() override {
-        if (_logger && LoggedFsaAlive())
+        if (_logger)
             _logger->Stop();
     }
 
@@ -34,6 +36,11 @@ public:
         _loggedFsa = fsa;
         _logger = std::make_unique<Logging::FsaLogger<TTrigger>>(static_cast<IFsa<TTrigger>&>(*fsa),
                                                                  [this](const std::string& message) { Log(message); });
+        // The logger unsubscribes while the automaton component still exists.
+        _destroyingSubscription = fsa->Destroying().Add([this](IFsa<TTrigger>&) {
+            _logger.reset();
+            _loggedFsa = nullptr;
+        });
         OnAwaken();
     }
     void OnEnable() final {
@@ -46,10 +53,8 @@ public:
     }
 
     ~FsaLoggingComponent() override {
-        // A logger still subscribed to an automaton component that is already gone must not touch it to
-        // unsubscribe; it is left behind (a few bytes) rather than read freed memory.
-        if (_logger && !LoggedFsaAlive())
-            (void)_logger.release();
+        if (_loggedFsa)
+            _loggedFsa->Destroying().Remove(_destroyingSubscription);
     }
 
 protected:
@@ -65,14 +70,14 @@ protected:
     virtual void OnDisabled() {}
 
 private:
-    bool LoggedFsaAlive() const { return _fsa.Get() == _loggedFsa; }
-
     /// Defined by the source file of each instantiation that is used in scenes.
     static const Reflect::Registrar _registration;
 
     Engine::Ref<TFsa> _fsa;
     std::unique_ptr<Logging::FsaLogger<TTrigger>> _logger;
+    /// The automaton component the logger is on, until that component is destroyed.
     TFsa* _loggedFsa = nullptr;
+    Subscription _destroyingSubscription;
 };
 
 } // namespace Corvane::FSA::Components
