@@ -19,6 +19,8 @@ public:
 
     explicit ContainerBuilder(Resolution::PocoInjection::ResolutionFunction resolutionFunction);
 
+    using ICanRegisterContainerBuilder::Register;
+
     IRegisteredContainerBuilder& RegisterType(const Reflect::Type* type) override;
     IRegisteredContainerBuilder& Register(Reflect::Object* obj) override;
     IRegisteredContainerBuilder& RegisterFromMethodAsDelegate(UntypedCallable factoryMethod) override;

@@ -17,13 +17,8 @@ namespace Detail {
 
 template <class R>
 struct ResultTraits {
-    static constexpr bool isVoid = std::is_void_v<R>;
-    static const Reflect::Type* Type() {
-        if constexpr (isVoid)
-            return nullptr;
-        else
-            return &Reflect::TypeOf<std::remove_cvref_t<R>>();
-    }
+    static constexpr bool isVoid = false;
+    static const Reflect::Type* Type() { return &Reflect::TypeOf<std::remove_cvref_t<R>>(); }
     static Dependencies::ProducedObject Produce(R&& result) {
         using D = std::remove_cvref_t<R>;
         if constexpr (std::is_base_of_v<Reflect::Object, D> && std::is_move_constructible_v<D>)
@@ -31,6 +26,12 @@ struct ResultTraits {
         else
             throw Reflect::InvocationError("the callable's result is not an object");
     }
+};
+
+template <>
+struct ResultTraits<void> {
+    static constexpr bool isVoid = true;
+    static const Reflect::Type* Type() { return nullptr; }
 };
 
 template <class U>
