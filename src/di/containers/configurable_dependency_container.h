@@ -38,6 +38,9 @@ public:
 
     explicit ConfigurableDependencyContainer(ComposeDependencies composeDependencies);
     ~ConfigurableDependencyContainer() override;
+    /// Its builders' resolution function refers to it: it stays where it was made.
+    ConfigurableDependencyContainer(const ConfigurableDependencyContainer&) = delete;
+    ConfigurableDependencyContainer& operator=(const ConfigurableDependencyContainer&) = delete;
 
     bool TryResolve(const Reflect::Type* type, Reflect::Object*& dependency) override;
     /// As `TryResolve`, internal objects included: what the objects being built are given.
