@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "platform/engine/core/ref_shape.h"
+
 namespace Corvane::FSA::Components::Easy {
 
 const Reflect::Registrar EasyTransitionListener::_registration =

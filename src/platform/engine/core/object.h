@@ -128,38 +128,3 @@ inline bool IsNullOrEngineNull(const Reflect::Object* obj) {
 }
 
 } // namespace Engine
-
-namespace Reflect {
-
-/// A stored engine reference serializes as a reference to an engine object of the referred type.
-template <class T>
-struct ShapeTraits<Engine::Ref<T>> {
-    static const ValueShape& Get() {
-        static const ValueShape shape = [] {
-            ValueShape s{ValueKind::Reference, &TypeOf<T>()};
-            s.getReference = [](const void* value) -> Object* {
-                T* target = static_cast<const Engine::Ref<T>*>(value)->Get();
-                if constexpr (std::is_base_of_v<Object, T>)
-                    return target;
-                else
-                    return dynamic_cast<Object*>(target);
-            };
-            s.setReference = [](void* value, Object* target) {
-                auto& ref = *static_cast<Engine::Ref<T>*>(value);
-                if (!target) {
-                    ref.Reset();
-                    return true;
-                }
-                T* typed = Cast<T>(target);
-                if (!typed || !dynamic_cast<Engine::Object*>(target))
-                    return false;
-                ref.Reset(typed);
-                return true;
-            };
-            return s;
-        }();
-        return shape;
-    }
-};
-
-} // namespace Reflect
