@@ -2,7 +2,6 @@
 #include "automaton/easy/easy_fsa_debugger.h"
 
 #include "platform/engine/core/debug.h"
-#include "platform/engine/core/ref_shape.h"
 
 namespace Corvane::FSA::Components::Easy {
 

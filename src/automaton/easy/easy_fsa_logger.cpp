@@ -1,8 +1,6 @@
 // EasyFsaLogger: the registrations of it and of its logging base.
 #include "automaton/easy/easy_fsa_logger.h"
 
-#include "platform/engine/core/ref_shape.h"
-
 namespace Corvane::FSA::Components {
 
 template <>

@@ -6,7 +6,6 @@
 #include "automaton/easy/easy_state.h"
 #include "automaton/editor_utils/gizmos.h"
 #include "automaton/editor_utils/gizmos_helper.h"
-#include "platform/engine/core/ref_shape.h"
 #include "platform/engine/core/scene_object.h"
 
 namespace Corvane::FSA::Components::Easy {

@@ -1,8 +1,6 @@
 // EasyState: the first matching transition entry, and registration.
 #include "automaton/easy/easy_state.h"
 
-#include "platform/engine/core/ref_shape.h"
-
 namespace Corvane::FSA::Components::Easy {
 
 const Reflect::Registrar EasyState::Transition::_registration =

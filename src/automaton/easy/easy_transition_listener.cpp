@@ -3,8 +3,6 @@
 
 #include <algorithm>
 
-#include "platform/engine/core/ref_shape.h"
-
 namespace Corvane::FSA::Components::Easy {
 
 const Reflect::Registrar EasyTransitionListener::_registration =
