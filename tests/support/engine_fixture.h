@@ -1,4 +1,5 @@
-// A clean engine for every test: no objects, time at zero, the log captured and kept off standard error.
+// A clean engine for every test: no objects, time at zero, an empty in-memory settings store, the log
+// captured and kept off standard error.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -9,6 +10,7 @@
 #include "platform/engine/core/debug.h"
 #include "platform/engine/core/runtime.h"
 #include "platform/engine/core/scene_object.h"
+#include "platform/engine/settings/settings.h"
 
 namespace TestSupport {
 
@@ -17,6 +19,7 @@ protected:
     void SetUp() override {
         Engine::Debug::SetEchoToStandardError(false);
         Engine::Runtime::Reset();
+        Engine::Settings::SetStore(nullptr);
     }
     void TearDown() override {
         Engine::Runtime::Reset();

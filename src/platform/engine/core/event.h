@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -84,7 +85,7 @@ class Event {
 public:
     using Handler = Delegate<void(Args...)>;
 
-    void Subscribe(Handler h) { _handlers.push_back(Entry{std::move(h), kNever}); }
+    void Subscribe(Handler h) { _handlers.push_back(Entry{std::make_shared<const Handler>(std::move(h)), kNever}); }
     template <class T>
     void Subscribe(T* obj, void (T::*method)(Args...)) {
         Subscribe(Handler::Bind(obj, method));
@@ -92,7 +93,7 @@ public:
     void Unsubscribe(const Handler& h) {
         for (std::size_t i = _handlers.size(); i-- > 0;) {
             Entry& e = _handlers[i];
-            if (e.removedAt == kNever && e.handler == h) {
+            if (e.removedAt == kNever && *e.handler == h) {
                 if (_raising == 0)
                     _handlers.erase(_handlers.begin() + static_cast<std::ptrdiff_t>(i));
                 else
@@ -126,13 +127,11 @@ public:
             }
         } done{this};
         for (std::size_t i = 0; i < count; ++i) {
-            // Copy: a handler may subscribe more and reallocate the list.
-            if (_handlers[i].removedAt < mySerial)
+            if (_handlers[i].removedAt < mySerial || !_handlers[i].handler->IsAlive())
                 continue;
-            if (!_handlers[i].handler.IsAlive())
-                continue;
-            Handler h = _handlers[i].handler;
-            h(args...);
+            // Hold the handler: it may subscribe more (reallocating the list) or unsubscribe itself.
+            std::shared_ptr<const Handler> h = _handlers[i].handler;
+            (*h)(args...);
         }
     }
     void operator()(Args... args) { Invoke(std::forward<Args>(args)...); }
@@ -156,7 +155,7 @@ public:
 private:
     static constexpr std::uint64_t kNever = ~std::uint64_t(0);
     struct Entry {
-        Handler handler;
+        std::shared_ptr<const Handler> handler;
         /// Raise serial current when removed; raises that started after it skip the handler.
         std::uint64_t removedAt;
     };

@@ -67,6 +67,40 @@ struct Mathf {
     static float Sin(float v) { return std::sin(v); }
     static float Cos(float v) { return std::cos(v); }
     static float Atan2(float y, float x) { return std::atan2(y, x); }
+    static float Tan(float v) { return std::tan(v); }
+    static float Asin(float v) { return std::asin(v); }
+    static float Acos(float v) { return std::acos(v); }
+    static float Atan(float v) { return std::atan(v); }
+    static float Pow(float v, float p) { return std::pow(v, p); }
+    static float Exp(float v) { return std::exp(v); }
+    static float Log(float v) { return std::log(v); }
+    static float Log10(float v) { return std::log10(v); }
+    static float Floor(float v) { return std::floor(v); }
+    static float Ceil(float v) { return std::ceil(v); }
+    /// Halves round to even.
+    static float Round(float v) { return std::nearbyint(v); }
+    static int Abs(int v) { return v < 0 ? -v : v; }
+    static int Min(int a, int b) { return a < b ? a : b; }
+    static int Max(int a, int b) { return a > b ? a : b; }
+    static bool IsPowerOfTwo(int v) { return v > 0 && (v & (v - 1)) == 0; }
+    static float SmootherStep01(float t) {
+        t = Clamp01(t);
+        return t * t * t * (t * (t * 6.0f - 15.0f) + 10.0f);
+    }
+
+    /// Critically damped approach to `target`; `currentVelocity` is carried between calls (units per second).
+    /// `smoothTime` is roughly the seconds to reach the target; the step lasts `Time::DeltaTime()` unless given.
+    static float SmoothDamp(float current, float target, float& currentVelocity, float smoothTime);
+    static float SmoothDamp(float current, float target, float& currentVelocity, float smoothTime, float maxSpeed);
+    static float SmoothDamp(float current, float target, float& currentVelocity, float smoothTime, float maxSpeed,
+                            float deltaTime);
+    /// Angles in degrees; approaches along the shorter way round.
+    static float SmoothDampAngle(float current, float target, float& currentVelocity, float smoothTime);
+    static float SmoothDampAngle(float current, float target, float& currentVelocity, float smoothTime, float maxSpeed,
+                                 float deltaTime);
+
+    /// Deterministic gradient noise in [0, 1], 0.5 on integer lattice points; repeats every 256 units.
+    static float PerlinNoise(float x, float y);
 };
 
 } // namespace Engine

@@ -96,8 +96,7 @@ Quaternion Quaternion::FromToRotation(Vector3 from, Vector3 to) {
     if (a.SqrMagnitude() == 0.0f || b.SqrMagnitude() == 0.0f)
         return Identity();
     float d = Vector3::Dot(a, b);
-    if (d >= 1.0f - 1e-6f)
-        return Identity();
+    // Small angles need no special case: (a x b, 1 + a.b) stays well conditioned down to a == b.
     if (d <= -1.0f + 1e-6f) {
         // Opposite directions: half a turn about any axis perpendicular to `from`.
         Vector3 axis = Vector3::Cross(Vector3::Right(), a);

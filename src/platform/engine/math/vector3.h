@@ -68,6 +68,21 @@ struct Vector3 {
             return Zero();
         return onNormal * (Dot(v, onNormal) / sq);
     }
+    /// `normal` is expected to be unit length.
+    static Vector3 Reflect(Vector3 direction, Vector3 normal) {
+        return direction - normal * (2.0f * Dot(normal, direction));
+    }
+    /// Turns the direction at constant angular speed and lerps the length; t clamped to [0, 1].
+    static Vector3 Slerp(Vector3 a, Vector3 b, float t) { return SlerpUnclamped(a, b, Mathf::Clamp01(t)); }
+    static Vector3 SlerpUnclamped(Vector3 a, Vector3 b, float t);
+    /// Turns `current` towards `target` by at most `maxRadiansDelta` and changes its length by at most
+    /// `maxMagnitudeDelta`; never overshoots.
+    static Vector3 RotateTowards(Vector3 current, Vector3 target, float maxRadiansDelta, float maxMagnitudeDelta);
+    /// Vector form of `Mathf::SmoothDamp`; the step lasts `Time::DeltaTime()` unless given.
+    static Vector3 SmoothDamp(Vector3 current, Vector3 target, Vector3& currentVelocity, float smoothTime,
+                              float maxSpeed = Mathf::Infinity);
+    static Vector3 SmoothDamp(Vector3 current, Vector3 target, Vector3& currentVelocity, float smoothTime,
+                              float maxSpeed, float deltaTime);
     static Vector3 ProjectOnPlane(Vector3 v, Vector3 planeNormal) { return v - Project(v, planeNormal); }
     /// Unsigned angle in degrees.
     static float Angle(Vector3 from, Vector3 to) {

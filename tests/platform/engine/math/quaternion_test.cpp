@@ -1,4 +1,6 @@
 // Rotations: Euler round trips, look rotations, never-overshooting steps, clamped interpolation.
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 #include "platform/engine/math/mathf.h"
@@ -48,6 +50,32 @@ TEST(Quaternion, SlerpClampsT) {
     EXPECT_EQ(Quaternion::Slerp(a, b, 2.0f), b);
     EXPECT_EQ(Quaternion::Slerp(a, b, -1.0f), a);
     EXPECT_NEAR(Quaternion::Angle(a, Quaternion::Slerp(a, b, 0.5f)), 45.0f, 1e-2f);
+}
+
+TEST(Quaternion, FromToRotationHandlesOppositeAndNearlyEqualVectors) {
+    const Vector3 froms[] = {Vector3::Right(), Vector3::Up(), Vector3::Forward(), {1, 2, 3}, {-0.2f, 0, 5}};
+    for (Vector3 from : froms) {
+        SCOPED_TRACE(testing::Message() << from.x << "," << from.y << "," << from.z);
+        Quaternion q = Quaternion::FromToRotation(from, -from * 3.0f);
+        ExpectNear(q * from, -from);
+        EXPECT_NEAR(Quaternion::Angle(Quaternion::Identity(), q), 180.0f, 1e-2f);
+    }
+    // A twentieth of a degree still turns (by 8.7e-4 units at unit length).
+    Vector3 to = Quaternion::AngleAxis(0.05f, Vector3::Up()) * Vector3::Forward();
+    ExpectNear(Quaternion::FromToRotation(Vector3::Forward(), to) * Vector3::Forward(), to, 1e-5f);
+}
+
+TEST(Quaternion, EulerAnglesAtGimbalLockStillDescribeTheRotation) {
+    const Vector3 cases[] = {{90, 30, 20}, {90, 0, 45}, {270, 10, 70}, {-90, 200, -15}};
+    for (Vector3 e : cases) {
+        SCOPED_TRACE(testing::Message() << e.x << "," << e.y << "," << e.z);
+        Quaternion q = Quaternion::Euler(e);
+        Vector3 back = q.EulerAngles();
+        EXPECT_NEAR(std::fabs(Mathf::DeltaAngle(back.x, e.x)), 0.0f, 1e-2f);
+        EXPECT_NEAR(back.z, 0.0f, 1e-3f);
+        for (Vector3 v : {Vector3::Right(), Vector3::Up(), Vector3::Forward()})
+            ExpectNear(Quaternion::Euler(back) * v, q * v);
+    }
 }
 
 TEST(Mathf, DeltaAngleWrapsAround) {

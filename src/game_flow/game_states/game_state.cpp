@@ -1,0 +1,41 @@
+// The eight states and their log lines.
+#include "game_flow/game_states/game_state.h"
+
+#include "platform/engine/core/debug.h"
+
+namespace Core::Game {
+
+void GameState::LaunchAndLog(const char* line) {
+    GameState::Launch();
+    Engine::Debug::Log(line);
+}
+
+const Reflect::Registrar GameState::_registration = Reflect::Class<GameState>("Core::Game::GameState");
+const Reflect::Registrar PrestartGameState::_registration =
+    Reflect::Class<PrestartGameState>("Core::Game::PrestartGameState").Base<GameState>();
+const Reflect::Registrar StartGameState::_registration =
+    Reflect::Class<StartGameState>("Core::Game::StartGameState").Base<GameState>();
+const Reflect::Registrar PlayGameState::_registration =
+    Reflect::Class<PlayGameState>("Core::Game::PlayGameState").Base<GameState>();
+const Reflect::Registrar CompleteGameState::_registration =
+    Reflect::Class<CompleteGameState>("Core::Game::CompleteGameState").Base<GameState>();
+const Reflect::Registrar WinGameState::_registration =
+    Reflect::Class<WinGameState>("Core::Game::WinGameState").Base<GameState>();
+const Reflect::Registrar LoseGameState::_registration =
+    Reflect::Class<LoseGameState>("Core::Game::LoseGameState").Base<GameState>();
+const Reflect::Registrar PrefinishGameState::_registration =
+    Reflect::Class<PrefinishGameState>("Core::Game::PrefinishGameState").Base<GameState>();
+const Reflect::Registrar FinishGameState::_registration =
+    Reflect::Class<FinishGameState>("Core::Game::FinishGameState").Base<GameState>();
+
+[[maybe_unused]] const Reflect::Registrar loseReasonRegistration =
+    Reflect::Class<LoseGameState::LoseReason>("Core::Game::LoseGameState::LoseReason")
+        .Value("None", LoseGameState::LoseReason::None)
+        .Value("Fall", LoseGameState::LoseReason::Fall)
+        .Value("Boss", LoseGameState::LoseReason::Boss)
+        .Value("Metheorit", LoseGameState::LoseReason::Metheorit)
+        .Value("Rock", LoseGameState::LoseReason::Rock)
+        .Value("Rocket", LoseGameState::LoseReason::Rocket)
+        .Value("Spikes", LoseGameState::LoseReason::Spikes);
+
+} // namespace Core::Game
