@@ -1,0 +1,186 @@
+// Scene and template documents.
+#include "platform/engine/resources/scene_loader.h"
+
+#include <map>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/engine/core/behaviour.h"
+#include "platform/engine/core/object_store.h"
+#include "platform/engine/core/scene_object.h"
+#include "platform/engine/resources/json_file.h"
+#include "platform/engine/resources/load_error.h"
+#include "platform/engine/resources/project_settings.h"
+#include "platform/engine/resources/resources.h"
+#include "platform/engine/resources/serialized_value.h"
+
+namespace Engine {
+namespace {
+
+using nlohmann::json;
+
+struct Builder {
+    ReadContext context;
+    std::map<std::string, Object*> ids;
+    /// The top-level objects made so far, destroyed again when the load fails.
+    std::vector<SceneObject*> created;
+    SceneObject* topParent = nullptr;
+
+    [[noreturn]] void Fail(const std::string& pointer, const std::string& expected) {
+        throw LoadError(context.file, pointer, expected);
+    }
+
+    static std::string IdText(const json& id) { return id.is_string() ? id.get<std::string>() : id.dump(); }
+
+    void Register(const json& spec, const std::string& pointer, Object* obj) {
+        auto it = spec.find("id");
+        if (it == spec.end())
+            return;
+        if (!it->is_string() && !it->is_number_integer())
+            Fail(JsonFile::Child(pointer, "id"), "a string or integer id, not " + JsonFile::KindName(*it));
+        if (!ids.emplace(IdText(*it), obj).second)
+            Fail(JsonFile::Child(pointer, "id"), "an id used once in the file; '" + IdText(*it) + "' is used twice");
+    }
+
+    void CheckKeys(const json& spec, const std::string& pointer, std::initializer_list<const char*> allowed,
+                   const char* what) {
+        for (const auto& [key, item] : spec.items()) {
+            bool known = false;
+            for (const char* a : allowed)
+                known = known || key == a;
+            if (!known)
+                Fail(JsonFile::Child(pointer, key),
+                     std::string("one of the keys of ") + what + "; '" + key + "' is not one");
+        }
+    }
+
+    SceneObject* BuildObject(const json& spec, const std::string& pointer, SceneObject* parent) {
+        if (!spec.is_object())
+            Fail(pointer, "an object description, not " + JsonFile::KindName(spec));
+        CheckKeys(spec, pointer, {"id", "name", "tag", "layer", "active", "transform", "components", "children"},
+                  "an object (id, name, tag, layer, active, transform, components, children)");
+        std::string name = "New Object";
+        if (auto it = spec.find("name"); it != spec.end()) {
+            if (!it->is_string())
+                Fail(JsonFile::Child(pointer, "name"), "a string, not " + JsonFile::KindName(*it));
+            name = it->get<std::string>();
+        }
+        SceneObject* obj = SceneObject::Create(name, parent);
+        if (parent == topParent)
+            created.push_back(obj);
+        Register(spec, pointer, obj);
+
+        if (auto it = spec.find("tag"); it != spec.end()) {
+            if (!it->is_string())
+                Fail(JsonFile::Child(pointer, "tag"), "a string, not " + JsonFile::KindName(*it));
+            obj->SetTag(it->get<std::string>());
+        }
+        if (auto it = spec.find("layer"); it != spec.end()) {
+            int layer = -1;
+            if (it->is_number_integer() && it->get<std::int64_t>() >= 0 && it->get<std::int64_t>() <= 31)
+                layer = it->get<int>();
+            else if (it->is_string())
+                layer = ProjectSettings::Current().LayerIndex(it->get<std::string>());
+            if (layer < 0)
+                Fail(JsonFile::Child(pointer, "layer"), "a layer number 0-31 or a layer name from project.json");
+            obj->SetLayer(layer);
+        }
+        if (auto it = spec.find("transform"); it != spec.end())
+            SerializedValue::ReadFields(*it, obj->GetTransform(), JsonFile::Child(pointer, "transform"), context);
+        if (auto it = spec.find("components"); it != spec.end()) {
+            if (!it->is_array())
+                Fail(JsonFile::Child(pointer, "components"), "an array, not " + JsonFile::KindName(*it));
+            for (std::size_t i = 0; i < it->size(); ++i)
+                BuildComponent((*it)[i], JsonFile::Child(JsonFile::Child(pointer, "components"), i), obj);
+        }
+        if (auto it = spec.find("children"); it != spec.end()) {
+            if (!it->is_array())
+                Fail(JsonFile::Child(pointer, "children"), "an array, not " + JsonFile::KindName(*it));
+            for (std::size_t i = 0; i < it->size(); ++i)
+                BuildObject((*it)[i], JsonFile::Child(JsonFile::Child(pointer, "children"), i), obj);
+        }
+        // Last, so that a subtree authored inactive never wakes while it is built.
+        if (auto it = spec.find("active"); it != spec.end()) {
+            if (!it->is_boolean())
+                Fail(JsonFile::Child(pointer, "active"), "a boolean, not " + JsonFile::KindName(*it));
+            obj->SetActive(it->get<bool>());
+        }
+        return obj;
+    }
+
+    void BuildComponent(const json& spec, const std::string& pointer, SceneObject* owner) {
+        if (!spec.is_object())
+            Fail(pointer, "a component description, not " + JsonFile::KindName(spec));
+        CheckKeys(spec, pointer, {"type", "id", "enabled", "fields"}, "a component (type, id, enabled, fields)");
+        auto typeIt = spec.find("type");
+        if (typeIt == spec.end() || !typeIt->is_string())
+            Fail(JsonFile::Child(pointer, "type"), "the name of a component type");
+        const std::string typeName = typeIt->get<std::string>();
+        const Reflect::Type* type = Reflect::Type::FindByName(typeName);
+        if (!type || !type->IsComponent())
+            Fail(JsonFile::Child(pointer, "type"), "a registered component type; '" + typeName + "' is not one");
+        Component* component = owner->AddComponent(*type);
+        if (!component)
+            Fail(JsonFile::Child(pointer, "type"), "a component type that can be added; '" + typeName +
+                                                       "' is abstract, a transform or not default-constructible");
+        Register(spec, pointer, component);
+        if (auto it = spec.find("enabled"); it != spec.end()) {
+            if (!it->is_boolean())
+                Fail(JsonFile::Child(pointer, "enabled"), "a boolean, not " + JsonFile::KindName(*it));
+            if (auto* behaviour = dynamic_cast<Behaviour*>(component))
+                behaviour->SetEnabled(it->get<bool>());
+            else if (const Reflect::Field* f = type->FindField("enabled");
+                     f && f->shape->kind == Reflect::ValueKind::Bool)
+                *static_cast<bool*>(SerializedValue::FieldAddress(*f, component)) = it->get<bool>();
+            else
+                Fail(JsonFile::Child(pointer, "enabled"), "no enabled flag: " + typeName + " cannot be disabled");
+        }
+        if (auto it = spec.find("fields"); it != spec.end())
+            SerializedValue::ReadFields(*it, component, JsonFile::Child(pointer, "fields"), context);
+    }
+
+    Reflect::Object* ResolveReference(const json& value, const std::string&) {
+        if (auto it = value.find("ref"); it != value.end()) {
+            auto found = ids.find(IdText(*it));
+            return found == ids.end() ? nullptr : found->second;
+        }
+        const std::string path = value["asset"].get<std::string>();
+        return Resources::Exists(path) ? Resources::LoadOrThrow(path) : nullptr;
+    }
+};
+
+} // namespace
+
+std::vector<SceneObject*> SceneLoader::Build(const json& document, const std::string& file, SceneObject* parent) {
+    Builder builder;
+    builder.context.file = file;
+    builder.topParent = parent;
+    std::vector<SceneObject*> roots;
+    try {
+        if (!document.is_object())
+            builder.Fail("", "an object with \"objects\", not " + JsonFile::KindName(document));
+        builder.CheckKeys(document, "", {"objects"}, "a scene or template file (objects)");
+        auto objects = document.find("objects");
+        if (objects == document.end() || !objects->is_array())
+            builder.Fail("/objects", "an array of objects");
+        for (std::size_t i = 0; i < objects->size(); ++i) {
+            SceneObject* obj = builder.BuildObject((*objects)[i], JsonFile::Child("/objects", i), parent);
+            roots.push_back(obj);
+        }
+        SerializedValue::Resolve(builder.context,
+                                 [&](const json& v, const std::string& p) { return builder.ResolveReference(v, p); });
+    } catch (...) {
+        ObjectStore& store = ObjectStore::Instance();
+        for (SceneObject* obj : builder.created)
+            store.DestroyNow(obj);
+        throw;
+    }
+    return roots;
+}
+
+std::vector<SceneObject*> SceneLoader::LoadFile(const std::string& resourcePath, SceneObject* parent) {
+    json document = JsonFile::Read(Resources::FullPath(resourcePath).string(), resourcePath);
+    return Build(document, resourcePath, parent);
+}
+
+} // namespace Engine
