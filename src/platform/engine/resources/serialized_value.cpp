@@ -189,6 +189,14 @@ void SerializedValue::Resolve(ReadContext& context, const Resolver& resolver) {
         Component* target = p.call->target.Get();
         if (!target)
             throw LoadError(context.file, JsonFile::Child(p.pointer, "target"), "a target component for the call");
+        // An object id as the target means the first of its components with the method.
+        if (!SceneEvent::FindCallable(target->GetType(), p.call->method) && dynamic_cast<Transform*>(target))
+            for (Component* c : target->GetSceneObject()->Components())
+                if (SceneEvent::FindCallable(c->GetType(), p.call->method)) {
+                    p.call->target.Reset(c);
+                    target = c;
+                    break;
+                }
         if (!SceneEvent::FindCallable(target->GetType(), p.call->method))
             throw LoadError(context.file, JsonFile::Child(p.pointer, "method"),
                             "a registered method of " + target->GetType().FullName() +
