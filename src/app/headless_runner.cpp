@@ -202,6 +202,8 @@ int HeadlessRunner::Run(const RunOptions& options) {
         if (!WriteJson(options.reportFile, report))
             status = 1;
     }
+    // Tears every object and running routine down before the process ends.
+    Engine::Runtime::Reset();
     return status;
 }
 

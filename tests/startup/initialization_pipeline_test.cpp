@@ -1,12 +1,11 @@
 // The start-up pipeline and its loading view.
-#include "startup/initialization_pipeline.h"
-
 #include <gtest/gtest.h>
 
 #include "platform/engine/core/scene_manager.h"
 #include "platform/engine/core/time.h"
 #include "platform/engine/resources/serialized_value.h"
 #include "startup/fake_initialization_step.h"
+#include "startup/initialization_pipeline.h"
 #include "startup/initialization_step_base.h"
 #include "startup/scene_loader_initialization_step.h"
 #include "startup/ui/initialization_progress_view.h"
@@ -103,12 +102,12 @@ TEST_F(InitializationPipelineTest, StatusIsSetOneFrameBeforeEachStepRunsAndNeste
     int f = Engine::Time::FrameCount();
     Step(6);
     auto at = [&](int frame) { return " @" + std::to_string(frame); };
-    EXPECT_EQ(entries, (std::vector<std::string>{
-                           "state Pipeline 0.000000" + at(f), "run Pipeline" + at(f + 1),
-                           "state Pipeline 0.250000" + at(f + 1), "state A 0.250000" + at(f + 1),
-                           "run A" + at(f + 2), "state A 0.500000" + at(f + 2), "state A1 0.500000" + at(f + 2),
-                           "run A1" + at(f + 3), "state A1 0.750000" + at(f + 3), "state B 0.750000" + at(f + 3),
-                           "run B" + at(f + 4), "state B 1.000000" + at(f + 4)}));
+    EXPECT_EQ(entries, (std::vector<std::string>{"state Pipeline 0.000000" + at(f), "run Pipeline" + at(f + 1),
+                                                 "state Pipeline 0.250000" + at(f + 1), "state A 0.250000" + at(f + 1),
+                                                 "run A" + at(f + 2), "state A 0.500000" + at(f + 2),
+                                                 "state A1 0.500000" + at(f + 2), "run A1" + at(f + 3),
+                                                 "state A1 0.750000" + at(f + 3), "state B 0.750000" + at(f + 3),
+                                                 "run B" + at(f + 4), "state B 1.000000" + at(f + 4)}));
     EXPECT_EQ(pipeline->Status(), "B");
 }
 

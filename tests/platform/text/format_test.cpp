@@ -1,7 +1,7 @@
 // Composite formatting of UI texts.
-#include "platform/text/format.h"
-
 #include <gtest/gtest.h>
+
+#include "platform/text/format.h"
 
 namespace {
 

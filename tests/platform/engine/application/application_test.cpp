@@ -1,8 +1,7 @@
 // Application services: web pages open only for http and https, through a fixed program and argument vector.
-#include "platform/engine/application/application.h"
-
 #include <gtest/gtest.h>
 
+#include "platform/engine/application/application.h"
 #include "support/engine_fixture.h"
 
 namespace {

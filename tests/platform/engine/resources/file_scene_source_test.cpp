@@ -1,9 +1,8 @@
 // Scenes from files: load by build index and by name, the end-of-frame switch, objects kept across loads.
-#include "platform/engine/resources/file_scene_source.h"
-
 #include <gtest/gtest.h>
 
 #include "platform/engine/core/scene_manager.h"
+#include "platform/engine/resources/file_scene_source.h"
 #include "resource_fixture.h"
 
 namespace {

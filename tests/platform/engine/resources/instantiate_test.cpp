@@ -1,10 +1,9 @@
 // Instantiation: remapped references, placement, and waking before the call returns.
-#include "platform/engine/resources/instantiate.h"
-
 #include <gtest/gtest.h>
 
 #include "platform/engine/core/lifecycle.h"
 #include "platform/engine/core/scene_manager.h"
+#include "platform/engine/resources/instantiate.h"
 #include "resource_fixture.h"
 
 using ResourceTest::Holder;

@@ -1,11 +1,10 @@
 // Scene and template files: the errors bad files get, reference resolution and scene-bound events.
-#include "platform/engine/resources/scene_loader.h"
-
 #include <gtest/gtest.h>
 
 #include "platform/engine/core/lifecycle.h"
 #include "platform/engine/core/scene_manager.h"
 #include "platform/engine/resources/load_error.h"
+#include "platform/engine/resources/scene_loader.h"
 #include "resource_fixture.h"
 
 using ResourceTest::Holder;
@@ -47,8 +46,8 @@ TEST_F(SceneLoaderTest, BadFilesNameThePlaceAndWhatWasExpected) {
          "an integer, not a boolean"},
         {"short vector", WithFields(R"({"_offset": [1, 2]})"), "/objects/0/components/0/fields/_offset",
          "array of 3 numbers"},
-        {"reference to nothing", WithFields(R"({"_other": {"ref": "ghost"}})"),
-         "/objects/0/components/0/fields/_other", "'ghost' names nothing"},
+        {"reference to nothing", WithFields(R"({"_other": {"ref": "ghost"}})"), "/objects/0/components/0/fields/_other",
+         "'ghost' names nothing"},
         {"missing asset", WithFields(R"({"_note": {"asset": "data/none.json"}})"),
          "/objects/0/components/0/fields/_note", "'data/none.json' names nothing"},
         {"malformed reference", WithFields(R"({"_other": "b"})"), "/objects/0/components/0/fields/_other",
