@@ -5,7 +5,7 @@
 
 #include "platform/engine/core/behaviour.h"
 #include "platform/engine/core/event.h"
-#include "platform/engine/core/ref_shape.h"
+#include "platform/engine/core/object.h"
 #include "platform/engine/ui/ui_text.h"
 #include "startup/initialization_pipeline.h"
 

@@ -107,13 +107,20 @@ std::filesystem::path Resources::FullPath(const std::string& path) {
     return R().root / p;
 }
 
-bool Resources::Exists(const std::string& path) {
+std::string Resources::Locate(const std::string& path) {
     try {
-        std::error_code ec;
-        return std::filesystem::is_regular_file(FullPath(path), ec);
+        for (const std::string& candidate : {path, path + ".json", path + ".asset.json"}) {
+            std::error_code ec;
+            if (std::filesystem::is_regular_file(FullPath(candidate), ec))
+                return candidate;
+        }
     } catch (const LoadError&) {
-        return false;
     }
+    return {};
+}
+
+bool Resources::Exists(const std::string& path) {
+    return !Locate(path).empty();
 }
 
 Object* Resources::LoadOrThrow(const std::string& path) {
@@ -123,11 +130,17 @@ Object* Resources::LoadOrThrow(const std::string& path) {
             return live;
         cache.erase(it);
     }
-    if (!Exists(path))
+    const std::string located = Locate(path);
+    if (located.empty())
         throw LoadError(path, "", "an existing resource");
-    Object* obj = LoadAsset(path);
+    Object* obj = nullptr;
+    if (auto it = cache.find(located); it != cache.end())
+        obj = it->second.Get();
+    if (!obj)
+        obj = LoadAsset(located);
     if (auto* asset = dynamic_cast<DataAsset*>(obj))
-        asset->_resourcePath = path;
+        asset->_resourcePath = located;
+    cache[located] = Ref<Object>(obj);
     cache[path] = Ref<Object>(obj);
     return obj;
 }

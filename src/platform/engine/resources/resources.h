@@ -26,7 +26,10 @@ public:
 
     /// The file of a resource path; throws `LoadError` for absolute paths and paths leaving the folder.
     static std::filesystem::path FullPath(const std::string& path);
+    /// A path without its ending also finds "<path>.json" and "<path>.asset.json" (e.g. "DI Settings").
     static bool Exists(const std::string& path);
+    /// The resource path of the file `path` names, or empty.
+    static std::string Locate(const std::string& path);
 
     /// Forgets cached assets (they stay alive; the next `Load` reads the file again).
     static void ClearCache();

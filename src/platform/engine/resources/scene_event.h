@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/engine/core/component.h"
-#include "platform/engine/core/ref_shape.h"
+#include "platform/engine/core/object.h"
 
 namespace Engine {
 

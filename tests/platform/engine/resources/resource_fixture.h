@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/engine/core/behaviour.h"
-#include "platform/engine/core/ref_shape.h"
+#include "platform/engine/core/object.h"
 #include "platform/engine/resources/data_asset.h"
 #include "platform/engine/resources/object_template.h"
 #include "platform/engine/resources/resources.h"

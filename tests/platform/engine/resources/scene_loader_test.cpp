@@ -157,6 +157,7 @@ TEST_F(SceneLoaderTest, ResourcesLoadOnceAndMissingOrMistypedResourcesAreNull) {
     EXPECT_EQ(first->_value, 9);
     EXPECT_EQ(Engine::Resources::Load<Note>("data/n.asset.json"), first);
     EXPECT_EQ(first->ResourcePath(), "data/n.asset.json");
+    EXPECT_EQ(Engine::Resources::Load<Note>("data/n"), first) << "the file ending may be left out";
     EXPECT_EQ(Engine::Resources::Load<Note>("data/missing.asset.json"), nullptr);
     EXPECT_EQ(Engine::Resources::Load<Engine::ObjectTemplate>("data/n.asset.json"), nullptr);
     EXPECT_EQ(Engine::Resources::Load<Note>("../outside.json"), nullptr);
