@@ -178,8 +178,12 @@ int HeadlessRunner::Run(const RunOptions& options) {
     } hookCleanup{traceHook};
 
     Engine::SceneManager::SetSource(std::make_shared<Engine::FileSceneSource>());
-    if (!Engine::SceneManager::LoadSceneImmediate(0))
+    if (!Engine::SceneManager::LoadSceneImmediate(0) || (Engine::SceneManager::GetActiveScene().RootObjects().empty() &&
+                                                         Engine::Debug::Count(Engine::LogLevel::Error) > 0)) {
+        Engine::Debug::LogError("The bootstrap scene could not be loaded");
+        Engine::Runtime::Reset();
         return 1;
+    }
     double simulated = 0.0;
     for (int i = 0; i < frames; ++i) {
         Engine::Runtime::Step(frameTime);

@@ -69,8 +69,10 @@ void SerializedValue::Read(const json& value, void* address, const ValueShape& s
         if (!value.is_number())
             Fail(context, pointer, "a number", value);
         double d = value.get<double>();
+        if (!std::isfinite(d))
+            throw LoadError(context.file, pointer, "a finite number");
         if (shape.kind == ValueKind::Float) {
-            if (std::isfinite(d) && std::fabs(d) > std::numeric_limits<float>::max())
+            if (std::fabs(d) > std::numeric_limits<float>::max())
                 throw LoadError(context.file, pointer, "a number in the single-precision range");
             *static_cast<float*>(address) = static_cast<float>(d);
         } else {
@@ -95,7 +97,15 @@ void SerializedValue::Read(const json& value, void* address, const ValueShape& s
         }
         if (!value.is_number_integer())
             Fail(context, pointer, "a name or number of " + shape.type->FullName(), value);
-        shape.setEnum(address, value.get<std::int64_t>());
+        const std::int64_t number = value.get<std::int64_t>();
+        bool declared = shape.type->EnumValues().empty();
+        for (const Reflect::EnumValue& v : shape.type->EnumValues())
+            declared = declared || v.value == number;
+        if (!declared || value.is_number_unsigned() != (number >= 0))
+            throw LoadError(context.file, pointer,
+                            "one of the values of " + shape.type->FullName() + " (" + EnumNames(*shape.type) +
+                                "), not " + value.dump());
+        shape.setEnum(address, number);
         return;
     }
     case ValueKind::Record: {

@@ -42,6 +42,10 @@ TEST_F(SceneLoaderTest, BadFilesNameThePlaceAndWhatWasExpected) {
         {"out of range", WithFields(R"({"_count": 4294967296})"), "/objects/0/components/0/fields/_count",
          "32-bit range"},
         {"bad enum name", WithFields(R"({"_mode": "Fly"})"), "/objects/0/components/0/fields/_mode", "Walk, Run"},
+        {"undeclared enum number", WithFields(R"({"_mode": 7})"), "/objects/0/components/0/fields/_mode",
+         "one of the values of ResourceTest::Mode"},
+        {"overflowing number", WithFields(R"({"_speed": 1e39})"), "/objects/0/components/0/fields/_speed",
+         "single-precision range"},
         {"bad list item", WithFields(R"({"_list": [1, true]})"), "/objects/0/components/0/fields/_list/1",
          "an integer, not a boolean"},
         {"short vector", WithFields(R"({"_offset": [1, 2]})"), "/objects/0/components/0/fields/_offset",
@@ -76,6 +80,43 @@ TEST_F(SceneLoaderTest, BadFilesNameThePlaceAndWhatWasExpected) {
         }
         EXPECT_TRUE(Engine::SceneManager::GetActiveScene().RootObjects().empty()) << "a failed load leaves nothing";
     }
+}
+
+TEST_F(SceneLoaderTest, MutatedFilesEitherLoadOrFailWithALoadError) {
+    const std::string good = R"({"objects": [{"id": "a", "name": "A", "layer": 1, "active": true,
+        "transform": {"localPosition": [1, 2, 3], "localRotation": {"x": 0, "y": 0, "z": 0, "w": 1}},
+        "components": [{"type": "ResourceTest::Holder", "id": "h", "enabled": true, "fields": {"_count": 2,
+            "_mode": "Run", "_list": [1, 2, 3], "_offset": [0, 1, 0], "_object": {"ref": "b"}, "_other": {"ref": "h"},
+            "_onHit": [{"target": {"ref": "h"}, "method": "Hit"}]}}],
+        "children": [{"id": "b", "name": "B", "tag": "T"}]}]})";
+    const char alphabet[] = "{}[]\":,0-9eE.tfn\\ ab";
+    std::uint32_t seed = 12345;
+    auto next = [&] { return seed = seed * 1664525u + 1013904223u; };
+    for (int i = 0; i < 400; ++i) {
+        std::string text = good;
+        for (int edits = 1 + static_cast<int>(next() % 3); edits > 0; --edits) {
+            std::size_t at = next() % text.size();
+            switch (next() % 3) {
+            case 0:
+                text[at] = alphabet[next() % (sizeof alphabet - 1)];
+                break;
+            case 1:
+                text.erase(at, 1 + next() % 4);
+                break;
+            default:
+                text.insert(at, 1, alphabet[next() % (sizeof alphabet - 1)]);
+                break;
+            }
+        }
+        Write("scenes/fuzz.json", text);
+        try {
+            Engine::WakeBatch batch;
+            for (Engine::SceneObject* root : Engine::SceneLoader::LoadFile("scenes/fuzz.json"))
+                Engine::Object::DestroyImmediate(root);
+        } catch (const Engine::LoadError&) {
+        }
+    }
+    EXPECT_TRUE(Engine::SceneManager::GetActiveScene().RootObjects().empty());
 }
 
 TEST_F(SceneLoaderTest, ReferencesResolveAcrossObjectsComponentsTemplatesAndAssets) {
