@@ -23,7 +23,7 @@
 #include "platform/engine/resources/resources.h"
 #include "platform/engine/settings/settings.h"
 #include "platform/engine/settings/sqlite_settings_store.h"
-#include "platform/engine/ui/ui_text.h"
+#include "platform/engine/ui/text.h"
 
 namespace App {
 namespace {
@@ -76,7 +76,7 @@ public:
     void Check() {
         _found.clear();
         Engine::SceneManager::FindObjectsOfType(_found);
-        for (Engine::UIText* text : _found) {
+        for (Engine::Text* text : _found) {
             if (!text->GetEnabled())
                 continue;
             auto [it, added] = _shown.try_emplace(text->GetInstanceID(), text->GetText());
@@ -84,12 +84,12 @@ public:
                 continue;
             it->second = text->GetText();
             if (!text->GetText().empty())
-                Engine::Debug::Log("UIText " + text->GetSceneObject()->Path() + ": " + text->GetText());
+                Engine::Debug::Log("Text " + text->GetSceneObject()->Path() + ": " + text->GetText());
         }
     }
 
 private:
-    std::vector<Engine::UIText*> _found;
+    std::vector<Engine::Text*> _found;
     std::map<int, std::string> _shown;
 };
 

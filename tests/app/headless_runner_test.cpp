@@ -107,7 +107,7 @@ TEST(HeadlessRunner, PrefsReachTheSettingsAndTheReportCountsTheRun) {
     std::ifstream log(dir / "log.txt");
     std::string first;
     std::getline(log, first);
-    EXPECT_EQ(first, "[Info] UIText Loading Canvas/Progress Text: 加载 0%...");
+    EXPECT_EQ(first, "[Info] Text Loading Canvas/Progress Text: 加载 0%...");
 }
 
 TEST(HeadlessRunner, UnknownOptionsAndMalformedValuesExitWithStatusTwo) {

@@ -114,14 +114,14 @@ TEST_F(InitializationPipelineTest, StatusIsSetOneFrameBeforeEachStepRunsAndNeste
 TEST_F(InitializationPipelineTest, TheViewShowsZeroBeforeTheStartThenEachStepsPercentage) {
     InitializationPipeline* pipeline = MakePipeline({"A", "B", "C"});
     Engine::SceneObject* canvas = Engine::SceneObject::Create("Canvas");
-    auto* progressText = Engine::SceneObject::Create("Progress", canvas)->AddComponent<Engine::UIText>();
-    auto* statusText = Engine::SceneObject::Create("Status", canvas)->AddComponent<Engine::UIText>();
+    auto* progressText = Engine::SceneObject::Create("Progress", canvas)->AddComponent<Engine::Text>();
+    auto* statusText = Engine::SceneObject::Create("Status", canvas)->AddComponent<Engine::Text>();
     statusText->SetText("untouched");
     canvas->SetActive(false);
     auto* view = canvas->AddComponent<InitializationProgressView>();
     FieldOf<Engine::Ref<InitializationPipeline>>(view, "_pipeline") = pipeline;
-    FieldOf<Engine::Ref<Engine::UIText>>(view, "_progressText") = progressText;
-    FieldOf<Engine::Ref<Engine::UIText>>(view, "_statusText") = statusText;
+    FieldOf<Engine::Ref<Engine::Text>>(view, "_progressText") = progressText;
+    FieldOf<Engine::Ref<Engine::Text>>(view, "_statusText") = statusText;
     canvas->SetActive(true);
     EXPECT_EQ(progressText->GetText(), "加载 0%...");
     EXPECT_FALSE(statusText->GetEnabled());

@@ -37,7 +37,7 @@ void InitializationProgressView::Refresh() {
 }
 
 void InitializationProgressView::RefreshProgress() {
-    Engine::UIText* text = _progressText.Get();
+    Engine::Text* text = _progressText.Get();
     if (!text)
         return;
     const float progress = _pipeline ? _pipeline->Progress() : 0.0f;
@@ -50,7 +50,7 @@ void InitializationProgressView::RefreshProgress() {
 }
 
 void InitializationProgressView::RefreshStatus() {
-    if (Engine::UIText* text = _statusText.Get())
+    if (Engine::Text* text = _statusText.Get())
         text->SetEnabled(ShouldDisplayStatus);
 }
 

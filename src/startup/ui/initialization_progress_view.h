@@ -6,7 +6,7 @@
 #include "platform/engine/core/behaviour.h"
 #include "platform/engine/core/event.h"
 #include "platform/engine/core/object.h"
-#include "platform/engine/ui/ui_text.h"
+#include "platform/engine/ui/text.h"
 #include "startup/initialization_pipeline.h"
 
 namespace Corvane::Bootstrap::UI {
@@ -28,9 +28,9 @@ private:
     static const Reflect::Registrar _registration;
 
     Engine::Ref<InitializationPipeline> _pipeline;
-    Engine::Ref<Engine::UIText> _progressText;
+    Engine::Ref<Engine::Text> _progressText;
     std::string _progressFormat = "加载 {0:0}%...";
-    Engine::Ref<Engine::UIText> _statusText;
+    Engine::Ref<Engine::Text> _statusText;
     Engine::Delegate<void()> _onProgressChanged;
 };
 

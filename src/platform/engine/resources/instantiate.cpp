@@ -11,6 +11,7 @@
 #include "platform/engine/resources/load_error.h"
 #include "platform/engine/resources/scene_loader.h"
 #include "platform/engine/resources/serialized_value.h"
+#include "platform/engine/ui/rect_transform.h"
 
 namespace Engine {
 namespace {
@@ -20,7 +21,9 @@ struct Copier {
     std::vector<std::pair<const Component*, Component*>> components;
 
     SceneObject* CopyTree(const SceneObject* source, SceneObject* parent) {
-        SceneObject* copy = SceneObject::Create(source->GetName(), parent);
+        SceneObject* copy = dynamic_cast<const RectTransform*>(source->GetTransform())
+                                ? SceneObject::CreateWith<RectTransform>(source->GetName(), parent)
+                                : SceneObject::Create(source->GetName(), parent);
         copy->SetTag(source->GetTag());
         copy->SetLayer(source->GetLayer());
         map[source] = copy;

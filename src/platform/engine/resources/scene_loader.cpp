@@ -13,6 +13,7 @@
 #include "platform/engine/resources/project_settings.h"
 #include "platform/engine/resources/resources.h"
 #include "platform/engine/resources/serialized_value.h"
+#include "platform/engine/ui/rect_transform.h"
 
 namespace Engine {
 namespace {
@@ -57,15 +58,24 @@ struct Builder {
     SceneObject* BuildObject(const json& spec, const std::string& pointer, SceneObject* parent) {
         if (!spec.is_object())
             Fail(pointer, "an object description, not " + JsonFile::KindName(spec));
-        CheckKeys(spec, pointer, {"id", "name", "tag", "layer", "active", "transform", "components", "children"},
-                  "an object (id, name, tag, layer, active, transform, components, children)");
+        CheckKeys(spec, pointer,
+                  {"id", "name", "tag", "layer", "active", "transformType", "transform", "components", "children"},
+                  "an object (id, name, tag, layer, active, transformType, transform, components, children)");
         std::string name = "New Object";
         if (auto it = spec.find("name"); it != spec.end()) {
             if (!it->is_string())
                 Fail(JsonFile::Child(pointer, "name"), "a string, not " + JsonFile::KindName(*it));
             name = it->get<std::string>();
         }
-        SceneObject* obj = SceneObject::Create(name, parent);
+        SceneObject* obj = nullptr;
+        if (auto it = spec.find("transformType"); it != spec.end()) {
+            if (*it == "Engine::RectTransform")
+                obj = SceneObject::CreateWith<RectTransform>(name, parent);
+            else if (*it != "Engine::Transform")
+                Fail(JsonFile::Child(pointer, "transformType"), "\"Engine::Transform\" or \"Engine::RectTransform\"");
+        }
+        if (!obj)
+            obj = SceneObject::Create(name, parent);
         if (parent == topParent)
             created.push_back(obj);
         Register(spec, pointer, obj);
@@ -129,14 +139,21 @@ struct Builder {
                 Fail(JsonFile::Child(pointer, "enabled"), "a boolean, not " + JsonFile::KindName(*it));
             if (auto* behaviour = dynamic_cast<Behaviour*>(component))
                 behaviour->SetEnabled(it->get<bool>());
-            else if (const Reflect::Field* f = type->FindField("enabled");
-                     f && f->shape->kind == Reflect::ValueKind::Bool)
+            else if (const Reflect::Field* f = EnabledField(*type))
                 *static_cast<bool*>(SerializedValue::FieldAddress(*f, component)) = it->get<bool>();
             else
                 Fail(JsonFile::Child(pointer, "enabled"), "no enabled flag: " + typeName + " cannot be disabled");
         }
         if (auto it = spec.find("fields"); it != spec.end())
             SerializedValue::ReadFields(*it, component, JsonFile::Child(pointer, "fields"), context);
+    }
+
+    // Built-in components with an enabled flag register it as a serialized bool.
+    static const Reflect::Field* EnabledField(const Reflect::Type& type) {
+        for (const char* name : {"_enabled", "enabled"})
+            if (const Reflect::Field* f = type.FindField(name); f && f->shape->kind == Reflect::ValueKind::Bool)
+                return f;
+        return nullptr;
     }
 
     Reflect::Object* ResolveReference(const json& value, const std::string&) {

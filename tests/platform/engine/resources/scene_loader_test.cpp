@@ -3,8 +3,11 @@
 
 #include "platform/engine/core/lifecycle.h"
 #include "platform/engine/core/scene_manager.h"
+#include "platform/engine/resources/instantiate.h"
 #include "platform/engine/resources/load_error.h"
 #include "platform/engine/resources/scene_loader.h"
+#include "platform/engine/ui/rect_transform.h"
+#include "platform/engine/ui/text.h"
 #include "resource_fixture.h"
 
 using ResourceTest::Holder;
@@ -167,6 +170,24 @@ TEST_F(SceneLoaderTest, ReferencesResolveAcrossObjectsComponentsTemplatesAndAsse
     EXPECT_EQ(ha->_note->_next->_next.Get(), ha->_note.Get()) << "assets may refer to each other in a cycle";
     ASSERT_TRUE(ha->_template);
     EXPECT_EQ(ha->_template.Get(), Engine::Resources::Load<Engine::ObjectTemplate>("templates/crate.json"));
+}
+
+TEST_F(SceneLoaderTest, UiObjectsGetRectTransformsAndBuiltInComponentsTheirEnabledFlag) {
+    Write("scenes/ui.json", R"({"objects": [{"name": "Label", "transformType": "Engine::RectTransform",
+        "components": [{"type": "Engine::Text", "enabled": false, "fields": {"_text": "hi"}}]}]})");
+    std::vector<Engine::SceneObject*> roots;
+    {
+        Engine::WakeBatch batch;
+        roots = Engine::SceneLoader::LoadFile("scenes/ui.json");
+    }
+    ASSERT_NE(dynamic_cast<Engine::RectTransform*>(roots[0]->GetTransform()), nullptr);
+    auto* text = roots[0]->GetComponent<Engine::Text>();
+    EXPECT_EQ(text->GetText(), "hi");
+    EXPECT_FALSE(text->GetEnabled());
+    EXPECT_FALSE(text->IsActiveAndEnabled());
+    Engine::SceneObject* copy = Engine::Instantiate(roots[0]);
+    EXPECT_NE(dynamic_cast<Engine::RectTransform*>(copy->GetTransform()), nullptr);
+    EXPECT_FALSE(copy->GetComponent<Engine::Text>()->GetEnabled());
 }
 
 TEST_F(SceneLoaderTest, SceneBoundEventCallsTheRegisteredMethodOfEachTarget) {
