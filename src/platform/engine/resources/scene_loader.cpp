@@ -33,9 +33,9 @@ struct Builder {
 
     static std::string IdText(const json& id) { return id.is_string() ? id.get<std::string>() : id.dump(); }
 
-    void Register(const json& spec, const std::string& pointer, Object* obj) {
-        auto it = spec.find("id");
-        if (it == spec.end())
+    void Register(const json& desc, const std::string& pointer, Object* obj) {
+        auto it = desc.find("id");
+        if (it == desc.end())
             return;
         if (!it->is_string() && !it->is_number_integer())
             Fail(JsonFile::Child(pointer, "id"), "a string or integer id, not " + JsonFile::KindName(*it));
@@ -43,9 +43,9 @@ struct Builder {
             Fail(JsonFile::Child(pointer, "id"), "an id used once in the file; '" + IdText(*it) + "' is used twice");
     }
 
-    void CheckKeys(const json& spec, const std::string& pointer, std::initializer_list<const char*> allowed,
+    void CheckKeys(const json& desc, const std::string& pointer, std::initializer_list<const char*> allowed,
                    const char* what) {
-        for (const auto& [key, item] : spec.items()) {
+        for (const auto& [key, item] : desc.items()) {
             bool known = false;
             for (const char* a : allowed)
                 known = known || key == a;
@@ -55,20 +55,20 @@ struct Builder {
         }
     }
 
-    SceneObject* BuildObject(const json& spec, const std::string& pointer, SceneObject* parent) {
-        if (!spec.is_object())
-            Fail(pointer, "an object description, not " + JsonFile::KindName(spec));
-        CheckKeys(spec, pointer,
+    SceneObject* BuildObject(const json& desc, const std::string& pointer, SceneObject* parent) {
+        if (!desc.is_object())
+            Fail(pointer, "an object description, not " + JsonFile::KindName(desc));
+        CheckKeys(desc, pointer,
                   {"id", "name", "tag", "layer", "active", "transformType", "transform", "components", "children"},
                   "an object (id, name, tag, layer, active, transformType, transform, components, children)");
         std::string name = "New Object";
-        if (auto it = spec.find("name"); it != spec.end()) {
+        if (auto it = desc.find("name"); it != desc.end()) {
             if (!it->is_string())
                 Fail(JsonFile::Child(pointer, "name"), "a string, not " + JsonFile::KindName(*it));
             name = it->get<std::string>();
         }
         SceneObject* obj = nullptr;
-        if (auto it = spec.find("transformType"); it != spec.end()) {
+        if (auto it = desc.find("transformType"); it != desc.end()) {
             if (*it == "Engine::RectTransform")
                 obj = SceneObject::CreateWith<RectTransform>(name, parent);
             else if (*it != "Engine::Transform")
@@ -78,14 +78,14 @@ struct Builder {
             obj = SceneObject::Create(name, parent);
         if (parent == topParent)
             created.push_back(obj);
-        Register(spec, pointer, obj);
+        Register(desc, pointer, obj);
 
-        if (auto it = spec.find("tag"); it != spec.end()) {
+        if (auto it = desc.find("tag"); it != desc.end()) {
             if (!it->is_string())
                 Fail(JsonFile::Child(pointer, "tag"), "a string, not " + JsonFile::KindName(*it));
             obj->SetTag(it->get<std::string>());
         }
-        if (auto it = spec.find("layer"); it != spec.end()) {
+        if (auto it = desc.find("layer"); it != desc.end()) {
             int layer = -1;
             if (it->is_number_integer() && it->get<std::int64_t>() >= 0 && it->get<std::int64_t>() <= 31)
                 layer = it->get<int>();
@@ -95,22 +95,22 @@ struct Builder {
                 Fail(JsonFile::Child(pointer, "layer"), "a layer number 0-31 or a layer name from project.json");
             obj->SetLayer(layer);
         }
-        if (auto it = spec.find("transform"); it != spec.end())
+        if (auto it = desc.find("transform"); it != desc.end())
             SerializedValue::ReadFields(*it, obj->GetTransform(), JsonFile::Child(pointer, "transform"), context);
-        if (auto it = spec.find("components"); it != spec.end()) {
+        if (auto it = desc.find("components"); it != desc.end()) {
             if (!it->is_array())
                 Fail(JsonFile::Child(pointer, "components"), "an array, not " + JsonFile::KindName(*it));
             for (std::size_t i = 0; i < it->size(); ++i)
                 BuildComponent((*it)[i], JsonFile::Child(JsonFile::Child(pointer, "components"), i), obj);
         }
-        if (auto it = spec.find("children"); it != spec.end()) {
+        if (auto it = desc.find("children"); it != desc.end()) {
             if (!it->is_array())
                 Fail(JsonFile::Child(pointer, "children"), "an array, not " + JsonFile::KindName(*it));
             for (std::size_t i = 0; i < it->size(); ++i)
                 BuildObject((*it)[i], JsonFile::Child(JsonFile::Child(pointer, "children"), i), obj);
         }
         // Last, so that a subtree authored inactive never wakes while it is built.
-        if (auto it = spec.find("active"); it != spec.end()) {
+        if (auto it = desc.find("active"); it != desc.end()) {
             if (!it->is_boolean())
                 Fail(JsonFile::Child(pointer, "active"), "a boolean, not " + JsonFile::KindName(*it));
             obj->SetActive(it->get<bool>());
@@ -118,12 +118,12 @@ struct Builder {
         return obj;
     }
 
-    void BuildComponent(const json& spec, const std::string& pointer, SceneObject* owner) {
-        if (!spec.is_object())
-            Fail(pointer, "a component description, not " + JsonFile::KindName(spec));
-        CheckKeys(spec, pointer, {"type", "id", "enabled", "fields"}, "a component (type, id, enabled, fields)");
-        auto typeIt = spec.find("type");
-        if (typeIt == spec.end() || !typeIt->is_string())
+    void BuildComponent(const json& desc, const std::string& pointer, SceneObject* owner) {
+        if (!desc.is_object())
+            Fail(pointer, "a component description, not " + JsonFile::KindName(desc));
+        CheckKeys(desc, pointer, {"type", "id", "enabled", "fields"}, "a component (type, id, enabled, fields)");
+        auto typeIt = desc.find("type");
+        if (typeIt == desc.end() || !typeIt->is_string())
             Fail(JsonFile::Child(pointer, "type"), "the name of a component type");
         const std::string typeName = typeIt->get<std::string>();
         const Reflect::Type* type = Reflect::Type::FindByName(typeName);
@@ -133,8 +133,8 @@ struct Builder {
         if (!component)
             Fail(JsonFile::Child(pointer, "type"), "a component type that can be added; '" + typeName +
                                                        "' is abstract, a transform or not default-constructible");
-        Register(spec, pointer, component);
-        if (auto it = spec.find("enabled"); it != spec.end()) {
+        Register(desc, pointer, component);
+        if (auto it = desc.find("enabled"); it != desc.end()) {
             if (!it->is_boolean())
                 Fail(JsonFile::Child(pointer, "enabled"), "a boolean, not " + JsonFile::KindName(*it));
             if (auto* behaviour = dynamic_cast<Behaviour*>(component))
@@ -144,7 +144,7 @@ struct Builder {
             else
                 Fail(JsonFile::Child(pointer, "enabled"), "no enabled flag: " + typeName + " cannot be disabled");
         }
-        if (auto it = spec.find("fields"); it != spec.end())
+        if (auto it = desc.find("fields"); it != desc.end())
             SerializedValue::ReadFields(*it, component, JsonFile::Child(pointer, "fields"), context);
     }
 
