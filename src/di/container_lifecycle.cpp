@@ -2,6 +2,7 @@
 #include "di/container_lifecycle.h"
 
 #include "di/exceptions/errors.h"
+#include "platform/engine/core/scene_object.h"
 
 namespace Corvane::DIFramework {
 namespace {
