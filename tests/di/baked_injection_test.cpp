@@ -168,7 +168,6 @@ std::string NameOf(Reflect::Object* obj) {
 }
 
 Outcome RunScene(int scene) {
-    Engine::Runtime::Reset();
     Outcome outcome;
     SceneObject* world = SceneObject::Create("World");
     SceneObject* child = SceneObject::Create("Child", world);
@@ -208,9 +207,12 @@ Outcome RunScene(int scene) {
                                        std::to_string(twoStep->order.size()));
         else if (auto* only = dynamic_cast<ServiceOnly*>(c))
             outcome.received.push_back(NameOf(dynamic_cast<Reflect::Object*>(only->service)));
+        else if (auto* withInt = dynamic_cast<IntConstruct*>(c))
+            outcome.received.push_back(NameOf(dynamic_cast<Reflect::Object*>(withInt->service)));
         else if (auto* asker = dynamic_cast<SelfAsker*>(c))
             outcome.received.push_back(NameOf(asker->self));
     }
+    Engine::Object::DestroyImmediate(world);
     return outcome;
 }
 
@@ -228,7 +230,7 @@ TEST_F(BakedInjectionTest, FunctionsBakedFromRegistrationsGiveTheSameResultsAndE
         ASSERT_EQ(BakedInjection::BakedPocoInstantiationFunctionsCount(), 1u);
         const Outcome baked = RunScene(scene);
         EXPECT_EQ(baked, reflective) << "scene " << scene;
-        EXPECT_FALSE(reflective.received.empty());
+        EXPECT_FALSE(reflective.received.empty()) << "scene " << scene;
     }
     EXPECT_EQ(RunScene(1).error, "Other (DiTests::Consumer): did not resolve dependency of type DiTests::IOther.");
     EXPECT_EQ(RunScene(2).error, "Child (DiTests::IntConstruct)'s Construct method is not injectable.");

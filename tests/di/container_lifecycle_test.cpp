@@ -35,7 +35,7 @@ TEST_F(ContainerLifecycleTest, EachObjectGetsEveryCallItAsksForAndInternalOnesNo
     Step(1, 0.025f);
     EXPECT_EQ(lifecycle->Updatables().size(), 1u);
     EXPECT_EQ(lifecycle->Destroyables().size(), 1u);
-    EXPECT_EQ(static_cast<void*>(lifecycle->Updatables()[0]), static_cast<void*>(lifecycle->Destroyables()[0]));
+    EXPECT_EQ(dynamic_cast<void*>(lifecycle->Updatables()[0]), dynamic_cast<void*>(lifecycle->Destroyables()[0]));
     EXPECT_EQ(Calls().Entries(), (std::vector<std::string>{"start", "fixed", "behaviour update", "update", "late"}));
 
     Calls().Clear();

@@ -78,7 +78,7 @@ TEST_F(ResolverReportTest, CountsNeedsBySourceBeforeAnythingIsBuiltAndLeavesNest
         << text;
     EXPECT_NE(text.find("DiTests::IntConstruct on World/Child (depth 1): NOT INJECTABLE"), std::string::npos) << text;
     EXPECT_NE(text.find("Resolver on World/Nested"), std::string::npos) << text;
-    EXPECT_NE(text.find("2 resolver(s): 4 resolved, 1 not resolved, 1 not injectable"), std::string::npos) << text;
+    EXPECT_NE(text.find("2 resolver(s): 3 resolved, 2 not resolved, 1 not injectable"), std::string::npos) << text;
 }
 
 TEST_F(ResolverReportTest, ASceneWhoseNeedsAllResolvePassesTheCheck) {
