@@ -10,7 +10,6 @@
 #include "di/lifecycle/i_startable.h"
 #include "di/lifecycle/i_updatable.h"
 #include "platform/engine/core/behaviour.h"
-#include "platform/engine/core/ref_shape.h"
 
 namespace Corvane::DIFramework {
 
