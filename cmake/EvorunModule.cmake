@@ -2,10 +2,16 @@
 # into programs so that the self-registering reflection blocks inside it are never dropped.
 
 # evorun_module(<name> DEPS <modules...> [LIBS <third-party targets...>])
-# Sources are every .cpp under the calling folder.
+# Sources are every .cpp under the calling folder, except in subfolders that are modules of their own.
 function(evorun_module name)
     cmake_parse_arguments(ARG "" "" "DEPS;LIBS" ${ARGN})
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+    # A subfolder with a CMakeLists.txt of its own is a module of its own.
+    file(GLOB_RECURSE nested LIST_DIRECTORIES false CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*/CMakeLists.txt)
+    foreach(list_file IN LISTS nested)
+        get_filename_component(nested_dir ${list_file} DIRECTORY)
+        list(FILTER sources EXCLUDE REGEX "^${nested_dir}/")
+    endforeach()
     add_library(evorun_${name} STATIC ${sources})
     target_include_directories(evorun_${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
     set_property(GLOBAL PROPERTY EVORUN_DEPS_${name} ${ARG_DEPS})
