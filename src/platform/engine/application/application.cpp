@@ -28,7 +28,7 @@ bool Spawn(const std::vector<std::string>& argv) {
 }
 
 struct AppState {
-    bool playing = false;
+    bool playing = true;
     NetworkReachability reachability = NetworkReachability::ReachableViaLocalAreaNetwork;
     std::function<bool(const std::vector<std::string>&)> opener = Spawn;
 };

@@ -11,7 +11,8 @@ enum class NetworkReachability { NotReachable, ReachableViaCarrierDataNetwork, R
 
 class Application {
 public:
-    /// True in the running game (desktop and headless); false in tests and tools until set.
+    /// True in the running game (desktop and headless) and by default; tests and design-time tools switch it off
+    /// to reach the editor-only paths.
     static bool IsPlaying();
     static void SetPlaying(bool playing);
 

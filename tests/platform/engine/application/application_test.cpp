@@ -58,6 +58,8 @@ TEST_F(ApplicationTest, PlayModeAndReachabilityAreSettable) {
     Engine::Application::SetPlaying(true);
     EXPECT_TRUE(Engine::Application::IsPlaying());
     Engine::Application::SetPlaying(false);
+    EXPECT_FALSE(Engine::Application::IsPlaying());
+    Engine::Application::SetPlaying(true);
     Engine::Application::SetInternetReachability(Engine::NetworkReachability::NotReachable);
     EXPECT_EQ(Engine::Application::InternetReachability(), Engine::NetworkReachability::NotReachable);
     Engine::Application::SetInternetReachability(Engine::NetworkReachability::ReachableViaLocalAreaNetwork);
