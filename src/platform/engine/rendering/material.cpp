@@ -59,7 +59,7 @@ const Reflect::Registrar textureEntry = Reflect::Class<MaterialTexture>("Engine:
 } // namespace
 
 const Reflect::Registrar Material::_registration = Reflect::Class<Material>("Engine::Material")
-                                                       .Base<Object>()
+                                                       .Base<DataAsset>()
                                                        .Field("_shader", &Material::_shader)
                                                        .Field("_floats", &Material::_floats)
                                                        .Field("_colors", &Material::_colors)

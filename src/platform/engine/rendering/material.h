@@ -5,10 +5,10 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/engine/core/object.h"
 #include "platform/engine/math/color.h"
 #include "platform/engine/math/vector4.h"
 #include "platform/engine/rendering/texture2d.h"
+#include "platform/engine/resources/data_asset.h"
 
 namespace Engine {
 
@@ -30,7 +30,7 @@ struct MaterialTexture {
 };
 
 /// Properties of different kinds may share a name; each kind keeps its own value.
-class Material final : public Object {
+class Material final : public DataAsset {
 public:
     Material() = default;
     explicit Material(std::string shader) : _shader(std::move(shader)) {}

@@ -24,7 +24,7 @@ const Reflect::Registrar primitiveType = Reflect::Class<PrimitiveType>("Engine::
 } // namespace
 
 const Reflect::Registrar Mesh::_registration =
-    Reflect::Class<Mesh>("Engine::Mesh").Base<Object>().Field("_primitive", &Mesh::_primitive);
+    Reflect::Class<Mesh>("Engine::Mesh").Base<DataAsset>().Field("_primitive", &Mesh::_primitive);
 
 Mesh* Mesh::CreatePrimitive(PrimitiveType type) {
     Mesh* mesh = Object::New<Mesh>();

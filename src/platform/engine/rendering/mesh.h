@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/core/object.h"
 #include "platform/engine/math/bounds.h"
 #include "platform/engine/rendering/primitive_mesh.h"
+#include "platform/engine/resources/data_asset.h"
 
 namespace Engine {
 
-class Mesh final : public Object {
+class Mesh final : public DataAsset {
 public:
     Mesh() = default;
 

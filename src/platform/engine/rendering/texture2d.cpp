@@ -16,7 +16,7 @@ const Reflect::Registrar filter = Reflect::Class<FilterMode>("Engine::FilterMode
 } // namespace
 
 const Reflect::Registrar Texture2D::_registration = Reflect::Class<Texture2D>("Engine::Texture2D")
-                                                        .Base<Object>()
+                                                        .Base<DataAsset>()
                                                         .Field("file", &Texture2D::file)
                                                         .Field("width", &Texture2D::width)
                                                         .Field("height", &Texture2D::height)

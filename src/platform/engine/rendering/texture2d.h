@@ -4,14 +4,14 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/engine/core/object.h"
+#include "platform/engine/resources/data_asset.h"
 
 namespace Engine {
 
 enum class TextureWrapMode { Repeat, Clamp, Mirror };
 enum class FilterMode { Point, Bilinear, Trilinear };
 
-class Texture2D final : public Object {
+class Texture2D final : public DataAsset {
 public:
     /// Resource path of the image file.
     std::string file;

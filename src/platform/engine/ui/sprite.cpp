@@ -4,7 +4,7 @@
 namespace Engine {
 
 const Reflect::Registrar Sprite::_registration = Reflect::Class<Sprite>("Engine::Sprite")
-                                                     .Base<Object>()
+                                                     .Base<DataAsset>()
                                                      .Field("_texture", &Sprite::_texture)
                                                      .Field("_rect", &Sprite::_rect)
                                                      .Field("_pivot", &Sprite::_pivot)

@@ -1,15 +1,15 @@
 // A sprite asset: a region of a texture, with the pivot it is placed by, that images and sprite renderers draw.
 #pragma once
 
-#include "platform/engine/core/object.h"
 #include "platform/engine/math/bounds.h"
 #include "platform/engine/math/rect.h"
 #include "platform/engine/math/vector2.h"
 #include "platform/engine/rendering/texture2d.h"
+#include "platform/engine/resources/data_asset.h"
 
 namespace Engine {
 
-class Sprite : public Object {
+class Sprite : public DataAsset {
 public:
     /// A new sprite asset; `rect` in texture pixels, `pivot` in fractions of the rect.
     static Sprite* Create(Texture2D* texture, Rect rect, Vector2 pivot = {0.5f, 0.5f}, float pixelsPerUnit = 100.0f);
