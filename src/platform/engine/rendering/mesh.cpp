@@ -62,8 +62,9 @@ void Mesh::SetGeometry(MeshGeometry geometry) {
 }
 
 void Mesh::Ensure() const {
-    if (_primitive.empty() || _primitive == _builtFor)
+    if (_primitive == _builtFor)
         return;
+    // A shape name cleared after a build leaves the mesh empty, as an unknown name does.
     _builtFor = _primitive;
     auto type = PrimitiveMesh::FromName(_primitive);
     _geometry = type ? PrimitiveMesh::Build(*type) : MeshGeometry{};

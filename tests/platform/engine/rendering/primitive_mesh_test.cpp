@@ -93,6 +93,8 @@ TEST_F(MeshTest, AnAssetNamingAShapeBuildsItWhenTheFieldIsSetDirectly) {
 
     *static_cast<std::string*>(field->address(mesh)) = "Quad";
     EXPECT_EQ(mesh->VertexCount(), 4);
+    static_cast<std::string*>(field->address(mesh))->clear();
+    EXPECT_EQ(mesh->VertexCount(), 0);
 
     mesh->SetPrimitive("Teapot");
     EXPECT_EQ(mesh->VertexCount(), 0);
