@@ -3,9 +3,7 @@
 
 #include <algorithm>
 
-#include "platform/engine/core/lifecycle.h"
 #include "platform/engine/core/runtime.h"
-#include "platform/engine/core/scene_object.h"
 
 namespace Engine {
 namespace {
@@ -35,13 +33,7 @@ void Light::SetEnabled(bool enabled) {
     if (_enabled == enabled)
         return;
     _enabled = enabled;
-    SceneObject* owner = GetSceneObject();
-    if (!owner || !owner->ActiveInHierarchy() || IsDestroying() || !IsAwoken())
-        return;
-    if (enabled && !IsEnabledInHierarchy())
-        Lifecycle::Enable(this);
-    else if (!enabled && IsEnabledInHierarchy())
-        Lifecycle::Disable(this);
+    EnabledChanged();
 }
 
 void Light::SetIntensity(float intensity) {

@@ -4,8 +4,6 @@
 #include <algorithm>
 #include <array>
 
-#include "platform/engine/core/lifecycle.h"
-#include "platform/engine/core/scene_object.h"
 #include "platform/engine/core/transform.h"
 #include "platform/engine/rendering/mesh.h"
 
@@ -20,13 +18,7 @@ void Renderer::SetEnabled(bool enabled) {
     if (_enabled == enabled)
         return;
     _enabled = enabled;
-    SceneObject* owner = GetSceneObject();
-    if (!owner || !owner->ActiveInHierarchy() || IsDestroying() || !IsAwoken())
-        return;
-    if (enabled && !IsEnabledInHierarchy())
-        Lifecycle::Enable(this);
-    else if (!enabled && IsEnabledInHierarchy())
-        Lifecycle::Disable(this);
+    EnabledChanged();
 }
 
 Material* Renderer::SharedMaterial() const {
