@@ -13,6 +13,7 @@ namespace Engine {
 
 const Reflect::Registrar AudioSource::_registration = Reflect::Class<AudioSource>("Engine::AudioSource")
                                                           .Base<Component>()
+                                                          .Field("clip", &AudioSource::clip)
                                                           .Field("volume", &AudioSource::volume)
                                                           .Field("pitch", &AudioSource::pitch)
                                                           .Field("loop", &AudioSource::loop)
