@@ -122,6 +122,8 @@ private:
     bool _valueType = false;
     bool _enum = false;
     bool _registered = false;
+    /// True once the C++ type's traits (casts, flags, default construction) have been filled in.
+    bool _filled = false;
     bool _engineObjectRoot = false;
     bool _componentRoot = false;
     bool _scriptComponentRoot = false;
