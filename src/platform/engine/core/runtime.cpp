@@ -238,6 +238,7 @@ void Runtime::Step(float realElapsed) {
         }
     }
 
+    RunHooks(FramePhase::BeforeInput);
     Input::BeginFrame();
     RunHooks(FramePhase::Input);
 

@@ -13,6 +13,7 @@ class Behaviour;
 /// Where platform systems (physics, UI input, tweens, camera rig, renderer) hook into the frame.
 enum class FramePhase {
     FixedStep,     ///< after FixedUpdate, once per fixed step: physics and trigger messages
+    BeforeInput,   ///< just before the keyboard and pointer state is updated: scripted input drivers
     Input,         ///< after the keyboard and pointer state is updated: UI pointer events
     Tweens,        ///< after routines and delayed calls
     AfterLateUpdate, ///< after LateUpdate, before end-of-frame routines: the camera brain

@@ -65,7 +65,13 @@ bool Exec(sqlite3* db, const char* sql) {
 }
 
 std::string Quoted(const std::filesystem::path& path) {
-    return "'" + path.string() + "'";
+    // Built by appending: GCC 12 at -O3 reports a false -Wrestrict overlap for "'" + string.
+    std::string quoted;
+    quoted.reserve(path.native().size() + 2);
+    quoted += '\'';
+    quoted += path.native();
+    quoted += '\'';
+    return quoted;
 }
 
 } // namespace

@@ -1,0 +1,170 @@
+// Frame cost of 10 000 running tweens, and the heap allocations they make once warm (counted, not asserted).
+#include <atomic>
+#include <cstdlib>
+#include <new>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+
+#include "platform/engine/core/runtime.h"
+#include "platform/engine/core/scene_object.h"
+#include "platform/engine/core/transform.h"
+#include "platform/tween/tweens.h"
+
+namespace {
+std::atomic<long long> allocations{0};
+}
+
+// Every allocation of this program goes through here so that the benchmark can count them. GCC flags the
+// free() inside a replaced operator delete once both are inlined, though the pairing is the replacement's own.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void* operator new(std::size_t size) {
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size ? size : 1))
+        return p;
+    throw std::bad_alloc();
+}
+void* operator new[](std::size_t size) {
+    return operator new(size);
+}
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p, std::size_t) noexcept {
+    std::free(p);
+}
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    return std::malloc(size ? size : 1);
+}
+void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
+    return operator new(size, std::nothrow);
+}
+void operator delete(void* p, const std::nothrow_t&) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p, const std::nothrow_t&) noexcept {
+    std::free(p);
+}
+void* operator new(std::size_t size, std::align_val_t align) {
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    auto a = static_cast<std::size_t>(align);
+    if (void* p = std::aligned_alloc(a, (size + a - 1) / a * a))
+        return p;
+    throw std::bad_alloc();
+}
+void* operator new[](std::size_t size, std::align_val_t align) {
+    return operator new(size, align);
+}
+void operator delete(void* p, std::align_val_t) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p, std::align_val_t) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t, std::align_val_t) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p, std::size_t, std::align_val_t) noexcept {
+    std::free(p);
+}
+
+namespace {
+
+constexpr int TweenCount = 10000;
+constexpr float FrameTime = 1.0f / 60.0f;
+
+std::vector<Engine::Transform*> MakeTransforms() {
+    std::vector<Engine::Transform*> transforms;
+    transforms.reserve(TweenCount);
+    for (int i = 0; i < TweenCount; ++i)
+        transforms.push_back(Engine::SceneObject::Create("t")->GetTransform());
+    return transforms;
+}
+
+/// Allocations per frame after `warmFrames` frames, over the benchmark's own frames.
+void ReportAllocations(benchmark::State& state, long long before) {
+    state.counters["allocs_per_frame"] =
+        static_cast<double>(allocations.load() - before) / static_cast<double>(state.iterations());
+}
+
+void EmptyFrame(benchmark::State& state) {
+    Engine::Runtime::Reset();
+    Engine::Runtime::StepFrames(10, FrameTime);
+    long long before = allocations.load();
+    for (auto _ : state)
+        Engine::Runtime::Step(FrameTime);
+    ReportAllocations(state, before);
+}
+BENCHMARK(EmptyFrame);
+
+// 10 000 endless yoyo moves, scales and float tweens, advanced once per frame.
+void RunningTweens(benchmark::State& state) {
+    Engine::Runtime::Reset();
+    std::vector<Engine::Transform*> transforms = MakeTransforms();
+    static float values[TweenCount];
+    for (int i = 0; i < TweenCount; ++i) {
+        switch (i % 3) {
+        case 0:
+            Tween::Tweens::LocalMove(transforms[i], Engine::Vector3(1, 2, 3), 0.5f + 0.001f * static_cast<float>(i))
+                .SetLoops(-1, Tween::LoopType::Yoyo);
+            break;
+        case 1:
+            Tween::Tweens::Scale(transforms[i], 2.0f, 0.7f).SetLoops(-1).SetEase(Tween::Ease::OutElastic);
+            break;
+        default:
+            float* v = &values[i];
+            Tween::Tweens::To([v] { return *v; }, [v](float x) { *v = x; }, 1.0f, 0.3f)
+                .SetLoops(-1, Tween::LoopType::Yoyo)
+                .SetEase(Tween::Ease::InOutSine);
+        }
+    }
+    Engine::Runtime::StepFrames(10, FrameTime);
+    long long before = allocations.load();
+    for (auto _ : state)
+        Engine::Runtime::Step(FrameTime);
+    ReportAllocations(state, before);
+    state.counters["tweens"] = Tween::Tweens::ActiveCount();
+}
+BENCHMARK(RunningTweens)->Unit(benchmark::kMicrosecond);
+
+// Each frame kills 1 000 of the 10 000 tweens and starts 1 000 new ones with callbacks.
+void ChurningTweens(benchmark::State& state) {
+    Engine::Runtime::Reset();
+    std::vector<Engine::Transform*> transforms = MakeTransforms();
+    std::vector<Tween::Handle> handles(TweenCount);
+    static int completed = 0;
+    auto start = [&](int i) {
+        handles[i] = Tween::Tweens::LocalMoveY(transforms[i], 5.0f, 1.0f)
+                         .SetDelay(0.01f)
+                         .OnComplete([] { ++completed; })
+                         .OnKill([i] { benchmark::DoNotOptimize(i); });
+    };
+    for (int i = 0; i < TweenCount; ++i)
+        start(i);
+    int next = 0;
+    auto frame = [&] {
+        for (int k = 0; k < 1000; ++k, next = (next + 1) % TweenCount) {
+            handles[next].Kill();
+            start(next);
+        }
+        Engine::Runtime::Step(FrameTime);
+    };
+    for (int i = 0; i < 20; ++i)
+        frame();
+    long long before = allocations.load();
+    for (auto _ : state)
+        frame();
+    ReportAllocations(state, before);
+}
+BENCHMARK(ChurningTweens)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,49 @@
+// Objects by type: each under its exact type, plus the remembered answer to every other type asked for.
+#pragma once
+
+#include <functional>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/engine/core/object.h"
+#include "platform/reflect/type_of.h"
+
+namespace Corvane::DIFramework {
+
+class TypedCache {
+public:
+    using Filter = std::function<bool(Reflect::Object*)>;
+
+    /// The object under exactly `type`, else the first added whose type is assignable to it (remembered).
+    /// Engine objects destroyed since they were added are never answered.
+    bool TryGet(const Reflect::Type* type, Reflect::Object*& obj);
+    template <class T>
+    bool TryGet(T*& obj) {
+        Reflect::Object* found = nullptr;
+        bool ok = TryGet(&Reflect::TypeOf<T>(), found);
+        obj = ok ? Reflect::Cast<T>(found) : nullptr;
+        return ok;
+    }
+    /// False, with the entry, when an object of the same exact type is already held.
+    bool TryRegister(Reflect::Object* obj, Reflect::Object*& existingObject);
+    /// In the order added.
+    void AddObjectsTo(std::vector<Reflect::Object*>* targetCollection, const Filter& filter) const;
+    void AddAllObjectsOfTypeTo(const Reflect::Type& type, std::vector<Reflect::Object*>* targetCollection) const;
+    void Clear();
+    std::size_t Count() const { return _allObjects.size(); }
+
+private:
+    struct Entry {
+        Reflect::Object* object = nullptr;
+        /// Set for engine objects, which the engine may destroy while they are cached.
+        Engine::Ref<Engine::Object> engineObject;
+        bool isEngineObject = false;
+        bool Alive() const { return !isEngineObject || engineObject; }
+    };
+
+    std::vector<Entry> _allObjects;
+    /// Indices into `_allObjects`.
+    std::unordered_map<const Reflect::Type*, std::size_t> _objects;
+};
+
+} // namespace Corvane::DIFramework

@@ -1,0 +1,166 @@
+// Scripted input.
+#include "platform/engine/input/input_script.h"
+
+#include <deque>
+
+#include "platform/engine/core/debug.h"
+#include "platform/engine/core/runtime.h"
+#include "platform/engine/core/scene_manager.h"
+#include "platform/engine/core/scene_object.h"
+#include "platform/engine/ui/rect_transform.h"
+
+namespace Engine {
+namespace {
+
+enum class StepKind { Press, Move, Release, TapObject, KeyDown, KeyUp, Wait };
+
+struct Step {
+    StepKind kind;
+    Vector2 point;
+    int frames = 1;
+    KeyCode key = KeyCode::None;
+    std::string path;
+};
+
+struct ScriptState {
+    std::deque<Step> steps;
+    int frameInStep = 0;
+    Vector2 moveFrom;
+    bool pointerDown = false;
+    Vector2 pointer;
+};
+
+ScriptState& S() {
+    static ScriptState s;
+    return s;
+}
+
+void SetPointer(bool down, Vector2 at) {
+    S().pointerDown = down;
+    S().pointer = at;
+    Input::SetPointer(down, at);
+}
+
+/// Plays one frame of the front step; true when the step is finished.
+bool PlayFrame(Step& step) {
+    ScriptState& s = S();
+    switch (step.kind) {
+    case StepKind::Press:
+        SetPointer(true, step.point);
+        return true;
+    case StepKind::Release:
+        SetPointer(false, s.pointer);
+        return true;
+    case StepKind::Move: {
+        if (s.frameInStep == 0)
+            s.moveFrom = s.pointer;
+        ++s.frameInStep;
+        const float t = static_cast<float>(s.frameInStep) / static_cast<float>(step.frames);
+        SetPointer(s.pointerDown, Vector2::Lerp(s.moveFrom, step.point, t));
+        return s.frameInStep >= step.frames;
+    }
+    case StepKind::TapObject: {
+        // First frame: press on the object's centre; second frame: release.
+        if (s.frameInStep == 0) {
+            SceneObject* obj = SceneManager::Find(step.path);
+            auto* rt = obj ? dynamic_cast<RectTransform*>(obj->GetTransform()) : nullptr;
+            if (!rt) {
+                Debug::LogError("InputScript: no UI object at \"" + step.path + "\" to tap");
+                return true;
+            }
+            SetPointer(true, rt->ScreenRect().Center());
+            s.frameInStep = 1;
+            return false;
+        }
+        SetPointer(false, s.pointer);
+        return true;
+    }
+    case StepKind::KeyDown:
+        Input::SetKey(step.key, true);
+        return true;
+    case StepKind::KeyUp:
+        Input::SetKey(step.key, false);
+        return true;
+    case StepKind::Wait:
+        return ++s.frameInStep >= step.frames;
+    }
+    return true;
+}
+
+void PlayNextFrame() {
+    ScriptState& s = S();
+    if (s.steps.empty())
+        return;
+    if (PlayFrame(s.steps.front())) {
+        s.steps.pop_front();
+        s.frameInStep = 0;
+    }
+}
+
+const int kPlayHook = Runtime::AddHook(FramePhase::BeforeInput, [] { PlayNextFrame(); });
+const int kResetHook = Runtime::AddResetHook([] { S() = ScriptState{}; });
+
+void Push(Step step) {
+    (void)kPlayHook;
+    (void)kResetHook;
+    if (step.frames < 1)
+        step.frames = 1;
+    S().steps.push_back(std::move(step));
+}
+
+} // namespace
+
+void InputScript::Press(Vector2 at) {
+    Push({StepKind::Press, at});
+}
+void InputScript::MoveTo(Vector2 to, int frames) {
+    Push({StepKind::Move, to, frames});
+}
+void InputScript::Release() {
+    Push({StepKind::Release, {}});
+}
+
+void InputScript::Tap(Vector2 at) {
+    Press(at);
+    Release();
+}
+
+void InputScript::Drag(Vector2 from, Vector2 to, int frames) {
+    Press(from);
+    MoveTo(to, frames);
+    Release();
+}
+
+void InputScript::TapObject(std::string path) {
+    Push({StepKind::TapObject, {}, 1, KeyCode::None, std::move(path)});
+}
+
+void InputScript::PressKey(KeyCode key, int frames) {
+    KeyDown(key);
+    if (frames > 1)
+        Wait(frames - 1);
+    KeyUp(key);
+}
+
+void InputScript::KeyDown(KeyCode key) {
+    Push({StepKind::KeyDown, {}, 1, key});
+}
+void InputScript::KeyUp(KeyCode key) {
+    Push({StepKind::KeyUp, {}, 1, key});
+}
+void InputScript::Wait(int frames) {
+    Push({StepKind::Wait, {}, frames});
+}
+
+bool InputScript::IsIdle() {
+    return S().steps.empty();
+}
+int InputScript::PendingSteps() {
+    return static_cast<int>(S().steps.size());
+}
+void InputScript::Clear() {
+    S().steps.clear();
+    S().frameInStep = 0;
+}
+
+} // namespace Engine

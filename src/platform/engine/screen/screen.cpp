@@ -1,0 +1,51 @@
+// Screen size and safe area.
+#include "platform/engine/screen/screen.h"
+
+#include <algorithm>
+
+#include "platform/engine/core/runtime.h"
+
+namespace Engine {
+namespace {
+
+struct ScreenState {
+    int width = Screen::kDefaultWidth;
+    int height = Screen::kDefaultHeight;
+    Rect safeArea{0, 0, static_cast<float>(Screen::kDefaultWidth), static_cast<float>(Screen::kDefaultHeight)};
+};
+
+ScreenState& S() {
+    static ScreenState s;
+    return s;
+}
+
+const int kResetHook = Runtime::AddResetHook([] { Screen::ResetToDefault(); });
+
+} // namespace
+
+int Screen::Width() {
+    return S().width;
+}
+int Screen::Height() {
+    return S().height;
+}
+Rect Screen::SafeArea() {
+    return S().safeArea;
+}
+
+void Screen::SetSize(int width, int height) {
+    S().width = std::max(0, width);
+    S().height = std::max(0, height);
+    S().safeArea = Rect(0, 0, static_cast<float>(S().width), static_cast<float>(S().height));
+}
+
+void Screen::SetSafeArea(Rect safeArea) {
+    S().safeArea = safeArea;
+}
+
+void Screen::ResetToDefault() {
+    (void)kResetHook;
+    S() = ScreenState{};
+}
+
+} // namespace Engine

@@ -1,0 +1,25 @@
+// The screen's size in pixels and its safe area; set by the desktop window, the headless runner and tests.
+#pragma once
+
+#include "platform/engine/math/rect.h"
+
+namespace Engine {
+
+class Screen {
+public:
+    static int Width();
+    static int Height();
+    /// Pixels, origin bottom-left, y up.
+    static Rect SafeArea();
+
+    /// Also resets the safe area to the whole screen: set the size first, then the safe area.
+    static void SetSize(int width, int height);
+    static void SetSafeArea(Rect safeArea);
+
+    /// A portrait phone with a full safe area: the headless default and the state after `Runtime::Reset`.
+    static constexpr int kDefaultWidth = 1080;
+    static constexpr int kDefaultHeight = 1920;
+    static void ResetToDefault();
+};
+
+} // namespace Engine

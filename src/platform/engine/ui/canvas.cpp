@@ -1,0 +1,69 @@
+// Canvases and their drawing order.
+#include "platform/engine/ui/canvas.h"
+
+#include <algorithm>
+
+#include "platform/engine/core/runtime.h"
+#include "platform/engine/core/scene_object.h"
+#include "platform/engine/ui/canvas_scaler.h"
+#include "platform/engine/ui/rect_transform.h"
+
+namespace Engine {
+namespace {
+
+struct CanvasRegistry {
+    std::vector<Canvas*> enabled; // in enable order
+    std::vector<Canvas*> sorted;
+};
+
+CanvasRegistry& Registry() {
+    static CanvasRegistry r;
+    return r;
+}
+
+const int kResetHook = Runtime::AddResetHook([] { Registry().enabled.clear(); });
+const int kLayoutHook = Runtime::AddHook(FramePhase::AfterLateUpdate, [] { Canvas::UpdateLayouts(); });
+
+} // namespace
+
+const Reflect::Registrar Canvas::_registration = Reflect::Class<Canvas>("Engine::Canvas")
+                                                     .Base<UIBehaviour>()
+                                                     .Field("_sortingOrder", &Canvas::_sortingOrder)
+                                                     .Field("_scaleFactor", &Canvas::_scaleFactor);
+
+float Canvas::ScaleFactor() const {
+    if (auto* scaler = GetComponent<CanvasScaler>(); scaler && scaler->GetEnabled())
+        return scaler->ComputeScaleFactor();
+    return _scaleFactor;
+}
+
+void Canvas::EngineEnable() {
+    (void)kResetHook;
+    (void)kLayoutHook;
+    Registry().enabled.push_back(this);
+}
+
+void Canvas::EngineDisable() {
+    std::erase(Registry().enabled, this);
+}
+
+const std::vector<Canvas*>& Canvas::RootCanvasesInDrawingOrder() {
+    CanvasRegistry& r = Registry();
+    r.sorted.clear();
+    for (Canvas* c : r.enabled) {
+        auto* rt = dynamic_cast<RectTransform*>(c->GetTransform());
+        if (!rt || rt->IsCanvasRoot())
+            r.sorted.push_back(c);
+    }
+    std::stable_sort(r.sorted.begin(), r.sorted.end(),
+                     [](const Canvas* a, const Canvas* b) { return a->_sortingOrder < b->_sortingOrder; });
+    return r.sorted;
+}
+
+void Canvas::UpdateLayouts() {
+    for (Canvas* c : RootCanvasesInDrawingOrder())
+        if (auto* rt = dynamic_cast<RectTransform*>(c->GetTransform()))
+            rt->UpdateLayoutInChildren();
+}
+
+} // namespace Engine

@@ -1,0 +1,37 @@
+// Decides a canvas's scale factor: a constant one, or one that follows the screen size against a reference.
+#pragma once
+
+#include "platform/engine/math/vector2.h"
+#include "platform/engine/ui/ui_behaviour.h"
+
+namespace Engine {
+
+class CanvasScaler : public UIBehaviour {
+public:
+    enum class ScaleMode { ConstantPixelSize, ScaleWithScreenSize };
+
+    ScaleMode GetUiScaleMode() const { return _uiScaleMode; }
+    void SetUiScaleMode(ScaleMode mode) { _uiScaleMode = mode; }
+    /// Used with `ConstantPixelSize`.
+    float GetScaleFactor() const { return _scaleFactor; }
+    void SetScaleFactor(float factor) { _scaleFactor = factor; }
+    /// Pixels of the screen the layout was made for; used with `ScaleWithScreenSize`.
+    Vector2 GetReferenceResolution() const { return _referenceResolution; }
+    void SetReferenceResolution(Vector2 resolution) { _referenceResolution = resolution; }
+    /// 0 follows the width, 1 the height; between them the scales are blended logarithmically.
+    float GetMatchWidthOrHeight() const { return _matchWidthOrHeight; }
+    void SetMatchWidthOrHeight(float match) { _matchWidthOrHeight = match; }
+
+    /// The factor for the current screen size; 1 for a degenerate screen or reference.
+    float ComputeScaleFactor() const;
+
+private:
+    static const Reflect::Registrar _registration;
+
+    ScaleMode _uiScaleMode = ScaleMode::ConstantPixelSize;
+    float _scaleFactor = 1.0f;
+    Vector2 _referenceResolution{800.0f, 600.0f};
+    float _matchWidthOrHeight = 0.0f;
+};
+
+} // namespace Engine

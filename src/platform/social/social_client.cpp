@@ -1,0 +1,98 @@
+// The simulated social SDK and its callback queue.
+#include "platform/social/social_client.h"
+
+#include <vector>
+
+#include "platform/engine/core/runtime.h"
+#include "platform/engine/core/time.h"
+
+namespace SocialSdk {
+
+namespace {
+
+struct Pending {
+    float due = 0.0f;
+    int frame = 0;
+    std::function<void()> deliver;
+};
+
+struct State {
+    bool initialized = false;
+    bool initializing = false;
+    int activations = 0;
+    SocialSimulation simulation;
+    std::function<void(bool)> onHideUnity;
+    std::vector<Pending> queue;
+
+    State() {
+        Engine::Runtime::AddHook(Engine::FramePhase::Input, [this] { Deliver(); });
+        Engine::Runtime::AddResetHook([this] { *this = State(Clean{}); });
+    }
+    struct Clean {};
+    explicit State(Clean) {}
+
+    void Queue(float delay, std::function<void()> deliver) {
+        queue.push_back({Engine::Time::UnscaledTime() + delay, Engine::Time::FrameCount() + 1, std::move(deliver)});
+    }
+    void Deliver() {
+        const float now = Engine::Time::UnscaledTime();
+        const int frame = Engine::Time::FrameCount();
+        for (std::size_t i = 0; i < queue.size();) {
+            if (queue[i].frame <= frame && queue[i].due <= now) {
+                std::function<void()> deliver = std::move(queue[i].deliver);
+                queue.erase(queue.begin() + static_cast<std::ptrdiff_t>(i));
+                deliver();
+            } else {
+                ++i;
+            }
+        }
+    }
+};
+
+State& Get() {
+    static State state;
+    return state;
+}
+
+} // namespace
+
+bool SocialClient::IsInitialized() {
+    return Get().initialized;
+}
+
+void SocialClient::Init(std::function<void()> onInitComplete, std::function<void(bool)> onHideUnity) {
+    State& s = Get();
+    if (s.initializing)
+        return;
+    s.initializing = true;
+    s.onHideUnity = std::move(onHideUnity);
+    s.Queue(s.simulation.initDelay, [&s, done = std::move(onInitComplete)] {
+        s.initializing = false;
+        s.initialized = !s.simulation.failInitialization;
+        if (done)
+            done();
+    });
+}
+
+void SocialClient::ActivateApp() {
+    if (Get().initialized)
+        ++Get().activations;
+}
+
+int SocialClient::ActivationCount() {
+    return Get().activations;
+}
+
+void SocialClient::SetSimulation(const SocialSimulation& simulation) {
+    Get().simulation = simulation;
+}
+
+void SocialClient::SimulateGameShown(bool isGameShown) {
+    State& s = Get();
+    s.Queue(0.0f, [&s, isGameShown] {
+        if (s.onHideUnity)
+            s.onHideUnity(isGameShown);
+    });
+}
+
+} // namespace SocialSdk

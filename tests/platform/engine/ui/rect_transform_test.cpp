@@ -1,0 +1,153 @@
+// Rectangles from anchors, pivots, positions and sizes; canvas scale factors from the scaler.
+#include <cmath>
+
+#include <gtest/gtest.h>
+
+#include "platform/engine/ui/canvas_scaler.h"
+#include "platform/engine/ui/ui_fixture.h"
+
+namespace EngineTests {
+namespace {
+
+using Engine::Rect;
+using Engine::Vector2;
+
+void ExpectRect(Rect expected, Rect actual) {
+    EXPECT_NEAR(expected.x, actual.x, 1e-3f);
+    EXPECT_NEAR(expected.y, actual.y, 1e-3f);
+    EXPECT_NEAR(expected.width, actual.width, 1e-3f);
+    EXPECT_NEAR(expected.height, actual.height, 1e-3f);
+}
+
+struct Layout {
+    const char* name;
+    Vector2 anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta;
+    Rect screenRect;
+};
+
+using RectTransformLayout = UiFixture;
+
+TEST_F(RectTransformLayout, AnchorsGiveTheScreenRectangleForTable) {
+    const Layout layouts[] = {
+        {"centred fixed size", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {200, 100}, {440, 910, 200, 100}},
+        {"centred, offset", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {-40, 60}, {200, 100}, {400, 970, 200, 100}},
+        {"stretched", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}, {0, 0, 1080, 1920}},
+        {"stretched with margins", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-100, -200}, {50, 100, 980, 1720}},
+        {"bottom-left corner", {0, 0}, {0, 0}, {0, 0}, {10, 20}, {100, 50}, {10, 20, 100, 50}},
+        {"top strip", {0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 200}, {0, 1720, 1080, 200}},
+        {"right column, top pivot", {1, 0}, {1, 1}, {1, 1}, {-10, -10}, {300, -20}, {770, 10, 300, 1900}},
+    };
+    Engine::SceneObject* canvas = MakeCanvas("Canvas");
+    for (const Layout& l : layouts) {
+        SCOPED_TRACE(l.name);
+        auto* rt = Rt(Engine::SceneObject::CreateWith<Engine::RectTransform>(l.name, canvas));
+        rt->SetAnchorMin(l.anchorMin);
+        rt->SetAnchorMax(l.anchorMax);
+        rt->SetPivot(l.pivot);
+        rt->SetAnchoredPosition(l.anchoredPosition);
+        rt->SetSizeDelta(l.sizeDelta);
+        ExpectRect(l.screenRect, rt->ScreenRect());
+    }
+}
+
+TEST_F(RectTransformLayout, NestedRectsFollowTheirParentAndTheCanvasScale) {
+    Engine::SceneObject* canvas = MakeCanvas("Canvas");
+    canvas->GetComponent<Engine::Canvas>()->SetScaleFactor(2.0f);
+    // The canvas is 540 x 960 units; the panel is its upper half with a 20-unit margin.
+    auto* panel = Rt(Engine::SceneObject::CreateWith<Engine::RectTransform>("Panel", canvas));
+    panel->SetAnchorMin({0, 0.5f});
+    panel->SetAnchorMax({1, 1});
+    panel->SetSizeDelta({-40, -40});
+    ExpectRect({40, 1000, 1000, 880}, panel->ScreenRect());
+    ExpectRect({-250, -220, 500, 440}, panel->GetRect());
+
+    // A 100 x 50 child at the panel's top-right corner, then scaled by 2 about its pivot.
+    auto* child = Rt(Engine::SceneObject::CreateWith<Engine::RectTransform>("Child", panel->GetSceneObject()));
+    child->SetAnchorMin({1, 1});
+    child->SetAnchorMax({1, 1});
+    child->SetPivot({1, 1});
+    child->SetSizeDelta({100, 50});
+    ExpectRect({840, 1780, 200, 100}, child->ScreenRect());
+    child->SetLocalScale({2, 2, 1});
+    ExpectRect({640, 1680, 400, 200}, child->ScreenRect());
+    EXPECT_EQ(canvas->GetComponent<Engine::Canvas>(), child->GetCanvas());
+}
+
+TEST_F(RectTransformLayout, LocalAndWorldPositionsStayInStepWithTheLayout) {
+    Engine::SceneObject* canvas = MakeCanvas("Canvas");
+    canvas->GetComponent<Engine::Canvas>()->SetScaleFactor(2.0f);
+    auto* panel = Rt(Engine::SceneObject::CreateWith<Engine::RectTransform>("Panel", canvas));
+    panel->Stretch();
+    auto* hint = Rt(Engine::SceneObject::CreateWith<Engine::RectTransform>("Hint", panel->GetSceneObject()));
+    hint->SetAnchorMin({1, 0});
+    hint->SetAnchorMax({1, 0});
+    hint->SetAnchoredPosition({-100, 50});
+    auto* finger = Rt(Engine::SceneObject::CreateWith<Engine::RectTransform>("Finger", panel->GetSceneObject()));
+
+    // The world position of a UI object is its pivot in screen pixels.
+    auto pivotPixels = [](const Engine::RectTransform* rt) { return rt->ScreenRect().NormalizedToPoint(rt->Pivot()); };
+    EXPECT_EQ(Vector2(880, 100), pivotPixels(hint));
+    EXPECT_EQ(Vector2(880, 100), Vector2(hint->Position().x, hint->Position().y));
+
+    // Moving through the transform (as a tween of the local position does) moves the anchored position.
+    finger->SetLocalPosition(hint->LocalPosition());
+    EXPECT_EQ(pivotPixels(hint), pivotPixels(finger));
+    EXPECT_EQ(Vector2(170, -430), finger->AnchoredPosition());
+    finger->SetPosition({100, 300, 0});
+    EXPECT_EQ(Vector2(100, 300), pivotPixels(finger));
+
+    // A new screen size keeps anchored positions and moves local ones.
+    Engine::Screen::SetSize(1080, 2400);
+    EXPECT_EQ(Vector2(-100, 50), hint->AnchoredPosition());
+    EXPECT_EQ(Vector2(880, 100), pivotPixels(hint));
+    Engine::Runtime::Step(1.0f / 60.0f);
+    EXPECT_EQ(Vector2(880, 100), Vector2(hint->Position().x, hint->Position().y));
+    EXPECT_EQ(Vector2(540, 1200), Vector2(Rt(canvas)->Position().x, Rt(canvas)->Position().y));
+}
+
+struct ScalerCase {
+    int screenW, screenH;
+    float refW, refH, match;
+    float expected;
+};
+
+TEST_F(RectTransformLayout, ScalerFollowsScreenAgainstReferenceForTable) {
+    const ScalerCase cases[] = {
+        {1080, 1920, 1080, 1920, 0.0f, 1.0f},
+        {540, 960, 1080, 1920, 0.5f, 0.5f},
+        {1080, 2400, 1080, 1920, 0.0f, 1.0f},             // width decides
+        {1080, 2400, 1080, 1920, 1.0f, 1.25f},            // height decides
+        {1080, 2400, 1080, 1920, 0.5f, std::sqrt(1.25f)}, // logarithmic blend
+        {1440, 2560, 1080, 1920, 0.3f, 4.0f / 3.0f},
+        {0, 0, 1080, 1920, 1.0f, 1.0f}, // no screen: unscaled
+    };
+    Engine::SceneObject* canvas = MakeCanvas("Canvas");
+    auto* scaler = canvas->AddComponent<Engine::CanvasScaler>();
+    scaler->SetUiScaleMode(Engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
+    for (const ScalerCase& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.screenW << "x" << c.screenH << " match " << c.match);
+        Engine::Screen::SetSize(c.screenW, c.screenH);
+        scaler->SetReferenceResolution({c.refW, c.refH});
+        scaler->SetMatchWidthOrHeight(c.match);
+        EXPECT_NEAR(c.expected, canvas->GetComponent<Engine::Canvas>()->ScaleFactor(), 1e-5f);
+    }
+}
+
+TEST_F(RectTransformLayout, ScaledCanvasKeepsItsLayoutInReferenceUnits) {
+    Engine::Screen::SetSize(540, 960);
+    Engine::SceneObject* canvas = MakeCanvas("Canvas");
+    auto* scaler = canvas->AddComponent<Engine::CanvasScaler>();
+    scaler->SetUiScaleMode(Engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
+    scaler->SetReferenceResolution({1080, 1920});
+    ExpectRect({-540, -960, 1080, 1920}, Rt(canvas)->GetRect());
+    // A reference-sized button in the top-right corner lands in the same place at half the pixels.
+    Engine::SceneObject* button = MakeRect("Button", canvas, {880, 1720, 200, 200});
+    ExpectRect({440, 860, 100, 100}, Rt(button)->ScreenRect());
+
+    scaler->SetUiScaleMode(Engine::CanvasScaler::ScaleMode::ConstantPixelSize);
+    scaler->SetScaleFactor(1.0f);
+    ExpectRect({880, 1720, 200, 200}, Rt(button)->ScreenRect());
+}
+
+} // namespace
+} // namespace EngineTests
