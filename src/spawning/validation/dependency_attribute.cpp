@@ -4,12 +4,12 @@
 namespace Corvane::Validation {
 
 namespace {
-const Reflect::Registrar sourceRegistration = Reflect::Class<Source>("Corvane::Validation::Source")
-                                                  .Value("Local", Source::Local)
-                                                  .Value("FromParents", Source::FromParents)
-                                                  .Value("FromChildren", Source::FromChildren)
-                                                  .Value("Global", Source::Global)
-                                                  .Value("Anchor", Source::Anchor);
+[[maybe_unused]] const Reflect::Registrar sourceRegistration = Reflect::Class<Source>("Corvane::Validation::Source")
+                                                                   .Value("Local", Source::Local)
+                                                                   .Value("FromParents", Source::FromParents)
+                                                                   .Value("FromChildren", Source::FromChildren)
+                                                                   .Value("Global", Source::Global)
+                                                                   .Value("Anchor", Source::Anchor);
 } // namespace
 
 const Reflect::Registrar DependencyAttribute::_registration =

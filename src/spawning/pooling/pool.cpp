@@ -1,0 +1,84 @@
+// Keeps copies of one template and hands them out again once they are despawned, longest-freed first.
+#include "spawning/pooling/pool.h"
+
+#include "platform/engine/core/debug.h"
+#include "platform/engine/core/ref_shape.h"
+#include "platform/engine/core/scene_object.h"
+
+namespace Corvane::Spawning::Pooling {
+
+const Reflect::Registrar Pool::_registration = Reflect::Class<Pool>("Corvane::Spawning::Pooling::Pool")
+                                                   .Base<Engine::Behaviour>()
+                                                   .Field("_template", &Pool::_template)
+                                                   .Field("_initialCapacity", &Pool::_initialCapacity);
+
+void Pool::Awake() {
+    _onDespawned = Engine::Delegate<void(IDespawnable*)>::Bind(this, &Pool::OnDespawned);
+    if (_initialCapacity <= 0 || !CanMakeCopies())
+        return;
+    for (int i = 0; i < _initialCapacity; ++i)
+        MakeCopy(Engine::Vector3::Zero(), Engine::Quaternion::Identity());
+}
+
+void Pool::OnDestroy() {
+    for (auto& [key, copy] : _providersOfObjects)
+        if (IDespawnable* despawnable = copy.despawnable.Get())
+            despawnable->Despawned().Unsubscribe(_onDespawned);
+}
+
+Entities::IEntity* Pool::GetObject(Engine::Vector3 position, Engine::Quaternion rotation) {
+    IDespawnable* despawnable = nullptr;
+    while (!_freeObjects.empty() && !despawnable) {
+        IDespawnable* candidate = _freeObjects.front();
+        _freeObjects.pop_front();
+        _freeObjectsSet.erase(candidate);
+        if (_providersOfObjects.at(candidate).despawnable)
+            despawnable = candidate;
+    }
+    if (!despawnable) {
+        if (!CanMakeCopies())
+            return nullptr;
+        despawnable = MakeCopy(position, rotation);
+        _freeObjects.pop_back();
+        _freeObjectsSet.erase(despawnable);
+    }
+    despawnable->Spawn(position, rotation);
+    return _providersOfObjects.at(despawnable).entity.Get();
+}
+
+bool Pool::CanMakeCopies() {
+    if (!_template) {
+        Engine::Debug::LogError("The pool has no template to copy.", this);
+        return false;
+    }
+    if (!_template->GetSceneObject()->GetComponentInChildren<IDespawnable>(true)) {
+        Engine::Debug::LogError(
+            "The pool's template " + _template->GetSceneObject()->GetName() + " has no despawnable object.", this);
+        return false;
+    }
+    if (!_copyFactory) {
+        Engine::Debug::LogError("The pool has no way to copy its template.", this);
+        return false;
+    }
+    return true;
+}
+
+IDespawnable* Pool::MakeCopy(Engine::Vector3 position, Engine::Quaternion rotation) {
+    Entities::EntityBase* entity = _copyFactory(*_template, GetSceneObject(), position, rotation);
+    auto* despawnable = entity->Get<IDespawnable>();
+    despawnable->Despawned().Subscribe(_onDespawned);
+    _allObjects.push_back(despawnable);
+    _freeObjects.push_back(despawnable);
+    _freeObjectsSet.insert(despawnable);
+    _providersOfObjects[despawnable] = Copy{despawnable, static_cast<Entities::IEntity*>(entity)};
+    despawnable->Despawn();
+    return despawnable;
+}
+
+void Pool::OnDespawned(IDespawnable* despawnable) {
+    if (!_freeObjectsSet.insert(despawnable).second)
+        return;
+    _freeObjects.push_back(despawnable);
+}
+
+} // namespace Corvane::Spawning::Pooling
