@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "di/containers/dependency_container_base.h"
-#include "platform/engine/core/ref_shape.h"
 
 namespace Corvane::DIFramework::Containers {
 

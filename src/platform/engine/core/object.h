@@ -8,6 +8,7 @@
 
 #include "platform/reflect/object.h"
 #include "platform/reflect/registration.h"
+#include "platform/reflect/value_shape.h"
 
 namespace Engine {
 
@@ -128,3 +129,35 @@ inline bool IsNullOrEngineNull(const Reflect::Object* obj) {
 }
 
 } // namespace Engine
+
+// Ref fields serialize as references; declared here so that every user of Ref sees the same shape.
+namespace Reflect {
+
+template <class T>
+struct ShapeTraits<Engine::Ref<T>> {
+    static const ValueShape& Get() {
+        static const ValueShape shape = [] {
+            ValueShape s{ValueKind::Reference, &TypeOf<T>()};
+            s.getReference = [](const void* v) -> Object* {
+                T* target = static_cast<const Engine::Ref<T>*>(v)->Get();
+                return target ? dynamic_cast<Object*>(target) : nullptr;
+            };
+            s.setReference = [](void* v, Object* target) {
+                auto* ref = static_cast<Engine::Ref<T>*>(v);
+                if (!target) {
+                    ref->Reset();
+                    return true;
+                }
+                T* typed = dynamic_cast<T*>(target);
+                if (!typed)
+                    return false;
+                ref->Reset(typed);
+                return true;
+            };
+            return s;
+        }();
+        return shape;
+    }
+};
+
+} // namespace Reflect
