@@ -2,7 +2,6 @@
 #include "spawning/pooling/pool.h"
 
 #include "platform/engine/core/debug.h"
-#include "platform/engine/core/ref_shape.h"
 #include "platform/engine/core/scene_object.h"
 
 namespace Corvane::Spawning::Pooling {

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "platform/engine/core/debug.h"
-#include "platform/engine/core/ref_shape.h"
 #include "platform/engine/core/scene_object.h"
 #include "spawning/effects/spawning/typed_effect_pool_spawner.h"
 #include "spawning/errors.h"
