@@ -45,6 +45,7 @@ public:
     Motor* global = nullptr;
     Motor* spare = nullptr;
     Motor* unmarked = nullptr;
+    Engine::Ref<Wheel> stored;
     static const Reflect::Registrar _registration;
 };
 const Reflect::Registrar Car::_registration =
@@ -56,6 +57,7 @@ const Reflect::Registrar Car::_registration =
         .Field("fromAnchor", &Car::fromAnchor, DependencyAttribute(Source::Anchor))
         .Field("global", &Car::global, DependencyAttribute(Source::Global))
         .Field("unmarked", &Car::unmarked)
+        .Field("stored", &Car::stored, DependencyAttribute(Source::FromChildren))
         .Property("Spare", &Car::GetSpare, &Car::SetSpare, DependencyAttribute(Source::Local));
 
 class PlainGlobal final : public Engine::Behaviour {
@@ -225,9 +227,10 @@ TEST_F(ValidationTest, ResolvingFillsEveryMarkedFieldAndPropertyFromItsSource) {
     EXPECT_EQ(car->global, motor);
     EXPECT_EQ(car->spare, motor);
     EXPECT_EQ(car->unmarked, nullptr);
+    EXPECT_EQ(car->stored.Get(), wheel);
 
     auto fields = ValidationExtensions::GetDependencyFields(&Reflect::TypeOf<Car>());
-    ASSERT_EQ(fields.size(), 5u);
+    ASSERT_EQ(fields.size(), 6u);
     EXPECT_EQ(fields.front()->name, "local");
     EXPECT_EQ(ValidationExtensions::GetDependencyProperties(&Reflect::TypeOf<Car>()).size(), 1u);
 }
