@@ -49,6 +49,34 @@ Handle Axis(Transform* t, int axis, float endValue, float duration, Get get, Set
 
 } // namespace
 
+Handle Tweens::FillAmount(Engine::Image* image, float endValue, float duration) {
+    if (!image)
+        throw std::invalid_argument("image");
+    return To([image] { return image->GetFillAmount(); }, [image](float v) { image->SetFillAmount(v); }, endValue,
+              duration, image);
+}
+
+Handle Tweens::Color(Engine::Graphic* graphic, Engine::Color endValue, float duration) {
+    if (!graphic)
+        throw std::invalid_argument("graphic");
+    return To([graphic] { return graphic->GetColor(); }, [graphic](Engine::Color c) { graphic->SetColor(c); }, endValue,
+              duration, graphic);
+}
+
+Handle Tweens::Fade(Engine::Graphic* graphic, float endAlpha, float duration) {
+    if (!graphic)
+        throw std::invalid_argument("graphic");
+    return ToAlpha([graphic] { return graphic->GetColor(); }, [graphic](Engine::Color c) { graphic->SetColor(c); },
+                   endAlpha, duration, graphic);
+}
+
+Handle Tweens::Fade(Engine::CanvasGroup* canvasGroup, float endAlpha, float duration) {
+    if (!canvasGroup)
+        throw std::invalid_argument("canvasGroup");
+    return To([canvasGroup] { return canvasGroup->GetAlpha(); }, [canvasGroup](float a) { canvasGroup->SetAlpha(a); },
+              endAlpha, duration, canvasGroup);
+}
+
 Handle Tweens::Move(Transform* t, Vector3 endValue, float duration, bool snapping) {
     RequireTransform(t);
     return Snapped(To([t] { return t->Position(); }, [t](Vector3 p) { t->SetPosition(p); }, endValue, duration, t),

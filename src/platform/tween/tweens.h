@@ -8,6 +8,9 @@
 #include "platform/engine/math/color.h"
 #include "platform/engine/math/quaternion.h"
 #include "platform/engine/math/vector3.h"
+#include "platform/engine/ui/canvas_group.h"
+#include "platform/engine/ui/graphic.h"
+#include "platform/engine/ui/image.h"
 #include "platform/tween/handle.h"
 #include "platform/tween/sequence.h"
 
@@ -141,6 +144,15 @@ public:
     /// fading, `vibrato` swings per second; ends on the start scale.
     static Handle PunchScale(Engine::Transform* transform, Engine::Vector3 punch, float duration, int vibrato = 10,
                              float elasticity = 1.0f);
+
+    /// The UI shortcuts target their widget and throw std::invalid_argument naming the parameter for a null one.
+    /// Fill amount of an image (0..1; the image clamps it).
+    static Handle FillAmount(Engine::Image* image, float endValue, float duration);
+    /// All four channels of a graphic's colour (images and texts).
+    static Handle Color(Engine::Graphic* graphic, Engine::Color endValue, float duration);
+    /// The alpha of a graphic's colour alone.
+    static Handle Fade(Engine::Graphic* graphic, float endAlpha, float duration);
+    static Handle Fade(Engine::CanvasGroup* canvasGroup, float endAlpha, float duration);
 
     static Sequence NewSequence();
     /// Calls `callback` after `delay` seconds.

@@ -1,0 +1,83 @@
+// Animators: parameters set by the game and a controller's state machine, ticked once per frame.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/engine/animation/animator_controller.h"
+#include "platform/engine/core/component.h"
+
+namespace Engine {
+
+class Animator final : public Component {
+public:
+    /// The id of a parameter or state name; stable across runs.
+    static int StringToHash(std::string_view name);
+
+    bool GetEnabled() const { return _enabled; }
+    /// A disabled animator keeps its state and time until enabled again.
+    void SetEnabled(bool enabled) { _enabled = enabled; }
+
+    AnimatorController* GetController() const { return _controller.Get(); }
+    /// Resets parameters to the controller's defaults and enters its default state.
+    void SetController(AnimatorController* controller);
+
+    /// Unknown parameters and parameters of another type are ignored; getters then return 0 / false.
+    void SetFloat(std::string_view name, float value) { SetFloat(StringToHash(name), value); }
+    void SetFloat(int id, float value);
+    float GetFloat(std::string_view name) const { return GetFloat(StringToHash(name)); }
+    float GetFloat(int id) const;
+    void SetInteger(std::string_view name, int value) { SetInteger(StringToHash(name), value); }
+    void SetInteger(int id, int value);
+    int GetInteger(std::string_view name) const { return GetInteger(StringToHash(name)); }
+    int GetInteger(int id) const;
+    void SetBool(std::string_view name, bool value) { SetBool(StringToHash(name), value); }
+    void SetBool(int id, bool value);
+    bool GetBool(std::string_view name) const { return GetBool(StringToHash(name)); }
+    bool GetBool(int id) const;
+    /// A trigger stays set until a transition that tests it fires, or until reset.
+    void SetTrigger(std::string_view name) { SetTrigger(StringToHash(name)); }
+    void SetTrigger(int id);
+    void ResetTrigger(std::string_view name) { ResetTrigger(StringToHash(name)); }
+    void ResetTrigger(int id);
+    bool HasParameter(int id) const { return Find(id) != nullptr; }
+
+    /// Empty without a controller.
+    const std::string& CurrentStateName() const;
+    bool IsInState(std::string_view name) const { return CurrentStateName() == name; }
+    /// Passes through the current state: 0 at entry, 1 after one length (keeps growing when looping).
+    float NormalizedTime() const { return _normalizedTime; }
+    /// The current state's blend parameter, or 0 when it has none.
+    float BlendValue() const;
+    /// Advances by `dt` scaled seconds and fires at most one transition; the frame does this for enabled animators.
+    void Tick(float dt);
+
+protected:
+    void EngineEnable() override;
+    void EngineDisable() override;
+
+private:
+    static const Reflect::Registrar _registration;
+
+    struct Value {
+        int id = 0;
+        AnimatorParameterType type = AnimatorParameterType::Float;
+        float f = 0.0f;
+        int i = 0;
+        bool b = false;
+    };
+    Value* Find(int id);
+    const Value* Find(int id) const;
+    bool Holds(const AnimatorCondition& condition) const;
+    void Enter(int state);
+
+    Ref<AnimatorController> _controller;
+    bool _enabled = true;
+    std::vector<Value> _values;
+    int _state = -1;
+    float _normalizedTime = 0.0f;
+};
+
+} // namespace Engine
