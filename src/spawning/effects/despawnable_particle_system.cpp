@@ -5,26 +5,24 @@
 
 namespace Corvane::Effects {
 
-const Reflect::Registrar IParticlePlayback::_registration =
-    Reflect::Class<IParticlePlayback>("Corvane::Effects::IParticlePlayback");
 const Reflect::Registrar DespawnableParticleSystem::_registration =
     Reflect::Class<DespawnableParticleSystem>("Corvane::Effects::DespawnableParticleSystem")
         .Base<Spawning::BasicDespawnableObject>();
 
 void DespawnableParticleSystem::Awake() {
-    _particleSystem = GetComponent<IParticlePlayback>();
-    if (IParticlePlayback* particles = _particleSystem.Get())
-        particles->Stopped().Subscribe(this, &DespawnableParticleSystem::OnParticleSystemStopped);
+    _particleSystem = GetComponent<Engine::ParticleSystem>();
+    if (Engine::ParticleSystem* particles = _particleSystem.Get())
+        particles->Stopped.Subscribe(this, &DespawnableParticleSystem::OnParticleSystemStopped);
 }
 
 void DespawnableParticleSystem::OnDestroy() {
-    if (IParticlePlayback* particles = _particleSystem.Get())
-        particles->Stopped().Unsubscribe(this, &DespawnableParticleSystem::OnParticleSystemStopped);
+    if (Engine::ParticleSystem* particles = _particleSystem.Get())
+        particles->Stopped.Unsubscribe(this, &DespawnableParticleSystem::OnParticleSystemStopped);
 }
 
 void DespawnableParticleSystem::Spawn(Engine::Vector3 position, Engine::Quaternion rotation) {
     BasicDespawnableObject::Spawn(position, rotation);
-    if (IParticlePlayback* particles = _particleSystem.Get()) {
+    if (Engine::ParticleSystem* particles = _particleSystem.Get()) {
         particles->Clear();
         particles->Play();
     }

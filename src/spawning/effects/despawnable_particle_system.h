@@ -1,8 +1,8 @@
 // A despawnable object whose particle system restarts on every spawn and despawns the object when it stops.
 #pragma once
 
+#include "platform/engine/particles/particle_system.h"
 #include "spawning/basic_despawnable_object.h"
-#include "spawning/effects/i_particle_playback.h"
 
 namespace Corvane::Effects {
 
@@ -19,7 +19,8 @@ private:
 
     void OnParticleSystemStopped();
 
-    Engine::Ref<IParticlePlayback> _particleSystem;
+    /// Its `Stopped` event is raised only when the system's stop action is `Callback`.
+    Engine::Ref<Engine::ParticleSystem> _particleSystem;
 };
 
 } // namespace Corvane::Effects

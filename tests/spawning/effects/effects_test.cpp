@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/engine/particles/particle_system.h"
 #include "spawning/effects/despawnable_particle_system.h"
 #include "spawning/effects/spawning/typed_effect_pool_spawner.h"
 #include "spawning/effects/spawning/typed_effect_spawner_resolver.h"
@@ -17,34 +18,68 @@ using namespace Corvane::Effects::Spawning;
 using Engine::Quaternion;
 using Engine::SceneObject;
 
-/// Stands in for the particle system: records the calls and lets the test report a stop.
-class FakeParticles final : public Engine::Behaviour, public IParticlePlayback {
-public:
-    void Clear() override { calls.push_back("clear"); }
-    void Play() override { calls.push_back("play"); }
-    Engine::Event<>& Stopped() override { return _stopped; }
-    void Stop() { _stopped.Invoke(); }
-
-    std::vector<std::string> calls;
-
-private:
-    Engine::Event<> _stopped;
-};
-
 class EffectsTest : public SpawningTest::PoolTest {};
 
-TEST_F(EffectsTest, AParticleEffectRestartsOnSpawnAndDespawnsWhenItStops) {
+/// A one-shot system: half a second of emission, particles living a fifth of a second, reporting its stop.
+Engine::ParticleSystem* AddSparks(SceneObject* obj) {
+    auto* particles = obj->AddComponent<Engine::ParticleSystem>();
+    particles->playOnAwake = false;
+    particles->looping = false;
+    particles->duration = 0.5f;
+    particles->startLifetime = 0.2f;
+    particles->emissionRate = 20.0f;
+    particles->stopAction = Engine::ParticleStopAction::Callback;
+    return particles;
+}
+
+TEST_F(EffectsTest, AParticleEffectPlaysOnSpawnAndDespawnsWhenItStops) {
     auto* obj = SceneObject::Create("Sparks");
-    auto* particles = obj->AddComponent<FakeParticles>();
+    obj->SetActive(false);
+    Engine::ParticleSystem* particles = AddSparks(obj);
     auto* effect = obj->AddComponent<DespawnableParticleSystem>();
+    obj->SetActive(true);
+    effect->Despawn();
+    EXPECT_FALSE(particles->IsPlaying());
+
     effect->Spawn({1, 2, 3}, Quaternion::Identity());
-    EXPECT_EQ(particles->calls, (std::vector<std::string>{"clear", "play"}));
+    EXPECT_TRUE(particles->IsPlaying());
     EXPECT_EQ(obj->GetTransform()->Position(), Engine::Vector3(1, 2, 3));
-    int despawned = 0;
-    effect->Despawned().Subscribe([&](Corvane::Spawning::IDespawnable*) { ++despawned; });
-    particles->Stop();
+    Step(10, 0.05f); // emission ends; the last particles still live
+    EXPECT_TRUE(effect->IsSpawned());
+    EXPECT_GT(particles->ParticleCount(), 0);
+    Step(10, 0.05f);
     EXPECT_FALSE(effect->IsSpawned());
-    EXPECT_GT(despawned, 0);
+    EXPECT_FALSE(particles->IsAlive());
+}
+
+TEST_F(EffectsTest, SpawningAgainClearsWhatIsLeftOfTheLastPlay) {
+    auto* obj = SceneObject::Create("Sparks");
+    Engine::ParticleSystem* particles = AddSparks(obj);
+    auto* effect = obj->AddComponent<DespawnableParticleSystem>();
+    effect->Spawn({}, Quaternion::Identity());
+    Step(4, 0.05f);
+    ASSERT_GT(particles->ParticleCount(), 0);
+    effect->Despawn(); // cut short: the particles stay with the inactive object
+    effect->Spawn({}, Quaternion::Identity());
+    EXPECT_EQ(particles->ParticleCount(), 0);
+}
+
+TEST_F(EffectsTest, APooledParticleEffectReturnsToItsPoolWhenItStops) {
+    Corvane::Spawning::Pooling::Pool* pool = MakePool(1, [](SceneObject&, Corvane::Spawning::Pooling::Pool& p) {
+        p.SetCopyFactory([](Corvane::Entities::EntityBase& source, SceneObject* parent, Engine::Vector3 position,
+                            Quaternion rotation) -> Corvane::Entities::EntityBase* {
+            auto* copy = SceneObject::Create(source.GetSceneObject()->GetName(), parent);
+            copy->GetTransform()->SetPositionAndRotation(position, rotation);
+            AddSparks(copy);
+            copy->AddComponent<DespawnableParticleSystem>();
+            copy->AddComponent<Effect>();
+            return copy->AddComponent<Corvane::Entities::CachedEntity>();
+        });
+    });
+    pool->GetObject({}, Quaternion::Identity());
+    EXPECT_EQ(pool->FreeCount(), 0);
+    Step(20, 0.05f);
+    EXPECT_EQ(pool->FreeCount(), 1);
 }
 
 TEST_F(EffectsTest, TheResolverFindsEachSpawnerByItsTypeAndNamesAnUnknownType) {
