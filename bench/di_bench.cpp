@@ -1,38 +1,14 @@
 // Look-ups in a container of 200 registrations: time per look-up and heap allocations once warm.
-#include <atomic>
 #include <cstdio>
-#include <cstdlib>
-#include <new>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include <benchmark/benchmark.h>
 
+#include "allocation_counter.h"
 #include "di/containers/configurable_dependency_container.h"
 #include "platform/reflect/registration.h"
-
-namespace {
-
-std::atomic<long long> allocations{0};
-
-} // namespace
-
-// The replaced operators pair malloc with free; GCC cannot see that through the replacement.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1))
-        return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
 
 namespace {
 
@@ -85,13 +61,13 @@ void BM_ResolveEachType10000Times(benchmark::State& state) {
         container.TryResolve(type, found);
     long long allocationsAfterWarmUp = 0;
     for (auto _ : state) {
-        long long before = allocations.load();
+        long long before = BenchSupport::Allocations();
         for (const Reflect::Type* type : ServiceTypes())
             for (int i = 0; i < LookUpsPerType; ++i) {
                 benchmark::DoNotOptimize(container.TryResolve(type, found));
                 benchmark::DoNotOptimize(found);
             }
-        allocationsAfterWarmUp += allocations.load() - before;
+        allocationsAfterWarmUp += BenchSupport::Allocations() - before;
     }
     const double lookUps = static_cast<double>(state.iterations()) * ServiceCount * LookUpsPerType;
     state.counters["seconds_per_lookup"] =

@@ -2,10 +2,16 @@
 # into programs so that the self-registering reflection blocks inside it are never dropped.
 
 # evorun_module(<name> DEPS <modules...> [LIBS <third-party targets...>])
-# Sources are every .cpp under the calling folder.
+# Sources are every .cpp under the calling folder, except in subfolders that are modules of their own.
 function(evorun_module name)
     cmake_parse_arguments(ARG "" "" "DEPS;LIBS" ${ARGN})
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+    # A subfolder with a CMakeLists.txt of its own is a module of its own.
+    file(GLOB_RECURSE nested LIST_DIRECTORIES false CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*/CMakeLists.txt)
+    foreach(list_file IN LISTS nested)
+        get_filename_component(nested_dir ${list_file} DIRECTORY)
+        list(FILTER sources EXCLUDE REGEX "^${nested_dir}/")
+    endforeach()
     add_library(evorun_${name} STATIC ${sources})
     target_include_directories(evorun_${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
     set_property(GLOBAL PROPERTY EVORUN_DEPS_${name} ${ARG_DEPS})
@@ -34,11 +40,28 @@ function(_evorun_module_closure out)
     set(${out} ${result} PARENT_SCOPE)
 endfunction()
 
-# evorun_link_modules(<target> <modules...>): links modules into a program, each module archive whole and once,
-# so that the self-registering reflection blocks inside them are never dropped by the linker.
-# Call it after every module folder has been added (programs live in app/, tests/ and bench/).
+# evorun_link_modules(<target> <modules...> | ALL): links modules into a program, each module archive whole and
+# once, so that the self-registering reflection blocks inside them are never dropped by the linker. ALL links every
+# module of the project. The linking is deferred to the end of the configuration, when every module is known.
 function(evorun_link_modules target)
-    _evorun_module_closure(modules ${ARGN})
+    # Arguments of a deferred call are expanded when it runs; bake the values in now.
+    string(REPLACE ";" " " modules "${ARGN}")
+    cmake_language(EVAL CODE
+        "cmake_language(DEFER DIRECTORY [[${PROJECT_SOURCE_DIR}]] CALL _evorun_link_modules_now ${target} ${modules})")
+endfunction()
+
+function(_evorun_link_modules_now target)
+    set(requested ${ARGN})
+    if(requested STREQUAL "ALL")
+        set(requested "")
+        get_property(entries GLOBAL PROPERTY EVORUN_MODULES)
+        foreach(entry IN LISTS entries)
+            string(REPLACE "=" ";" parts ${entry})
+            list(GET parts 0 name)
+            list(APPEND requested ${name})
+        endforeach()
+    endif()
+    _evorun_module_closure(modules ${requested})
     set(archives "")
     foreach(m IN LISTS modules)
         target_link_libraries(${target} PRIVATE evorun_${m})

@@ -13,7 +13,7 @@ public:
     /// Returns the asset of `type` stored under `path`, or null.
     using Loader = std::function<Engine::Object*(const Reflect::Type& type, std::string_view path)>;
 
-    /// Null (no loader installed) answers null for every path.
+    /// Null goes back to the application's resources (`Engine::Resources::Load`).
     static void SetLoader(Loader loader);
     static Engine::Object* Load(const Reflect::Type& type, std::string_view path);
 };

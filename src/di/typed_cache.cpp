@@ -1,6 +1,9 @@
 // The typed cache's look-up and registration.
 #include "di/typed_cache.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "di/exceptions/errors.h"
 
 namespace Corvane::DIFramework {
@@ -9,9 +12,9 @@ bool TypedCache::TryGet(const Reflect::Type* type, Reflect::Object*& obj) {
     obj = nullptr;
     if (!type)
         throw Exceptions::ArgumentNullException("type");
-    auto it = _objects.find(type);
-    if (it != _objects.end()) {
-        const Entry& entry = _allObjects[it->second];
+    std::size_t index = 0;
+    if (_objects.Find(type, index)) {
+        const Entry& entry = _allObjects[index];
         if (!entry.Alive())
             return false;
         obj = entry.object;
@@ -20,7 +23,7 @@ bool TypedCache::TryGet(const Reflect::Type* type, Reflect::Object*& obj) {
     for (std::size_t i = 0; i < _allObjects.size(); ++i) {
         const Entry& entry = _allObjects[i];
         if (entry.Alive() && type->IsAssignableFrom(entry.object->GetType())) {
-            _objects.emplace(type, i);
+            _objects.Insert(type, i);
             obj = entry.object;
             return true;
         }
@@ -33,9 +36,9 @@ bool TypedCache::TryRegister(Reflect::Object* obj, Reflect::Object*& existingObj
     if (!obj)
         throw Exceptions::ArgumentNullException("obj");
     const Reflect::Type* exact = &obj->GetType();
-    auto it = _objects.find(exact);
-    if (it != _objects.end()) {
-        existingObject = _allObjects[it->second].object;
+    std::size_t index = 0;
+    if (_objects.Find(exact, index)) {
+        existingObject = _allObjects[index].object;
         return false;
     }
     Entry entry;
@@ -45,7 +48,7 @@ bool TypedCache::TryRegister(Reflect::Object* obj, Reflect::Object*& existingObj
         entry.isEngineObject = true;
     }
     _allObjects.push_back(entry);
-    _objects.emplace(exact, _allObjects.size() - 1);
+    _objects.Insert(exact, _allObjects.size() - 1);
     return true;
 }
 
@@ -70,7 +73,65 @@ void TypedCache::AddAllObjectsOfTypeTo(const Reflect::Type& type,
 
 void TypedCache::Clear() {
     _allObjects.clear();
-    _objects.clear();
+    _objects.Clear();
+}
+
+namespace {
+
+std::size_t SlotOf(const Reflect::Type* type, std::size_t mask) {
+    auto bits = reinterpret_cast<std::uintptr_t>(type);
+    return static_cast<std::size_t>((bits >> 4) * 0x9E3779B97F4A7C15ull) & mask;
+}
+
+} // namespace
+
+bool TypedCache::TypeIndexMap::Find(const Reflect::Type* type, std::size_t& index) const {
+    if (_slots.empty())
+        return false;
+    const std::size_t mask = _slots.size() - 1;
+    for (std::size_t i = SlotOf(type, mask);; i = (i + 1) & mask) {
+        const Slot& slot = _slots[i];
+        if (!slot.type)
+            return false;
+        if (slot.type == type) {
+            index = slot.index;
+            return true;
+        }
+    }
+}
+
+void TypedCache::TypeIndexMap::Insert(const Reflect::Type* type, std::size_t index) {
+    // At most half full, so every probe ends on an empty slot.
+    if ((_count + 1) * 2 > _slots.size())
+        Grow();
+    const std::size_t mask = _slots.size() - 1;
+    for (std::size_t i = SlotOf(type, mask);; i = (i + 1) & mask) {
+        Slot& slot = _slots[i];
+        if (!slot.type) {
+            slot = Slot{type, index};
+            ++_count;
+            return;
+        }
+        if (slot.type == type) {
+            slot.index = index;
+            return;
+        }
+    }
+}
+
+void TypedCache::TypeIndexMap::Grow() {
+    std::vector<Slot> old;
+    old.swap(_slots);
+    _slots.resize(old.empty() ? 16 : old.size() * 2);
+    _count = 0;
+    for (const Slot& slot : old)
+        if (slot.type)
+            Insert(slot.type, slot.index);
+}
+
+void TypedCache::TypeIndexMap::Clear() {
+    std::fill(_slots.begin(), _slots.end(), Slot{});
+    _count = 0;
 }
 
 } // namespace Corvane::DIFramework

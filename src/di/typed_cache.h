@@ -2,7 +2,6 @@
 #pragma once
 
 #include <functional>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/engine/core/object.h"
@@ -41,9 +40,25 @@ private:
         bool Alive() const { return !isEngineObject || engineObject; }
     };
 
+    /// Type to index into `_allObjects`, open addressing; `Clear` keeps the slots so a warm cache never allocates.
+    class TypeIndexMap {
+    public:
+        bool Find(const Reflect::Type* type, std::size_t& index) const;
+        void Insert(const Reflect::Type* type, std::size_t index);
+        void Clear();
+
+    private:
+        struct Slot {
+            const Reflect::Type* type = nullptr;
+            std::size_t index = 0;
+        };
+        void Grow();
+        std::vector<Slot> _slots;
+        std::size_t _count = 0;
+    };
+
     std::vector<Entry> _allObjects;
-    /// Indices into `_allObjects`.
-    std::unordered_map<const Reflect::Type*, std::size_t> _objects;
+    TypeIndexMap _objects;
 };
 
 } // namespace Corvane::DIFramework

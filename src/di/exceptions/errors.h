@@ -29,8 +29,8 @@ private:
 
 class ArgumentNullException final : public ArgumentException {
 public:
-    explicit ArgumentNullException(std::string paramName)
-        : ArgumentException("Value cannot be null.", std::move(paramName)) {}
+    explicit ArgumentNullException(std::string paramName, std::string message = "Value cannot be null.")
+        : ArgumentException(std::move(message), std::move(paramName)) {}
 };
 
 class ArgumentOutOfRangeException final : public ArgumentException {

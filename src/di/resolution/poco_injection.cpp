@@ -3,6 +3,8 @@
 
 #include <unordered_map>
 
+#include "di/baking/baked_injection.h"
+#include "di/di_settings.h"
 #include "di/exceptions/dependency_not_registered_exception.h"
 #include "di/exceptions/errors.h"
 #include "di/resolution/injection.h"
@@ -62,6 +64,20 @@ std::unique_ptr<Reflect::Object> PocoInjection::CreateInstance(const Reflect::Ty
         throw Exceptions::ArgumentNullException("type");
     if (!resolutionFunction)
         throw Exceptions::ArgumentNullException("resolutionFunction");
+    DiSettings* settings = nullptr;
+    // With nothing baked the settings cannot change the outcome, so they are not even loaded.
+    if (Baking::BakedInjection::BakedPocoInstantiationFunctionsCount() > 0 && DiSettings::TryGetInstance(settings) &&
+        settings->UseBakedData()) {
+        const Baking::PocoResolutionFunction resolve = [&resolutionFunction](const Reflect::Type* needed) {
+            Reflect::Object* value = nullptr;
+            if (!resolutionFunction(*needed, value))
+                throw Exceptions::DependencyNotRegisteredException(needed);
+            return value;
+        };
+        std::unique_ptr<Reflect::Object> instance;
+        if (Baking::BakedInjection::TryInstantiate(type, resolve, instance))
+            return instance;
+    }
     const Reflect::Constructor* constructor = InjectableConstructor(*type);
     if (!constructor)
         throw Exceptions::ArgumentException("Type " + type->FullName() + " does not have an injectable constructor.",

@@ -1,0 +1,127 @@
+// Command-line parsing.
+#include "app/run_options.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <stdexcept>
+
+namespace App {
+namespace {
+
+int ParseInt(const std::string& option, const std::string& text) {
+    int value = 0;
+    auto r = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || r.ec != std::errc() || r.ptr != text.data() + text.size())
+        throw std::invalid_argument(option + ": '" + text + "' is not a whole number");
+    return value;
+}
+
+double ParseNumber(const std::string& option, const std::string& text) {
+    double value = 0;
+    auto r = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || r.ec != std::errc() || r.ptr != text.data() + text.size() || !std::isfinite(value))
+        throw std::invalid_argument(option + ": '" + text + "' is not a number");
+    return value;
+}
+
+Engine::SettingEntry ParsePref(const std::string& text) {
+    auto eq = text.find('=');
+    if (eq == std::string::npos || eq == 0 || text.size() < eq + 3 || text[eq + 2] != ':')
+        throw std::invalid_argument("--pref: '" + text + "' is not KEY=i:VALUE, KEY=f:VALUE or KEY=s:VALUE");
+    std::string key = text.substr(0, eq);
+    char kind = text[eq + 1];
+    std::string value = text.substr(eq + 3);
+    if (kind == 'i')
+        return {key, ParseInt("--pref " + key, value)};
+    if (kind == 'f') {
+        double d = ParseNumber("--pref " + key, value);
+        if (std::fabs(d) > 3.4e38)
+            throw std::invalid_argument("--pref " + key + ": '" + value + "' is out of the float range");
+        return {key, static_cast<float>(d)};
+    }
+    if (kind == 's')
+        return {key, value};
+    throw std::invalid_argument("--pref: '" + text + "' has no type prefix i:, f: or s:");
+}
+
+} // namespace
+
+RunOptions RunOptions::Parse(const std::vector<std::string>& args) {
+    RunOptions o;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&]() -> const std::string& {
+            if (i + 1 >= args.size())
+                throw std::invalid_argument(a + " needs a value");
+            return args[++i];
+        };
+        if (a == "--help" || a == "-h")
+            o.help = true;
+        else if (a == "--headless")
+            o.headless = true;
+        else if (a == "--data-dir")
+            o.dataDir = value();
+        else if (a == "--resources")
+            o.resourcesDir = value();
+        else if (a == "--seed")
+            o.seed = ParseInt(a, value());
+        else if (a == "--frames") {
+            o.frames = ParseInt(a, value());
+            if (*o.frames < 0)
+                throw std::invalid_argument("--frames: the number of frames cannot be negative");
+        } else if (a == "--seconds") {
+            o.seconds = ParseNumber(a, value());
+            if (*o.seconds < 0 || *o.seconds > 86400)
+                throw std::invalid_argument("--seconds: expected 0 to 86400 simulated seconds");
+        } else if (a == "--frame-time") {
+            double ft = ParseNumber(a, value());
+            if (ft <= 0 || ft > 1)
+                throw std::invalid_argument("--frame-time: expected seconds in (0, 1]");
+            o.frameTime = static_cast<float>(ft);
+        } else if (a == "--pref")
+            o.prefs.push_back(ParsePref(value()));
+        else if (a == "--log")
+            o.logFile = value();
+        else if (a == "--report")
+            o.reportFile = value();
+        else if (a == "--dump-scene")
+            o.dumpSceneFile = value();
+        else if (a == "--check-scene")
+            o.checkSceneFile = value();
+        else
+            throw std::invalid_argument("unknown option '" + a + "'");
+    }
+    if (o.frames && o.seconds)
+        throw std::invalid_argument("--frames and --seconds cannot be used together");
+    return o;
+}
+
+std::string RunOptions::ResourcesFolder() const {
+    if (!resourcesDir.empty())
+        return resourcesDir;
+    const char* env = std::getenv("EVORUN_RESOURCES");
+    return env && *env ? env : EVORUN_DEFAULT_RESOURCES;
+}
+
+std::string RunOptions::HelpText() {
+    return "Usage: evorun [--headless] [options]\n"
+           "Runs the game. Without a desktop build the game always runs headless.\n"
+           "\n"
+           "  --headless             run without a window, stepped at a fixed frame time\n"
+           "  --data-dir DIR         settings and logs (default $XDG_DATA_HOME/evorun or ~/.local/share/evorun)\n"
+           "  --resources DIR        scenes, templates and data assets (default: the source tree's resources/)\n"
+           "  --seed N               seed of the random numbers\n"
+           "  --frames N             run N frames\n"
+           "  --seconds S            run S simulated seconds (default 3)\n"
+           "  --frame-time S         seconds per frame (default from project.json, 1/60)\n"
+           "  --pref KEY=i:V|f:V|s:V set a setting before the first frame (repeatable)\n"
+           "  --log FILE             also write the log to FILE\n"
+           "  --report FILE.json     write settings, launched game states, log counts, frames and seconds\n"
+           "  --dump-scene FILE.json write the active scene and the surviving objects at exit\n"
+           "  --check-scene FILE     load a scene file without running it and report every injection need;\n"
+           "                         exit 1 when one would not be resolved\n"
+           "  --help                 show this text\n";
+}
+
+} // namespace App

@@ -1,0 +1,36 @@
+// The command line of the game: options, their values and the help text.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/engine/settings/settings_store.h"
+
+namespace App {
+
+struct RunOptions {
+    bool headless = false;
+    bool help = false;
+    std::string dataDir;
+    std::string resourcesDir;
+    std::optional<int> seed;
+    std::optional<int> frames;
+    std::optional<double> seconds;
+    std::optional<float> frameTime;
+    std::vector<Engine::SettingEntry> prefs;
+    std::string logFile;
+    std::string reportFile;
+    std::string dumpSceneFile;
+    /// A scene file to check for unresolved injection needs instead of running the game.
+    std::string checkSceneFile;
+
+    /// `--resources`, else $EVORUN_RESOURCES, else the source tree's resources folder.
+    std::string ResourcesFolder() const;
+
+    /// Throws `std::invalid_argument` with a message for unknown options and malformed values.
+    static RunOptions Parse(const std::vector<std::string>& args);
+    static std::string HelpText();
+};
+
+} // namespace App

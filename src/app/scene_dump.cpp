@@ -1,0 +1,59 @@
+// Scene dumps.
+#include "app/scene_dump.h"
+
+#include "platform/engine/core/behaviour.h"
+#include "platform/engine/core/scene_manager.h"
+#include "platform/engine/resources/data_asset.h"
+#include "platform/engine/resources/serialized_value.h"
+
+namespace App {
+namespace {
+
+using nlohmann::json;
+
+json Describe(const Reflect::Object* target) {
+    if (auto* so = dynamic_cast<const Engine::SceneObject*>(target))
+        return json{{"object", so->Path()}};
+    if (auto* c = dynamic_cast<const Engine::Component*>(target))
+        return json{{"component", c->GetSceneObject()->Path()}, {"type", c->GetType().FullName()}};
+    if (auto* a = dynamic_cast<const Engine::DataAsset*>(target))
+        return json{{"asset", a->ResourcePath()}};
+    return json{{"object", target->ToString()}};
+}
+
+void AddObjects(const Engine::SceneObject* obj, json& out) {
+    json entry{{"path", obj->Path()},
+               {"activeSelf", obj->ActiveSelf()},
+               {"activeInHierarchy", obj->ActiveInHierarchy()},
+               {"tag", obj->GetTag()},
+               {"layer", obj->GetLayer()}};
+    json components = json::array();
+    for (const Engine::Component* c : obj->Components()) {
+        json comp{{"type", c->GetType().FullName()}};
+        if (auto* b = dynamic_cast<const Engine::Behaviour*>(c))
+            comp["enabled"] = b->GetEnabled();
+        comp["fields"] = Engine::SerializedValue::WriteFields(c, Describe);
+        components.push_back(std::move(comp));
+    }
+    entry["components"] = std::move(components);
+    out.push_back(std::move(entry));
+    for (const Engine::Transform* child : obj->GetTransform()->Children())
+        AddObjects(child->GetSceneObject(), out);
+}
+
+json SceneJson(const Engine::Scene& scene) {
+    json objects = json::array();
+    for (const Engine::SceneObject* root : scene.RootObjects())
+        AddObjects(root, objects);
+    return json{{"name", scene.GetName()}, {"buildIndex", scene.BuildIndex()}, {"objects", std::move(objects)}};
+}
+
+} // namespace
+
+json SceneDump::Capture() {
+    const Engine::Scene& active = Engine::SceneManager::GetActiveScene();
+    return json{{"activeScene", {{"name", active.GetName()}, {"buildIndex", active.BuildIndex()}}},
+                {"scenes", json::array({SceneJson(active), SceneJson(Engine::SceneManager::PersistentScene())})}};
+}
+
+} // namespace App

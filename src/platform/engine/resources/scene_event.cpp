@@ -1,0 +1,47 @@
+// Scene-bound events.
+#include "platform/engine/resources/scene_event.h"
+
+#include "platform/engine/core/debug.h"
+
+namespace Engine {
+
+struct SceneEventRegistration {
+    static inline const Reflect::Registrar call = Reflect::Class<SceneEventCall>("Engine::SceneEventCall")
+                                                      .Field("target", &SceneEventCall::target)
+                                                      .Field("method", &SceneEventCall::method);
+    static inline const Reflect::Registrar event =
+        Reflect::Class<SceneEvent>("Engine::SceneEvent").Field("calls", &SceneEvent::_calls);
+};
+
+namespace {
+[[maybe_unused]] const void* keep[] = {&SceneEventRegistration::call, &SceneEventRegistration::event};
+}
+
+const Reflect::Method* SceneEvent::FindCallable(const Reflect::Type& type, const std::string& name) {
+    std::vector<const Reflect::Method*> methods;
+    type.Methods(name, methods);
+    for (const Reflect::Method* m : methods)
+        if (m->parameters.empty())
+            return m;
+    return nullptr;
+}
+
+void SceneEvent::Invoke() const {
+    // A snapshot: a call may edit this event.
+    std::vector<SceneEventCall> calls = _calls;
+    for (const SceneEventCall& call : calls) {
+        Component* target = call.target.Get();
+        if (!target)
+            continue;
+        const Reflect::Method* method = FindCallable(target->GetType(), call.method);
+        if (!method) {
+            Debug::LogError("SceneEvent: " + target->GetType().FullName() + " has no registered method '" +
+                                call.method + "' without parameters",
+                            target);
+            continue;
+        }
+        method->invoke(target, {});
+    }
+}
+
+} // namespace Engine

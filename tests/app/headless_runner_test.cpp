@@ -1,0 +1,162 @@
+// The evorun executable run headless as a new user would: options, the start-up road, the dump and the report.
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include "platform/reflect/type_of.h"
+#include "support/temp_directory.h"
+
+extern char** environ;
+
+namespace {
+
+struct Outcome {
+    int status = -1;
+    std::string output;
+};
+
+// Runs evorun with `args` in `dir` (no shell), with HOME and XDG_DATA_HOME inside it; stdout and stderr merged.
+Outcome RunEvorun(const std::vector<std::string>& args, const std::filesystem::path& dir) {
+    std::vector<std::string> argv{EVORUN_BINARY};
+    argv.insert(argv.end(), args.begin(), args.end());
+    std::vector<char*> cargs;
+    for (auto& a : argv)
+        cargs.push_back(a.data());
+    cargs.push_back(nullptr);
+    std::string home = "HOME=" + dir.string();
+    std::string xdg = "XDG_DATA_HOME=" + (dir / "xdg").string();
+    std::string resources = std::string("EVORUN_RESOURCES=") + EVORUN_SOURCE_DIR + "/resources";
+    std::vector<char*> env{home.data(), xdg.data(), resources.data()};
+    for (char** e = environ; *e; ++e)
+        if (std::string_view(*e).rfind("ASAN_OPTIONS=", 0) == 0 || std::string_view(*e).rfind("PATH=", 0) == 0)
+            env.push_back(*e);
+    env.push_back(nullptr);
+    std::string outPath = (dir / "output.txt").string();
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_adddup2(&actions, 1, 2);
+    std::filesystem::path cwd = std::filesystem::current_path();
+    std::filesystem::current_path(dir);
+    pid_t pid = 0;
+    Outcome outcome;
+    if (posix_spawn(&pid, cargs[0], &actions, nullptr, cargs.data(), env.data()) == 0) {
+        int status = 0;
+        waitpid(pid, &status, 0);
+        outcome.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    std::filesystem::current_path(cwd);
+    posix_spawn_file_actions_destroy(&actions);
+    std::ifstream in(outPath);
+    std::stringstream text;
+    text << in.rdbuf();
+    outcome.output = text.str();
+    return outcome;
+}
+
+nlohmann::json ReadJson(const std::filesystem::path& path) {
+    std::ifstream in(path);
+    return nlohmann::json::parse(in);
+}
+
+TEST(HeadlessRunner, BootstrapRunsItsStepsAndHandsOverToTheGameScene) {
+    EvorunTest::TempDirectory dir;
+    Outcome run = RunEvorun({"--headless", "--seconds", "3", "--dump-scene", "out.json"}, dir.Path());
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("Progress Text: 加载 0%..."), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("Progress Text: 加载 50%..."), std::string::npos);
+    EXPECT_NE(run.output.find("Progress Text: 加载 100%..."), std::string::npos);
+
+    nlohmann::json dump = ReadJson(dir / "out.json");
+    EXPECT_EQ(dump["activeScene"]["buildIndex"], 1);
+    std::vector<std::string> active, kept;
+    for (const auto& o : dump["scenes"][0]["objects"])
+        active.push_back(o["path"]);
+    for (const auto& o : dump["scenes"][1]["objects"])
+        kept.push_back(o["path"]);
+    EXPECT_NE(std::find(active.begin(), active.end(), "Game States"), active.end());
+    EXPECT_EQ(kept, std::vector<std::string>{"Bootstrap"});
+    EXPECT_EQ(dump["scenes"][1]["objects"][0]["components"][1]["type"],
+              "Corvane::Bootstrap::DontDestroyOnLoadComponent");
+    EXPECT_TRUE(std::filesystem::exists(dir / "xdg" / "evorun")) << "the default data directory";
+}
+
+TEST(HeadlessRunner, PrefsReachTheSettingsAndTheReportCountsTheRun) {
+    EvorunTest::TempDirectory dir;
+    Outcome run = RunEvorun({"--headless", "--frames", "30", "--frame-time", "0.02", "--data-dir", "data", "--pref",
+                             "Coins=i:250", "--pref", "Speed=f:1.5", "--pref", "Name=s:a=b", "--report", "r.json",
+                             "--log", "log.txt", "--seed", "7"},
+                            dir.Path());
+    ASSERT_EQ(run.status, 0) << run.output;
+    nlohmann::json report = ReadJson(dir / "r.json");
+    EXPECT_EQ(report["frames"], 30);
+    EXPECT_NEAR(report["seconds"].get<double>(), 0.6, 1e-5);
+    EXPECT_EQ(report["settings"]["Coins"]["value"], 250);
+    EXPECT_EQ(report["settings"]["Speed"]["type"], "float");
+    EXPECT_EQ(report["settings"]["Name"]["value"], "a=b");
+    EXPECT_TRUE(report["gameStates"].is_array());
+    EXPECT_EQ(report["log"]["Error"], 0);
+    EXPECT_TRUE(std::filesystem::exists(dir / "data" / "settings.sqlite"));
+    std::ifstream log(dir / "log.txt");
+    std::string first;
+    std::getline(log, first);
+    EXPECT_EQ(first, "[Info] Text Loading Canvas/Progress Text: 加载 0%...");
+}
+
+TEST(HeadlessRunner, UnknownOptionsAndMalformedValuesExitWithStatusTwo) {
+    EvorunTest::TempDirectory dir;
+    const std::vector<std::vector<std::string>> bad = {
+        {"--bogus"},
+        {"--frames"},
+        {"--frames", "ten"},
+        {"--frames", "-1"},
+        {"--seconds", "nan"},
+        {"--frame-time", "0"},
+        {"--pref", "Coins=5"},
+        {"--pref", "Coins=x:5"},
+        {"--pref", "Coins=i:5.5"},
+        {"--pref", "=i:5"},
+        {"--seed", "1e3"},
+        {"--frames", "3", "--seconds", "1"},
+    };
+    for (const auto& args : bad) {
+        SCOPED_TRACE(args[0] + (args.size() > 1 ? " " + args[1] : ""));
+        Outcome run = RunEvorun(args, dir.Path());
+        EXPECT_EQ(run.status, 2);
+        EXPECT_NE(run.output.find("evorun: "), std::string::npos) << run.output;
+    }
+    Outcome help = RunEvorun({"--help"}, dir.Path());
+    EXPECT_EQ(help.status, 0);
+    for (const char* option : {"--headless", "--data-dir", "--seed", "--frames", "--seconds", "--frame-time", "--pref",
+                               "--log", "--report", "--dump-scene", "--help"})
+        EXPECT_NE(help.output.find(option), std::string::npos) << option;
+}
+
+TEST(Resources, EveryTypeNamedInTheResourcesIsRegistered) {
+    const std::regex typeEntry("\"type\"\\s*:\\s*\"([^\"]+)\"");
+    int named = 0;
+    for (const auto& entry :
+         std::filesystem::recursive_directory_iterator(std::string(EVORUN_SOURCE_DIR) + "/resources")) {
+        if (entry.path().extension() != ".json")
+            continue;
+        std::ifstream in(entry.path());
+        std::stringstream text;
+        text << in.rdbuf();
+        std::string s = text.str();
+        for (auto it = std::sregex_iterator(s.begin(), s.end(), typeEntry); it != std::sregex_iterator(); ++it) {
+            ++named;
+            EXPECT_NE(Reflect::Type::FindByName((*it)[1].str()), nullptr)
+                << (*it)[1].str() << " in " << entry.path().filename();
+        }
+    }
+    EXPECT_GT(named, 0);
+}
+
+} // namespace

@@ -1,0 +1,89 @@
+// Instantiation: remapped references, placement, and waking before the call returns.
+#include <gtest/gtest.h>
+
+#include "platform/engine/core/lifecycle.h"
+#include "platform/engine/core/scene_manager.h"
+#include "platform/engine/resources/instantiate.h"
+#include "resource_fixture.h"
+
+using ResourceTest::Holder;
+
+namespace {
+
+class InstantiateTest : public ResourceTest::ResourceTestBase {};
+
+TEST_F(InstantiateTest, InternalReferencesPointIntoTheCopyAndExternalOnesStay) {
+    Engine::SceneObject* outside = Engine::SceneObject::Create("Outside");
+    Engine::SceneObject* root = Engine::SceneObject::Create("Root");
+    Engine::SceneObject* child = Engine::SceneObject::Create("Child", root);
+    auto* h = root->AddComponent<Holder>();
+    auto* ch = child->AddComponent<Holder>();
+    h->_count = 5;
+    h->_list = {1, 2};
+    h->_object = child;
+    h->_other = ch;
+    h->_transform = outside->GetTransform();
+    h->_onHit.AddCall(ch, "Hit");
+    ch->_other = h;
+    ch->SetEnabled(false);
+    root->GetTransform()->SetPosition({1, 2, 3});
+
+    Engine::SceneObject* copy = Engine::Instantiate(root);
+    ASSERT_NE(copy, nullptr);
+    auto* hc = copy->GetComponent<Holder>();
+    Engine::SceneObject* copyChild = copy->GetTransform()->GetChild(0)->GetSceneObject();
+    auto* chc = copyChild->GetComponent<Holder>();
+    EXPECT_EQ(copy->GetName(), "Root");
+    EXPECT_EQ(hc->_count, 5);
+    EXPECT_EQ(hc->_list, (std::vector<int>{1, 2}));
+    EXPECT_EQ(hc->_object.Get(), copyChild);
+    EXPECT_EQ(hc->_other.Get(), chc);
+    EXPECT_EQ(chc->_other.Get(), hc);
+    EXPECT_EQ(hc->_transform.Get(), outside->GetTransform());
+    ASSERT_EQ(hc->_onHit.Calls().size(), 1u);
+    EXPECT_EQ(hc->_onHit.Calls()[0].target.Get(), chc);
+    EXPECT_FALSE(chc->GetEnabled());
+    EXPECT_EQ(copy->GetTransform()->Position().z, 3.0f);
+}
+
+TEST_F(InstantiateTest, TheCopyWakesBeforeInstantiateReturnsAndStartsBeforeItsFirstUpdate) {
+    Engine::SceneObject* original = Engine::SceneObject::Create("Original");
+    original->AddComponent<Holder>();
+    Step();
+    auto* copy = Engine::Instantiate(original->GetComponent<Holder>());
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->awakes, 1);
+    EXPECT_EQ(copy->enables, 1);
+    EXPECT_TRUE(copy->order.empty());
+    Step();
+    EXPECT_EQ(copy->order, (std::vector<std::string>{"Start", "Update"}));
+}
+
+TEST_F(InstantiateTest, TemplatesInstantiateUnderAParentOrAtAPlace) {
+    Write("templates/gate.json", R"({"objects": [{"name": "Gate", "transform": {"localPosition": [0, 0, 5]},
+        "components": [{"type": "ResourceTest::Holder", "id": "h", "fields": {"_other": {"ref": "h"}}}]}]})");
+    auto* tmpl = Engine::Resources::Load<Engine::ObjectTemplate>("templates/gate.json");
+    ASSERT_NE(tmpl, nullptr);
+    Engine::SceneObject* parent = Engine::SceneObject::Create("Track");
+    parent->GetTransform()->SetPosition({10, 0, 0});
+
+    Engine::SceneObject* local = Engine::Instantiate(tmpl, parent);
+    ASSERT_NE(local, nullptr);
+    EXPECT_EQ(local->GetTransform()->Parent(), parent->GetTransform());
+    EXPECT_EQ(local->GetTransform()->Position().x, 10.0f) << "authored local placement under the parent";
+    EXPECT_EQ(local->GetTransform()->Position().z, 5.0f);
+    EXPECT_EQ(local->GetComponent<Holder>()->awakes, 1);
+    EXPECT_EQ(local->GetComponent<Holder>()->_other.Get(), local->GetComponent<Holder>());
+
+    Engine::SceneObject* world = Engine::Instantiate(tmpl, parent, true);
+    EXPECT_EQ(world->GetTransform()->Position().x, 0.0f) << "authored placement kept in the world";
+
+    Engine::SceneObject* placed = Engine::Instantiate(tmpl, Engine::Vector3{1, 2, 3}, Engine::Quaternion::Identity());
+    EXPECT_EQ(placed->GetTransform()->Position().y, 2.0f);
+    EXPECT_EQ(placed->GetTransform()->Parent(), nullptr);
+    EXPECT_NE(placed->GetComponent<Holder>(), local->GetComponent<Holder>());
+
+    EXPECT_EQ(Engine::Instantiate(static_cast<const Engine::ObjectTemplate*>(nullptr)), nullptr);
+}
+
+} // namespace

@@ -1,0 +1,32 @@
+// Registration of the resource tests' types.
+#include "resource_fixture.h"
+
+namespace ResourceTest {
+
+namespace {
+[[maybe_unused]] const Reflect::Registrar modeRegistration =
+    Reflect::Class<Mode>("ResourceTest::Mode").Value("Walk", Mode::Walk).Value("Run", Mode::Run);
+}
+
+const Reflect::Registrar Note::_registration = Reflect::Class<Note>("ResourceTest::Note")
+                                                   .Base<Engine::DataAsset>()
+                                                   .Field("_value", &Note::_value)
+                                                   .Field("_next", &Note::_next);
+
+const Reflect::Registrar Holder::_registration = Reflect::Class<Holder>("ResourceTest::Holder")
+                                                     .Base<Engine::Behaviour>()
+                                                     .Method("Hit", &Holder::Hit)
+                                                     .Field("_count", &Holder::_count)
+                                                     .Field("_speed", &Holder::_speed)
+                                                     .Field("_label", &Holder::_label)
+                                                     .Field("_mode", &Holder::_mode)
+                                                     .Field("_list", &Holder::_list)
+                                                     .Field("_offset", &Holder::_offset)
+                                                     .Field("_object", &Holder::_object)
+                                                     .Field("_other", &Holder::_other)
+                                                     .Field("_transform", &Holder::_transform)
+                                                     .Field("_note", &Holder::_note)
+                                                     .Field("_template", &Holder::_template)
+                                                     .Field("_onHit", &Holder::_onHit);
+
+} // namespace ResourceTest
