@@ -1,4 +1,4 @@
-// A pool of "bullets" built in code: an inactive template object and a factory that makes woken copies of it.
+// A pool of "bullets": a template object kept under an inactive holder (so that it never runs) and pools of it.
 #pragma once
 
 #include <string>
@@ -11,34 +11,34 @@
 
 namespace SpawningTest {
 
-/// Stands for the payload of a pooled copy.
+/// Stands for the payload of a pooled copy; each woken copy takes the next serial.
 class Bullet final : public Engine::Behaviour {
 public:
+    void Awake() override { serial = ++woken; }
+
     int serial = 0;
+    static inline int woken = 0;
+
+private:
+    static const Reflect::Registrar _registration;
 };
 
 class PoolTest : public TestSupport::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        prefab = Engine::SceneObject::Create("Bullet");
-        prefab->SetActive(false);
-        prefab->AddComponent<Corvane::Spawning::BasicDespawnableObject>();
-        prefab->AddComponent<Bullet>();
-        prefabEntity = prefab->AddComponent<Corvane::Entities::CachedEntity>();
+        Bullet::woken = 0;
+        templates = Engine::SceneObject::Create("Templates");
+        templates->SetActive(false);
+        prefabEntity = MakeTemplate("Bullet");
+        prefabEntity->GetSceneObject()->AddComponent<Corvane::Spawning::BasicDespawnableObject>();
+        prefabEntity->GetSceneObject()->AddComponent<Bullet>();
     }
 
-    /// Copies the template's kinds of components onto a new object; each copy gets the next serial.
-    Corvane::Spawning::Pooling::Pool::CopyFactory Factory() {
-        return [this](Corvane::Entities::EntityBase& source, Engine::SceneObject* parent, Engine::Vector3 position,
-                      Engine::Quaternion rotation) -> Corvane::Entities::EntityBase* {
-            auto* copy = Engine::SceneObject::Create(source.GetSceneObject()->GetName(), parent);
-            copy->GetTransform()->SetPositionAndRotation(position, rotation);
-            if (source.GetComponent<Corvane::Spawning::BasicDespawnableObject>())
-                copy->AddComponent<Corvane::Spawning::BasicDespawnableObject>();
-            copy->AddComponent<Bullet>()->serial = ++copies;
-            return copy->AddComponent<Corvane::Entities::CachedEntity>();
-        };
+    /// A template object with an entity on it, under the inactive holder.
+    Corvane::Entities::CachedEntity* MakeTemplate(std::string name) {
+        auto* obj = Engine::SceneObject::Create(std::move(name), templates);
+        return obj->AddComponent<Corvane::Entities::CachedEntity>();
     }
 
     /// A woken pool on a new object; `configure` runs before it wakes.
@@ -49,7 +49,6 @@ protected:
         auto* pool = obj->AddComponent<Corvane::Spawning::Pooling::Pool>();
         pool->SetTemplate(prefabEntity);
         pool->SetInitialCapacity(initialCapacity);
-        pool->SetCopyFactory(Factory());
         configure(*obj, *pool);
         obj->SetActive(true);
         return pool;
@@ -60,9 +59,8 @@ protected:
 
     static Bullet* BulletOf(Corvane::Entities::IEntity* entity) { return entity->Get<Bullet>(); }
 
-    Engine::SceneObject* prefab = nullptr;
+    Engine::SceneObject* templates = nullptr;
     Corvane::Entities::CachedEntity* prefabEntity = nullptr;
-    int copies = 0;
 };
 
 } // namespace SpawningTest

@@ -1,8 +1,11 @@
 // Keeps copies of one template and hands them out again once they are despawned, longest-freed first.
 #include "spawning/pooling/pool.h"
 
+#include <algorithm>
+
 #include "platform/engine/core/debug.h"
 #include "platform/engine/core/scene_object.h"
+#include "platform/engine/resources/instantiate.h"
 
 namespace Corvane::Spawning::Pooling {
 
@@ -16,7 +19,8 @@ void Pool::Awake() {
     if (_initialCapacity <= 0 || !CanMakeCopies())
         return;
     for (int i = 0; i < _initialCapacity; ++i)
-        MakeCopy(Engine::Vector3::Zero(), Engine::Quaternion::Identity());
+        if (!MakeCopy(Engine::Vector3::Zero(), Engine::Quaternion::Identity()))
+            return;
 }
 
 void Pool::OnDestroy() {
@@ -38,6 +42,8 @@ Entities::IEntity* Pool::GetObject(Engine::Vector3 position, Engine::Quaternion 
         if (!CanMakeCopies())
             return nullptr;
         despawnable = MakeCopy(position, rotation);
+        if (!despawnable)
+            return nullptr;
         _freeObjects.pop_back();
         _freeObjectsSet.erase(despawnable);
     }
@@ -55,16 +61,22 @@ bool Pool::CanMakeCopies() {
             "The pool's template " + _template->GetSceneObject()->GetName() + " has no despawnable object.", this);
         return false;
     }
-    if (!_copyFactory) {
-        Engine::Debug::LogError("The pool has no way to copy its template.", this);
-        return false;
-    }
     return true;
 }
 
 IDespawnable* Pool::MakeCopy(Engine::Vector3 position, Engine::Quaternion rotation) {
-    Entities::EntityBase* entity = _copyFactory(*_template, GetSceneObject(), position, rotation);
-    auto* despawnable = entity->Get<IDespawnable>();
+    Entities::EntityBase* entity = Instantiate(position, rotation);
+    if (!entity)
+        return nullptr;
+    IDespawnable* despawnable = nullptr;
+    if (!entity->TryGet(despawnable)) {
+        // An inactive template gives inactive copies, which entities do not search unless told to.
+        Engine::Debug::LogError("The pool's copy of " + _template->GetSceneObject()->GetName() +
+                                    " has no despawnable object its entity can find.",
+                                this);
+        Engine::Object::Destroy(entity->GetSceneObject());
+        return nullptr;
+    }
     despawnable->Despawned().Subscribe(_onDespawned);
     _allObjects.push_back(despawnable);
     _freeObjects.push_back(despawnable);
@@ -72,6 +84,20 @@ IDespawnable* Pool::MakeCopy(Engine::Vector3 position, Engine::Quaternion rotati
     _providersOfObjects[despawnable] = Copy{despawnable, static_cast<Entities::IEntity*>(entity)};
     despawnable->Despawn();
     return despawnable;
+}
+
+Entities::EntityBase* Pool::Instantiate(Engine::Vector3 position, Engine::Quaternion rotation) {
+    const Engine::SceneObject* source = _template->GetSceneObject();
+    Engine::SceneObject* copy = Engine::Instantiate(source, position, rotation, GetSceneObject());
+    if (!copy)
+        return nullptr;
+    // The copy's entity sits where the template's does, unless a component before it could not be copied.
+    const auto& sourceComponents = source->Components();
+    std::size_t index =
+        std::find(sourceComponents.begin(), sourceComponents.end(), _template.Get()) - sourceComponents.begin();
+    Entities::EntityBase* entity =
+        index < copy->Components().size() ? dynamic_cast<Entities::EntityBase*>(copy->Components()[index]) : nullptr;
+    return entity ? entity : copy->GetComponent<Entities::EntityBase>();
 }
 
 void Pool::OnDespawned(IDespawnable* despawnable) {

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <deque>
-#include <functional>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -15,12 +14,7 @@ namespace Corvane::Spawning::Pooling {
 
 class Pool final : public Engine::Behaviour {
 public:
-    /// Makes one copy of `prefab` under `parent` at a world position and rotation, woken, and returns its entity.
-    using CopyFactory = std::function<Entities::EntityBase*(Entities::EntityBase& prefab, Engine::SceneObject* parent,
-                                                            Engine::Vector3 position, Engine::Quaternion rotation)>;
-
-    /// Set before the pool wakes: how copies of the template are made.
-    void SetCopyFactory(CopyFactory factory) { _copyFactory = std::move(factory); }
+    /// Set before the pool wakes. Copies are deep copies of the template's object (see `Engine::Instantiate`).
     void SetTemplate(Entities::EntityBase* prefab) { _template = prefab; }
     void SetInitialCapacity(int capacity) { _initialCapacity = capacity; }
 
@@ -44,12 +38,13 @@ private:
     };
 
     bool CanMakeCopies();
+    /// Null when no copy could be made.
     IDespawnable* MakeCopy(Engine::Vector3 position, Engine::Quaternion rotation);
+    Entities::EntityBase* Instantiate(Engine::Vector3 position, Engine::Quaternion rotation);
     void OnDespawned(IDespawnable* despawnable);
 
     Engine::Ref<Entities::EntityBase> _template;
     int _initialCapacity = 10;
-    CopyFactory _copyFactory;
     Engine::Delegate<void(IDespawnable*)> _onDespawned;
     // Keys are the copies' despawnables; the references tell when a copy was destroyed behind the pool's back.
     std::unordered_map<IDespawnable*, Copy> _providersOfObjects;

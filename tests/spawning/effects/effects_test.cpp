@@ -64,22 +64,29 @@ TEST_F(EffectsTest, SpawningAgainClearsWhatIsLeftOfTheLastPlay) {
     EXPECT_EQ(particles->ParticleCount(), 0);
 }
 
+/// A template of a pooled effect, with a particle system when asked.
+Corvane::Entities::CachedEntity* AddEffectParts(Corvane::Entities::CachedEntity* entity, bool particles) {
+    SceneObject* obj = entity->GetSceneObject();
+    if (particles) {
+        AddSparks(obj);
+        obj->AddComponent<DespawnableParticleSystem>();
+    } else {
+        obj->AddComponent<Corvane::Spawning::BasicDespawnableObject>();
+    }
+    obj->AddComponent<Effect>();
+    return entity;
+}
+
 TEST_F(EffectsTest, APooledParticleEffectReturnsToItsPoolWhenItStops) {
-    Corvane::Spawning::Pooling::Pool* pool = MakePool(1, [](SceneObject&, Corvane::Spawning::Pooling::Pool& p) {
-        p.SetCopyFactory([](Corvane::Entities::EntityBase& source, SceneObject* parent, Engine::Vector3 position,
-                            Quaternion rotation) -> Corvane::Entities::EntityBase* {
-            auto* copy = SceneObject::Create(source.GetSceneObject()->GetName(), parent);
-            copy->GetTransform()->SetPositionAndRotation(position, rotation);
-            AddSparks(copy);
-            copy->AddComponent<DespawnableParticleSystem>();
-            copy->AddComponent<Effect>();
-            return copy->AddComponent<Corvane::Entities::CachedEntity>();
-        });
-    });
-    pool->GetObject({}, Quaternion::Identity());
+    Corvane::Entities::CachedEntity* sparks = AddEffectParts(MakeTemplate("Sparks"), true);
+    Corvane::Spawning::Pooling::Pool* pool =
+        MakePool(1, [&](SceneObject&, Corvane::Spawning::Pooling::Pool& p) { p.SetTemplate(sparks); });
+    Corvane::Entities::IEntity* entity = pool->GetObject({}, Quaternion::Identity());
+    EXPECT_TRUE(entity->GetSceneObject()->GetComponent<Engine::ParticleSystem>()->IsPlaying());
     EXPECT_EQ(pool->FreeCount(), 0);
     Step(20, 0.05f);
     EXPECT_EQ(pool->FreeCount(), 1);
+    EXPECT_FALSE(entity->GetSceneObject()->ActiveSelf());
 }
 
 TEST_F(EffectsTest, TheResolverFindsEachSpawnerByItsTypeAndNamesAnUnknownType) {
@@ -92,24 +99,18 @@ TEST_F(EffectsTest, TheResolverFindsEachSpawnerByItsTypeAndNamesAnUnknownType) {
 
     auto* root = SceneObject::Create("Effects");
     root->SetActive(false);
-    auto makeSpawner = [&](const char* name, EffectType* type) {
-        auto* obj = SceneObject::Create(name, root);
+    auto makeSpawner = [&](EffectType* type) {
+        auto* obj = SceneObject::Create(type->GetName() + "Pool", root);
         auto* pool = obj->AddComponent<Corvane::Spawning::Pooling::Pool>();
-        pool->SetTemplate(prefabEntity);
+        pool->SetTemplate(AddEffectParts(MakeTemplate(type->GetName()), false));
         pool->SetInitialCapacity(0);
-        pool->SetCopyFactory([this, type](Corvane::Entities::EntityBase& source, SceneObject* parent,
-                                          Engine::Vector3 position, Quaternion rotation) {
-            auto* copy = Factory()(source, parent, position, rotation);
-            copy->GetSceneObject()->AddComponent<Effect>()->SetName(type->GetName());
-            return copy;
-        });
         auto* spawner = obj->AddComponent<TypedEffectPoolSpawner>();
         spawner->SetType(type);
         return spawner;
     };
-    TypedEffectPoolSpawner* sparksSpawner = makeSpawner("SparksPool", sparks);
-    makeSpawner("SmokePool", smoke);
-    TypedEffectPoolSpawner* hidden = makeSpawner("HiddenPool", unknown);
+    TypedEffectPoolSpawner* sparksSpawner = makeSpawner(sparks);
+    makeSpawner(smoke);
+    TypedEffectPoolSpawner* hidden = makeSpawner(unknown);
     hidden->GetSceneObject()->SetActive(false); // inactive children are not collected
     auto* resolver = root->AddComponent<TypedEffectSpawnerResolver>();
     root->SetActive(true);
@@ -117,7 +118,8 @@ TEST_F(EffectsTest, TheResolverFindsEachSpawnerByItsTypeAndNamesAnUnknownType) {
     EXPECT_EQ(resolver->Get(sparks), static_cast<IEffectSpawner*>(sparksSpawner));
     Effect* puff = resolver->Get(smoke)->Spawn({0, 1, 0}, Quaternion::Identity());
     ASSERT_NE(puff, nullptr);
-    EXPECT_EQ(puff->GetName(), "Smoke");
+    EXPECT_EQ(puff->GetSceneObject()->GetName(), "Smoke");
+    EXPECT_EQ(puff->GetTransform()->Position(), Engine::Vector3(0, 1, 0));
 
     try {
         resolver->Get(unknown);

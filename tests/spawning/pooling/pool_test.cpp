@@ -17,6 +17,7 @@ using Engine::Vector3;
 class BulletSpawner final : public Corvane::Spawning::Pooling::PoolSpawner<Bullet> {};
 
 TEST_F(PoolTest, WakingMakesTheInitialCopiesDespawnedUnderThePool) {
+    prefabEntity->GetTransform()->SetPosition({5, 5, 5});
     Pool* pool = MakePool(3);
     EXPECT_EQ(pool->Capacity(), 3);
     EXPECT_EQ(pool->FreeCount(), 3);
@@ -25,7 +26,9 @@ TEST_F(PoolTest, WakingMakesTheInitialCopiesDespawnedUnderThePool) {
     for (Engine::Transform* child : parent->Children()) {
         EXPECT_FALSE(child->GetSceneObject()->ActiveSelf());
         EXPECT_EQ(child->Position(), Vector3::Zero());
+        EXPECT_NE(child->GetSceneObject()->GetComponent<Bullet>(), nullptr);
     }
+    EXPECT_TRUE(prefabEntity->GetSceneObject()->ActiveSelf()); // the template itself is left alone
 }
 
 TEST_F(PoolTest, WithNoCapacityTheFirstCopyIsMadeOnRequestAtTheRequestedPlace) {
@@ -108,9 +111,15 @@ TEST_F(PoolTest, APoolThatCannotCopyLogsAndGivesNothing) {
     Pool* notDespawnable = MakePool(1, [&](Engine::SceneObject&, Pool& pool) { pool.SetTemplate(bareEntity); });
     EXPECT_EQ(notDespawnable->Capacity(), 0);
 
+    // An inactive template gives inactive copies, in which the entity does not look.
+    prefabEntity->GetSceneObject()->SetActive(false);
+    Pool* inactive = MakePool(2);
+    EXPECT_EQ(inactive->Capacity(), 0);
+
     EXPECT_EQ(log.Messages(Engine::LogLevel::Error),
               (std::vector<std::string>{"The pool has no template to copy.", "The pool has no template to copy.",
-                                        "The pool's template Bare has no despawnable object."}));
+                                        "The pool's template Bare has no despawnable object.",
+                                        "The pool's copy of Bullet has no despawnable object its entity can find."}));
 }
 
 TEST_F(PoolTest, ThePoolSpawnerHandsOutTheRequestedComponentOfACopy) {
