@@ -37,6 +37,8 @@ Entities::IEntity* Pool::GetObject(Engine::Vector3 position, Engine::Quaternion 
         _freeObjectsSet.erase(candidate);
         if (_providersOfObjects.at(candidate).despawnable)
             despawnable = candidate;
+        else
+            Forget(candidate);
     }
     if (!despawnable) {
         if (!CanMakeCopies())
@@ -77,6 +79,8 @@ IDespawnable* Pool::MakeCopy(Engine::Vector3 position, Engine::Quaternion rotati
         Engine::Object::Destroy(entity->GetSceneObject());
         return nullptr;
     }
+    if (_providersOfObjects.contains(despawnable))
+        Forget(despawnable); // a destroyed copy's address, reused
     despawnable->Despawned().Subscribe(_onDespawned);
     _allObjects.push_back(despawnable);
     _freeObjects.push_back(despawnable);
@@ -98,6 +102,13 @@ Entities::EntityBase* Pool::Instantiate(Engine::Vector3 position, Engine::Quater
     Entities::EntityBase* entity =
         index < copy->Components().size() ? dynamic_cast<Entities::EntityBase*>(copy->Components()[index]) : nullptr;
     return entity ? entity : copy->GetComponent<Entities::EntityBase>();
+}
+
+void Pool::Forget(IDespawnable* despawnable) {
+    _providersOfObjects.erase(despawnable);
+    std::erase(_allObjects, despawnable);
+    std::erase(_freeObjects, despawnable);
+    _freeObjectsSet.erase(despawnable);
 }
 
 void Pool::OnDespawned(IDespawnable* despawnable) {

@@ -18,7 +18,7 @@ public:
     void SetTemplate(Entities::EntityBase* prefab) { _template = prefab; }
     void SetInitialCapacity(int capacity) { _initialCapacity = capacity; }
 
-    /// Every copy made so far.
+    /// Every copy made so far, less those found destroyed.
     int Capacity() const { return static_cast<int>(_allObjects.size()); }
     int FreeCount() const { return static_cast<int>(_freeObjects.size()); }
 
@@ -42,6 +42,7 @@ private:
     IDespawnable* MakeCopy(Engine::Vector3 position, Engine::Quaternion rotation);
     Entities::EntityBase* Instantiate(Engine::Vector3 position, Engine::Quaternion rotation);
     void OnDespawned(IDespawnable* despawnable);
+    void Forget(IDespawnable* despawnable);
 
     Engine::Ref<Entities::EntityBase> _template;
     int _initialCapacity = 10;

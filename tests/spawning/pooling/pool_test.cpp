@@ -98,7 +98,9 @@ TEST_F(PoolTest, ACopyDestroyedWhileFreeIsNotHandedOut) {
     Corvane::Entities::IEntity* entity = pool->GetObject({}, Quaternion::Identity());
     ASSERT_NE(entity, nullptr);
     EXPECT_EQ(BulletOf(entity)->serial, 2);
+    EXPECT_EQ(pool->Capacity(), 1);
     EXPECT_EQ(BulletOf(pool->GetObject({}, Quaternion::Identity()))->serial, 3);
+    EXPECT_EQ(pool->Capacity(), 2);
 }
 
 TEST_F(PoolTest, APoolThatCannotCopyLogsAndGivesNothing) {
