@@ -160,3 +160,41 @@ TEST(Resources, EveryTypeNamedInTheResourcesIsRegistered) {
 }
 
 } // namespace
+
+namespace {
+
+void WriteFile(const std::filesystem::path& path, const std::string& text) {
+    std::ofstream out(path);
+    out << text;
+}
+
+std::string CheckScene(const std::string& anchor) {
+    return R"({"objects": [{"name": "Level", "components": [
+        {"type": "Corvane::DIFramework::Resolver"})" +
+           anchor + R"(],
+        "children": [{"name": "Crate", "components": [
+            {"type": "Corvane::Spawning::BasicDespawnableObject"},
+            {"type": "Corvane::Spawning::AnchorDistanceDespawning"}]}]}]})";
+}
+
+} // namespace
+
+TEST(HeadlessRunner, CheckSceneReportsWhereEachNeedIsFoundAndFailsOnAMissingOne) {
+    EvorunTest::TempDirectory dir;
+    WriteFile(dir / "ok.scene.json", CheckScene(R"(, {"type": "Corvane::Spawning::SpawnAnchor"})"));
+    WriteFile(dir / "missing.scene.json", CheckScene(""));
+    WriteFile(dir / "broken.scene.json", R"({"objects": [{"name": 3}]})");
+
+    Outcome ok = RunEvorun({"--check-scene", (dir / "ok.scene.json").string()}, dir.Path());
+    EXPECT_EQ(ok.status, 0) << ok.output;
+    EXPECT_NE(ok.output.find("Corvane::Spawning::SpawnAnchor: found in"), std::string::npos) << ok.output;
+
+    Outcome missing = RunEvorun({"--check-scene", (dir / "missing.scene.json").string()}, dir.Path());
+    EXPECT_EQ(missing.status, 1) << missing.output;
+    EXPECT_NE(missing.output.find("Corvane::Spawning::SpawnAnchor: NOT FOUND"), std::string::npos) << missing.output;
+
+    Outcome broken = RunEvorun({"--check-scene", (dir / "broken.scene.json").string()}, dir.Path());
+    EXPECT_EQ(broken.status, 2) << broken.output;
+    EXPECT_NE(broken.output.find("broken.scene.json"), std::string::npos) << broken.output;
+    EXPECT_NE(broken.output.find("/objects/0/name"), std::string::npos) << broken.output;
+}
