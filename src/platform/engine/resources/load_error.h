@@ -9,7 +9,7 @@ namespace Engine {
 class LoadError : public std::runtime_error {
 public:
     LoadError(std::string file, std::string pointer, std::string expected)
-        : std::runtime_error(file + ": at '" + pointer + "': " + expected), _file(std::move(file)),
+        : std::runtime_error(file + ": at '" + pointer + "': expected " + expected), _file(std::move(file)),
           _pointer(std::move(pointer)), _expected(std::move(expected)) {}
 
     const std::string& File() const { return _file; }
