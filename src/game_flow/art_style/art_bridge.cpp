@@ -4,6 +4,10 @@
 namespace Core::LevelEnvironment {
 
 const Reflect::Registrar ArtBridge::_registration =
-    Reflect::Class<ArtBridge>("Core::LevelEnvironment::ArtBridge").Base<Engine::Behaviour>();
+    Reflect::Class<ArtBridge>("Core::LevelEnvironment::ArtBridge")
+        .Base<Engine::Behaviour>()
+        .Field("_bridgeInsideRenderer", &ArtBridge::_bridgeInsideRenderer)
+        .Field("_downBridgeRenderer", &ArtBridge::_downBridgeRenderer)
+        .Field("_upBridgeRenderer", &ArtBridge::_upBridgeRenderer);
 
 } // namespace Core::LevelEnvironment

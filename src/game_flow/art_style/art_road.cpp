@@ -11,8 +11,12 @@ const Reflect::Registrar roadAngelRegistration =
         .Value("Degree30", ArtRoad::RoadAngel::Degree30);
 }
 
-const Reflect::Registrar ArtRoad::_registration = Reflect::Class<ArtRoad>("Core::LevelEnvironment::ArtRoad")
-                                                      .Base<Engine::Behaviour>()
-                                                      .Field("_roadAngel", &ArtRoad::_roadAngel);
+const Reflect::Registrar ArtRoad::_registration =
+    Reflect::Class<ArtRoad>("Core::LevelEnvironment::ArtRoad")
+        .Base<Engine::Behaviour>()
+        .Field("_roadAngel", &ArtRoad::_roadAngel)
+        .Field("_roadInsideRenderer", &ArtRoad::_roadInsideRenderer)
+        .Field("_leftRoadBorderRenderer", &ArtRoad::_leftRoadBorderRenderer)
+        .Field("_rightRoadBorderRenderer", &ArtRoad::_rightRoadBorderRenderer);
 
 } // namespace Core::LevelEnvironment

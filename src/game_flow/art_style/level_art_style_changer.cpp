@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/engine/core/debug.h"
+#include "platform/engine/rendering/render_settings.h"
 
 namespace Core::LevelSystem::ArtStyle {
 
@@ -71,8 +72,46 @@ void LevelArtStyleChanger::ApplyStyle(Definition::LevelInfo* levelInfo, int inde
         Engine::Debug::LogError("LevelArtStyleChanger: no art style at index " + std::to_string(index), this);
         return;
     }
-    _currentStyle = _stylesPriorityOrder[static_cast<std::size_t>(index)];
-    (void)levelInfo;
+    Data::LevelArtStyle* style = _stylesPriorityOrder[static_cast<std::size_t>(index)].Get();
+    _currentStyle = style;
+    const Definition::LevelInfo::ArtModule& art = levelInfo->ArtComponents();
+    if (auto* roads = art.ArtRoadsSearcher())
+        for (const auto& road : roads->Roads()) {
+            if (!road)
+                continue;
+            Engine::Material* inside = nullptr;
+            switch (road->RoadDegree()) {
+            case LevelEnvironment::ArtRoad::RoadAngel::Straight:
+                inside = style->RoadInside();
+                break;
+            case LevelEnvironment::ArtRoad::RoadAngel::Degree15:
+                inside = style->RoadInside15();
+                break;
+            case LevelEnvironment::ArtRoad::RoadAngel::Degree30:
+                inside = style->RoadInside30();
+                break;
+            }
+            // A piece of any other angle keeps its surface but still takes the border.
+            if (inside && road->RoadInsideRenderer())
+                road->RoadInsideRenderer()->SetSharedMaterial(inside);
+            for (Engine::MeshRenderer* border : {road->LeftRoadBorderRenderer(), road->RightRoadBorderRenderer()})
+                if (border)
+                    border->SetSharedMaterial(style->RoadBorder());
+        }
+    if (auto* bridges = art.ArtBridgeSearcher())
+        for (const auto& bridge : bridges->Bridges()) {
+            if (!bridge)
+                continue;
+            if (auto* inside = bridge->BridgeInsideRenderer())
+                inside->SetSharedMaterials({style->BridgeWall(), style->BridgeInside()});
+            for (Engine::MeshRenderer* side : {bridge->DownBridgeRenderer(), bridge->UpBridgeRenderer()})
+                if (side)
+                    side->SetSharedMaterials({style->BridgeWall(), style->BridgeUpAndDown()});
+        }
+    Engine::RenderSettings::SetSkybox(style->Skybox());
+    Engine::RenderSettings::SetFogColor(style->FogColor());
+    if (auto* water = art.WaterRenderer())
+        water->SetSharedMaterial(style->Water());
 }
 
 } // namespace Core::LevelSystem::ArtStyle

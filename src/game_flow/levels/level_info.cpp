@@ -5,6 +5,7 @@ namespace Core::LevelSystem::Definition {
 
 const Reflect::Registrar LevelInfo::ArtModule::_registration =
     Reflect::Class<ArtModule>("Core::LevelSystem::Definition::LevelInfo::ArtModule")
+        .Field("WaterRenderer", &ArtModule::_waterRenderer)
         .Field("ArtRoadsSearcher", &ArtModule::_artRoadsSearcher)
         .Field("ArtBridgeSearcher", &ArtModule::_artBridgeSearcher);
 

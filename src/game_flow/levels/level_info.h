@@ -5,6 +5,7 @@
 #include "game_flow/art_style/art_bridge_searcher.h"
 #include "game_flow/art_style/art_roads_searcher.h"
 #include "platform/engine/core/behaviour.h"
+#include "platform/engine/rendering/mesh_renderer.h"
 
 namespace Core::LevelSystem::Definition {
 
@@ -12,13 +13,14 @@ class LevelInfo final : public Engine::Behaviour {
 public:
     class ArtModule {
     public:
+        Engine::MeshRenderer* WaterRenderer() const { return _waterRenderer.Get(); }
         LevelEnvironment::ArtRoadsSearcher* ArtRoadsSearcher() const { return _artRoadsSearcher.Get(); }
         LevelEnvironment::ArtBridgeSearcher* ArtBridgeSearcher() const { return _artBridgeSearcher.Get(); }
 
     private:
-        friend class LevelInfo;
         static const Reflect::Registrar _registration;
 
+        Engine::Ref<Engine::MeshRenderer> _waterRenderer;
         Engine::Ref<LevelEnvironment::ArtRoadsSearcher> _artRoadsSearcher;
         Engine::Ref<LevelEnvironment::ArtBridgeSearcher> _artBridgeSearcher;
     };
