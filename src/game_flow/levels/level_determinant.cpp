@@ -67,6 +67,9 @@ void LevelDeterminant::Start() {
     _lastLevelContainer = &_iterator->GetLastLevel();
     ConfigureBoss(levelContainer);
     _levelInformation->AddLevelNumberInformation(_iterator->LevelNumber());
+    Engine::Debug::Log("Level number: " + std::to_string(_iterator->LevelNumber()) +
+                           ", reward: " + std::to_string(_iterator->CurrentReward()),
+                       this);
     if (!_levelArtStyleChanger->GenerateNewStyle(_levelInformation.Get()))
         _levelArtStyleChanger->KeepCurrentStyle(_levelInformation.Get());
     _gameStateBehavior->SwitchState<Game::PrestartGameState>();
