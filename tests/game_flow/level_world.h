@@ -41,6 +41,24 @@ inline Engine::ObjectTemplate* MakeLevelTemplate(const std::string& name) {
                                                        name + ".template.json");
 }
 
+/// Reads the reward of the current level on Win, subscribing when it starts as the coin manager does.
+class WinRewardReader final : public Engine::Behaviour {
+public:
+    void Start() override {
+        auto* states = Engine::SceneManager::FindObjectOfType<Core::Game::GameStateBehavior>();
+        states->SwitchState<Core::Game::WinGameState>();
+        states->SubscribeActionToCurrentState(Core::Game::Action::Bind(this, &WinRewardReader::OnWin));
+    }
+    void OnWin() {
+        auto* iterator = Receiver::LevelDeterminant::Instance()->Iterator();
+        readings.push_back({iterator->LevelIndex(), iterator->CurrentReward()});
+    }
+    std::vector<std::pair<int, int>> readings;
+
+private:
+    static const Reflect::Registrar _registration;
+};
+
 class LevelWorld : public TestSupport::EngineTest {
 protected:
     /// Sets the sequence up and loads the game scene; Start runs on the next step.
@@ -92,6 +110,7 @@ private:
         root->AddComponent<Core::LevelSystem::ArtStyle::LevelArtStyleModel>();
         root->AddComponent<LevelArtStyleChanger>()->SetStyles(styles);
         root->AddComponent<Receiver::LevelDeterminant>();
+        root->AddComponent<WinRewardReader>();
     }
 };
 

@@ -9,6 +9,10 @@
 #include "progression/data/data.h"
 
 namespace LevelsTest {
+
+const Reflect::Registrar WinRewardReader::_registration =
+    Reflect::Class<WinRewardReader>("LevelsTest::WinRewardReader").Base<Engine::Behaviour>();
+
 namespace {
 
 using Zeph::Data::Data;
@@ -97,6 +101,15 @@ TEST_F(Levels, WinningTheLastEntryWrapsOnceAndTheNextPassAdvancesOnePositionPerW
     EXPECT_EQ(Engine::Settings::GetInt("LevelNumber", -1), 1);
     EXPECT_EQ(Iterator()->LevelNumber(), 5);
     EXPECT_EQ(Data::GetLevelsLoop(), 1);
+}
+
+TEST_F(Levels, AComponentThatSubscribesToWinWhenItStartsReadsTheRewardOfTheLevelJustWon) {
+    Engine::Settings::SetInt("LevelNumber", 1);
+    Open(kThree);
+    Launch<Core::Game::WinGameState>();
+    auto* reader = Engine::SceneManager::FindObjectOfType<WinRewardReader>();
+    EXPECT_EQ(reader->readings, (std::vector<std::pair<int, int>>{{1, 150}}));
+    EXPECT_EQ(Iterator()->LevelIndex(), 2);
 }
 
 TEST_F(Levels, ARestartAfterALossReplaysTheSamePosition) {
