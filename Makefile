@@ -29,7 +29,8 @@ build-test: deps $(TEST_DIR)/build.ninja
 run: build
 	$(RELEASE_DIR)/src/app/evorun $(ARGS)
 
-test: build-test
+# The shipping build is compiled too: optimised builds warn about things the test build does not see.
+test: build-test build
 	cd $(TEST_DIR) && ctest --output-on-failure -j $(JOBS)
 
 bench: build

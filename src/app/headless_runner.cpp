@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/scene_dump.h"
+#include "platform/analytics/analytics_service.h"
 #include "platform/engine/application/application.h"
 #include "platform/engine/core/debug.h"
 #include "platform/engine/core/random.h"
@@ -46,6 +47,13 @@ bool WriteJson(const std::string& path, const json& value) {
         return false;
     }
     return true;
+}
+
+json AnalyticsJson() {
+    json events = json::array();
+    for (const AnalyticsSdk::AnalyticsEvent& e : AnalyticsSdk::AnalyticsService::Events())
+        events.push_back({{"event", e.name}, {"parameters", json::parse(e.parameters.dump())}, {"frame", e.frame}});
+    return events;
 }
 
 json SettingsJson() {
@@ -135,6 +143,7 @@ int HeadlessRunner::Run(const RunOptions& options) {
         return 1;
     }
     Engine::Settings::SetStore(std::make_unique<Engine::SqliteSettingsStore>(dataDir / "settings.sqlite"));
+    AnalyticsSdk::AnalyticsService::Start(dataDir);
     for (const Engine::SettingEntry& pref : options.prefs)
         Engine::Settings::Store().Set(pref.key, pref.value);
 
@@ -185,6 +194,7 @@ int HeadlessRunner::Run(const RunOptions& options) {
         simulated += frameTime;
     }
     Engine::Settings::Save();
+    AnalyticsSdk::AnalyticsService::SendBufferedEvents();
 
     int status = 0;
     if (!options.dumpSceneFile.empty() && !WriteJson(options.dumpSceneFile, SceneDump::Capture()))
@@ -196,6 +206,7 @@ int HeadlessRunner::Run(const RunOptions& options) {
                      {{"Info", Engine::Debug::Count(Engine::LogLevel::Info)},
                       {"Warning", Engine::Debug::Count(Engine::LogLevel::Warning)},
                       {"Error", Engine::Debug::Count(Engine::LogLevel::Error)}}},
+                    {"analytics", AnalyticsJson()},
                     {"frames", frames},
                     {"seconds", simulated}};
         if (!WriteJson(options.reportFile, report))

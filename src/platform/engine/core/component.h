@@ -9,8 +9,33 @@
 
 namespace Engine {
 
+class Component;
 class SceneObject;
 class Transform;
+
+namespace Detail {
+/// Walks for the look-up templates of `Component`, which cannot see `SceneObject` here. The visitor returns
+/// false to stop.
+using ComponentVisitor = bool (*)(void* context, Component* component);
+void VisitComponents(const SceneObject* obj, void* context, ComponentVisitor visit);
+void VisitComponentsInChildren(const SceneObject* obj, bool includeInactive, void* context, ComponentVisitor visit);
+void VisitComponentsInParents(const SceneObject* obj, bool includeInactive, void* context, ComponentVisitor visit);
+
+template <class T>
+bool TakeFirst(void* context, Component* c) {
+    if (auto* t = dynamic_cast<T*>(c)) {
+        *static_cast<T**>(context) = t;
+        return false;
+    }
+    return true;
+}
+template <class T>
+bool TakeAll(void* context, Component* c) {
+    if (auto* t = dynamic_cast<T*>(c))
+        static_cast<std::vector<T*>*>(context)->push_back(t);
+    return true;
+}
+} // namespace Detail
 
 class Component : public Object {
 public:
@@ -20,15 +45,31 @@ public:
     bool CompareTag(std::string_view tag) const;
 
     template <class T>
-    T* GetComponent() const;
+    T* GetComponent() const {
+        T* found = nullptr;
+        Detail::VisitComponents(_sceneObject, &found, &Detail::TakeFirst<T>);
+        return found;
+    }
     template <class T>
-    void GetComponents(std::vector<T*>& out) const;
+    void GetComponents(std::vector<T*>& out) const {
+        Detail::VisitComponents(_sceneObject, &out, &Detail::TakeAll<T>);
+    }
     template <class T>
-    T* GetComponentInChildren(bool includeInactive = false) const;
+    T* GetComponentInChildren(bool includeInactive = false) const {
+        T* found = nullptr;
+        Detail::VisitComponentsInChildren(_sceneObject, includeInactive, &found, &Detail::TakeFirst<T>);
+        return found;
+    }
     template <class T>
-    void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const;
+    void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const {
+        Detail::VisitComponentsInChildren(_sceneObject, includeInactive, &out, &Detail::TakeAll<T>);
+    }
     template <class T>
-    T* GetComponentInParent(bool includeInactive = false) const;
+    T* GetComponentInParent(bool includeInactive = false) const {
+        T* found = nullptr;
+        Detail::VisitComponentsInParents(_sceneObject, includeInactive, &found, &Detail::TakeFirst<T>);
+        return found;
+    }
 
     std::string ToString() const override;
 

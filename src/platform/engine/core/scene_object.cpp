@@ -41,6 +41,39 @@ void SceneObject::AttachTransform(std::unique_ptr<Transform> transform, SceneObj
         Lifecycle::Activated(this);
 }
 
+namespace Detail {
+
+void VisitComponents(const SceneObject* obj, void* context, ComponentVisitor visit) {
+    if (!obj)
+        return;
+    for (Component* c : obj->Components())
+        if (!visit(context, c))
+            return;
+}
+
+void VisitComponentsInChildren(const SceneObject* obj, bool includeInactive, void* context, ComponentVisitor visit) {
+    if (!obj)
+        return;
+    obj->VisitHierarchy(includeInactive, [&](const SceneObject* o) {
+        for (Component* c : o->Components())
+            if (!visit(context, c))
+                return false;
+        return true;
+    });
+}
+
+void VisitComponentsInParents(const SceneObject* obj, bool includeInactive, void* context, ComponentVisitor visit) {
+    for (const SceneObject* o = obj; o; o = o->Parent()) {
+        if (!includeInactive && !o->ActiveInHierarchy())
+            continue;
+        for (Component* c : o->Components())
+            if (!visit(context, c))
+                return;
+    }
+}
+
+} // namespace Detail
+
 void SceneObject::SetLayer(int layer) { _layer = std::clamp(layer, 0, 31); }
 
 SceneObject* SceneObject::Parent() const {

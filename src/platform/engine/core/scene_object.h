@@ -155,25 +155,4 @@ bool SceneObject::VisitHierarchy(bool includeInactive, F&& visit) const {
     return true;
 }
 
-template <class T>
-T* Component::GetComponent() const {
-    return _sceneObject->GetComponent<T>();
-}
-template <class T>
-void Component::GetComponents(std::vector<T*>& out) const {
-    _sceneObject->GetComponents(out);
-}
-template <class T>
-T* Component::GetComponentInChildren(bool includeInactive) const {
-    return _sceneObject->GetComponentInChildren<T>(includeInactive);
-}
-template <class T>
-void Component::GetComponentsInChildren(std::vector<T*>& out, bool includeInactive) const {
-    _sceneObject->GetComponentsInChildren(out, includeInactive);
-}
-template <class T>
-T* Component::GetComponentInParent(bool includeInactive) const {
-    return _sceneObject->GetComponentInParent<T>(includeInactive);
-}
-
 } // namespace Engine
