@@ -1,8 +1,8 @@
 // The game states: selecting, launching, subscribing, and the lose reason.
-#include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "game_flow/game_states/game_state_behavior.h"
 #include "support/engine_fixture.h"

@@ -72,7 +72,15 @@ private:
 
 class LoseGameState final : public GameState {
 public:
-    enum class LoseReason : std::int32_t { None = 0, Fall = 1, Boss = 2, Metheorit = 3, Rock = 4, Rocket = 5, Spikes = 6 };
+    enum class LoseReason : std::int32_t {
+        None = 0,
+        Fall = 1,
+        Boss = 2,
+        Metheorit = 3,
+        Rock = 4,
+        Rocket = 5,
+        Spikes = 6
+    };
 
     /// Never reset during a run: after a continue it keeps the reason of the last loss.
     LoseReason Reason = LoseReason::None;

@@ -1,0 +1,20 @@
+// The level position store.
+#include "game_flow/levels/level_model.h"
+
+#include "platform/engine/settings/settings.h"
+
+namespace Core::Saves {
+
+const Reflect::Registrar LevelModel::_registration =
+    Reflect::Class<LevelModel>("Core::Saves::LevelModel").Base<Engine::Behaviour>();
+
+void LevelModel::Save(int level) {
+    Engine::Settings::SetInt(SpecificKey, level);
+    Engine::Settings::Save();
+}
+
+int LevelModel::Load(int defaultNumber) const {
+    return Engine::Settings::GetInt(SpecificKey, defaultNumber);
+}
+
+} // namespace Core::Saves

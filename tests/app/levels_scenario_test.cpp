@@ -1,0 +1,116 @@
+// The real game scene run headless: the current level is loaded, numbered, its boss scaled and its art style applied.
+#include <map>
+
+#include <gtest/gtest.h>
+
+#include "run_evorun.h"
+#include "support/temp_directory.h"
+
+namespace {
+
+using nlohmann::json;
+
+// The game scene after the run: the component fields of every object, by path and type.
+struct Dump {
+    std::map<std::string, std::vector<json>> byPath;
+
+    explicit Dump(const json& dump) {
+        for (const auto& o : dump["scenes"][0]["objects"])
+            for (const auto& c : o["components"])
+                byPath[o["path"].get<std::string>() + "|" + c["type"].get<std::string>()].push_back(c["fields"]);
+    }
+    json Fields(const std::string& path, const std::string& type) const {
+        auto it = byPath.find(path + "|" + type);
+        return it == byPath.end() ? json() : it->second.front();
+    }
+    /// The material paths of every mesh renderer under `prefix`, by object path.
+    std::map<std::string, std::vector<std::string>> Materials(const std::string& prefix) const {
+        std::map<std::string, std::vector<std::string>> out;
+        for (const auto& [key, list] : byPath) {
+            const auto bar = key.find('|');
+            if (key.substr(bar + 1) != "Engine::MeshRenderer" || key.rfind(prefix, 0) != 0)
+                continue;
+            for (const auto& m : list.front()["_materials"])
+                out[key.substr(0, bar)].push_back(m.value("asset", ""));
+        }
+        return out;
+    }
+};
+
+// Sequence of resources/data/levels_sequence.asset.json: rewards 100, 150, 200 (plus 250 a pass); boss health 10, 20,
+// 30 and damage 1, 2, 3. The last entry adds trunc(float(loops * 3) * 0.7) damage and trunc(float(loops * 30) * 1.4)
+// health.
+struct Case {
+    const char* what;
+    std::vector<std::string> prefs;
+    const char* levelObject;
+    int levelNumber;
+    int reward;
+    int bossHp;
+    int bossDamage;
+    const char* style;
+};
+
+TEST(LevelsScenario, TheGameSceneLoadsTheSavedLevelScalesItsBossAndDressesItInItsStyle) {
+    const Case cases[] = {
+        {"fresh install", {}, "Level 1", 1, 100, 10, 1, "meadow"},
+        // Position 2 of the second pass: level 6, health 30 + 42, damage 3 + 2.
+        {"second pass", {"--pref", "LevelNumber=i:2", "--pref", "LevelsLoop=i:1"}, "Level 3", 6, 450, 72, 5, "meadow"},
+        // Level 9 of the fixed table takes style 1; bonuses come on top.
+        {"third pass with bonuses",
+         {"--pref", "LevelNumber=i:2", "--pref", "LevelsLoop=i:2", "--pref", "EnemyBonusHP=i:4", "--pref",
+          "EnemyBonusDamage=i:1"},
+         "Level 3",
+         9,
+         700,
+         30 + 4 + 84,
+         3 + 1 + 4,
+         "desert"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EvorunTest::TempDirectory dir;
+        std::vector<std::string> args{"--headless", "--seconds", "2", "--dump-scene", "out.json"};
+        args.insert(args.end(), c.prefs.begin(), c.prefs.end());
+        AppTest::Outcome run = AppTest::RunEvorun(args, dir.Path());
+        ASSERT_EQ(run.status, 0) << run.output;
+        EXPECT_NE(run.output.find("GameState: Prestart"), std::string::npos) << run.output;
+        EXPECT_EQ(run.output.find("[error]"), std::string::npos) << run.output;
+        EXPECT_NE(
+            run.output.find("Level number: " + std::to_string(c.levelNumber) + ", reward: " + std::to_string(c.reward)),
+            std::string::npos);
+
+        Dump dump(AppTest::ReadJson(dir / "out.json"));
+        const std::string level = c.levelObject;
+        EXPECT_EQ(dump.Fields(level, "Core::LevelSystem::Definition::LevelInfo")["_levelNumber"], c.levelNumber);
+        const json boss = dump.Fields(level + "/Boss", "Core::Battle::Enemy");
+        EXPECT_EQ(boss["_maxHp"], c.bossHp);
+        EXPECT_EQ(boss["_damage"], c.bossDamage);
+
+        const auto materials = dump.Materials(level + "/");
+        int roads = 0, bridges = 0, water = 0;
+        const std::string style = std::string("materials/art_styles/") + c.style + "/";
+        for (const auto& [path, list] : materials) {
+            SCOPED_TRACE(path);
+            ASSERT_FALSE(list.empty());
+            for (const auto& m : list)
+                EXPECT_EQ(m.rfind(style, 0), 0u) << m;
+            if (path.find("/Track/") != std::string::npos) {
+                ++roads;
+                EXPECT_EQ(list.size(), 1u);
+            } else if (path.find("/Bridges/") != std::string::npos) {
+                ++bridges;
+                EXPECT_EQ(list.size(), 2u);
+                EXPECT_EQ(list[0], style + "bridgeWall.asset.json");
+            } else if (path == level + "/Water") {
+                ++water;
+                EXPECT_EQ(list[0], style + "water.asset.json");
+            }
+        }
+        EXPECT_GE(roads, 12) << "three renderers per road piece";
+        EXPECT_EQ(bridges, 3);
+        EXPECT_EQ(water, 1);
+    }
+}
+
+} // namespace
