@@ -1,78 +1,16 @@
 // Frame cost of 10 000 running tweens, and the heap allocations they make once warm (counted, not asserted).
-#include <atomic>
-#include <cstdlib>
-#include <new>
 #include <vector>
 
 #include <benchmark/benchmark.h>
 
+#include "allocation_counter.h"
 #include "platform/engine/core/runtime.h"
 #include "platform/engine/core/scene_object.h"
 #include "platform/engine/core/transform.h"
 #include "platform/tween/tweens.h"
 
 namespace {
-std::atomic<long long> allocations{0};
-}
-
-// Every allocation of this program goes through here so that the benchmark can count them. GCC flags the
-// free() inside a replaced operator delete once both are inlined, though the pairing is the replacement's own.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1))
-        return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) {
-    return operator new(size);
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-    std::free(p);
-}
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    return std::malloc(size ? size : 1);
-}
-void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
-    return operator new(size, std::nothrow);
-}
-void operator delete(void* p, const std::nothrow_t&) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, const std::nothrow_t&) noexcept {
-    std::free(p);
-}
-void* operator new(std::size_t size, std::align_val_t align) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    auto a = static_cast<std::size_t>(align);
-    if (void* p = std::aligned_alloc(a, (size + a - 1) / a * a))
-        return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size, std::align_val_t align) {
-    return operator new(size, align);
-}
-void operator delete(void* p, std::align_val_t) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, std::align_val_t) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t, std::align_val_t) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, std::size_t, std::align_val_t) noexcept {
-    std::free(p);
+long long Allocations() { return BenchSupport::Allocations(); }
 }
 
 namespace {
@@ -91,13 +29,13 @@ std::vector<Engine::Transform*> MakeTransforms() {
 /// Allocations per frame after `warmFrames` frames, over the benchmark's own frames.
 void ReportAllocations(benchmark::State& state, long long before) {
     state.counters["allocs_per_frame"] =
-        static_cast<double>(allocations.load() - before) / static_cast<double>(state.iterations());
+        static_cast<double>(Allocations() - before) / static_cast<double>(state.iterations());
 }
 
 void EmptyFrame(benchmark::State& state) {
     Engine::Runtime::Reset();
     Engine::Runtime::StepFrames(10, FrameTime);
-    long long before = allocations.load();
+    long long before = Allocations();
     for (auto _ : state)
         Engine::Runtime::Step(FrameTime);
     ReportAllocations(state, before);
@@ -126,7 +64,7 @@ void RunningTweens(benchmark::State& state) {
         }
     }
     Engine::Runtime::StepFrames(10, FrameTime);
-    long long before = allocations.load();
+    long long before = Allocations();
     for (auto _ : state)
         Engine::Runtime::Step(FrameTime);
     ReportAllocations(state, before);
@@ -158,7 +96,7 @@ void ChurningTweens(benchmark::State& state) {
     };
     for (int i = 0; i < 20; ++i)
         frame();
-    long long before = allocations.load();
+    long long before = Allocations();
     for (auto _ : state)
         frame();
     ReportAllocations(state, before);

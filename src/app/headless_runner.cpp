@@ -138,12 +138,7 @@ int HeadlessRunner::Run(const RunOptions& options) {
     for (const Engine::SettingEntry& pref : options.prefs)
         Engine::Settings::Store().Set(pref.key, pref.value);
 
-    std::string resources = options.resourcesDir;
-    if (resources.empty()) {
-        const char* env = std::getenv("EVORUN_RESOURCES");
-        resources = env && *env ? env : EVORUN_DEFAULT_RESOURCES;
-    }
-    Engine::Resources::SetRoot(resources);
+    Engine::Resources::SetRoot(options.ResourcesFolder());
     try {
         Engine::ProjectSettings::LoadFromResources();
     } catch (const Engine::LoadError& e) {

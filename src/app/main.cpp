@@ -1,11 +1,13 @@
 // The game's entry point: parses the command line and runs the game (headless until the desktop build exists).
 #include <cstdio>
+#include <iostream>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "app/headless_runner.h"
 #include "app/run_options.h"
+#include "app/scene_check.h"
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
@@ -20,6 +22,8 @@ int main(int argc, char** argv) {
         std::fputs(App::RunOptions::HelpText().c_str(), stdout);
         return 0;
     }
+    if (!options.checkSceneFile.empty())
+        return App::CheckSceneFile(options.checkSceneFile, options.ResourcesFolder(), std::cout, std::cerr);
     if (!options.headless)
         std::fputs("evorun: no desktop build yet; running the headless game\n", stderr);
     return App::HeadlessRunner::Run(options);

@@ -3,6 +3,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <stdexcept>
 
 namespace App {
@@ -86,12 +87,21 @@ RunOptions RunOptions::Parse(const std::vector<std::string>& args) {
             o.reportFile = value();
         else if (a == "--dump-scene")
             o.dumpSceneFile = value();
+        else if (a == "--check-scene")
+            o.checkSceneFile = value();
         else
             throw std::invalid_argument("unknown option '" + a + "'");
     }
     if (o.frames && o.seconds)
         throw std::invalid_argument("--frames and --seconds cannot be used together");
     return o;
+}
+
+std::string RunOptions::ResourcesFolder() const {
+    if (!resourcesDir.empty())
+        return resourcesDir;
+    const char* env = std::getenv("EVORUN_RESOURCES");
+    return env && *env ? env : EVORUN_DEFAULT_RESOURCES;
 }
 
 std::string RunOptions::HelpText() {
@@ -109,6 +119,8 @@ std::string RunOptions::HelpText() {
            "  --log FILE             also write the log to FILE\n"
            "  --report FILE.json     write settings, launched game states, log counts, frames and seconds\n"
            "  --dump-scene FILE.json write the active scene and the surviving objects at exit\n"
+           "  --check-scene FILE     load a scene file without running it and report every injection need;\n"
+           "                         exit 1 when one would not be resolved\n"
            "  --help                 show this text\n";
 }
 

@@ -22,6 +22,11 @@ struct RunOptions {
     std::string logFile;
     std::string reportFile;
     std::string dumpSceneFile;
+    /// A scene file to check for unresolved injection needs instead of running the game.
+    std::string checkSceneFile;
+
+    /// `--resources`, else $EVORUN_RESOURCES, else the source tree's resources folder.
+    std::string ResourcesFolder() const;
 
     /// Throws `std::invalid_argument` with a message for unknown options and malformed values.
     static RunOptions Parse(const std::vector<std::string>& args);

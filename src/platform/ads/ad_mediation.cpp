@@ -5,6 +5,7 @@
 #include <map>
 #include <random>
 
+#include "platform/engine/core/callback_queue.h"
 #include "platform/engine/core/debug.h"
 #include "platform/engine/core/runtime.h"
 #include "platform/engine/core/time.h"
@@ -24,12 +25,6 @@ struct UnitState {
     bool showing = false;
 };
 
-struct Pending {
-    float due = 0.0f;
-    int frame = 0;
-    std::function<void()> deliver;
-};
-
 struct State {
     std::string sdkKey;
     bool initializing = false;
@@ -39,7 +34,7 @@ struct State {
     AdSimulation simulation;
     std::mt19937 random{1};
     std::map<std::string, UnitState> units;
-    std::vector<Pending> queue;
+    Engine::CallbackQueue queue;
     std::vector<CallbackRecord> history;
     Engine::Event<> onInitialized;
     RewardedCallbacks rewarded;
@@ -55,7 +50,7 @@ struct State {
         simulation = {};
         random.seed(simulation.seed);
         units.clear();
-        queue.clear();
+        queue.Clear();
         history.clear();
         onInitialized.Clear();
         rewarded.OnAdLoadedEvent.Clear();
@@ -68,25 +63,9 @@ struct State {
         rewarded.OnAdReceivedRewardEvent.Clear();
     }
 
-    /// Queues `deliver` after `delay` unscaled seconds, and in no case before the next frame.
-    void Queue(float delay, std::function<void()> deliver) {
-        queue.push_back({Engine::Time::UnscaledTime() + delay, Engine::Time::FrameCount() + 1, std::move(deliver)});
-    }
+    void Queue(float delay, std::function<void()> deliver) { queue.Queue(delay, std::move(deliver)); }
 
-    void Deliver() {
-        const float now = Engine::Time::UnscaledTime();
-        const int frame = Engine::Time::FrameCount();
-        // Callbacks may queue more; those are for later frames, so the index walk never reaches them.
-        for (std::size_t i = 0; i < queue.size();) {
-            if (queue[i].frame <= frame && queue[i].due <= now) {
-                std::function<void()> deliver = std::move(queue[i].deliver);
-                queue.erase(queue.begin() + static_cast<std::ptrdiff_t>(i));
-                deliver();
-            } else {
-                ++i;
-            }
-        }
-    }
+    void Deliver() { queue.Deliver(); }
 
     void Record(const char* name, const std::string& adUnitId) {
         history.push_back({name, adUnitId, Engine::Time::FrameCount(), Engine::Time::UnscaledTime()});

@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "platform/engine/core/callback_queue.h"
 #include "platform/engine/core/runtime.h"
 #include "platform/engine/core/time.h"
 
@@ -10,19 +11,13 @@ namespace SocialSdk {
 
 namespace {
 
-struct Pending {
-    float due = 0.0f;
-    int frame = 0;
-    std::function<void()> deliver;
-};
-
 struct State {
     bool initialized = false;
     bool initializing = false;
     int activations = 0;
     SocialSimulation simulation;
     std::function<void(bool)> onHideUnity;
-    std::vector<Pending> queue;
+    Engine::CallbackQueue queue;
 
     State() {
         Engine::Runtime::AddHook(Engine::FramePhase::Input, [this] { Deliver(); });
@@ -31,22 +26,9 @@ struct State {
     struct Clean {};
     explicit State(Clean) {}
 
-    void Queue(float delay, std::function<void()> deliver) {
-        queue.push_back({Engine::Time::UnscaledTime() + delay, Engine::Time::FrameCount() + 1, std::move(deliver)});
-    }
-    void Deliver() {
-        const float now = Engine::Time::UnscaledTime();
-        const int frame = Engine::Time::FrameCount();
-        for (std::size_t i = 0; i < queue.size();) {
-            if (queue[i].frame <= frame && queue[i].due <= now) {
-                std::function<void()> deliver = std::move(queue[i].deliver);
-                queue.erase(queue.begin() + static_cast<std::ptrdiff_t>(i));
-                deliver();
-            } else {
-                ++i;
-            }
-        }
-    }
+    void Queue(float delay, std::function<void()> deliver) { queue.Queue(delay, std::move(deliver)); }
+
+    void Deliver() { queue.Deliver(); }
 };
 
 State& Get() {

@@ -32,8 +32,10 @@ void EnsureHooked() {
 
 } // namespace
 
-const Reflect::Registrar Animator::_registration =
-    Reflect::Class<Animator>("Engine::Animator").Base<Component>().Field("enabled", &Animator::_enabled);
+const Reflect::Registrar Animator::_registration = Reflect::Class<Animator>("Engine::Animator")
+                                                       .Base<Component>()
+                                                       .Field("enabled", &Animator::_enabled)
+                                                       .Field("controller", &Animator::_controller);
 
 int Animator::StringToHash(std::string_view name) {
     std::uint32_t h = 2166136261u;
@@ -42,6 +44,13 @@ int Animator::StringToHash(std::string_view name) {
         h *= 16777619u;
     }
     return static_cast<int>(h);
+}
+
+void Animator::EngineAwake() {
+    // A controller set as a field (by a loader or a copy) has not yet given the animator its parameters.
+    if (_state < 0 && _values.empty())
+        if (AnimatorController* controller = _controller.Get())
+            SetController(controller);
 }
 
 void Animator::SetController(AnimatorController* controller) {

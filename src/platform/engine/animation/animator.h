@@ -55,6 +55,7 @@ public:
     void Tick(float dt);
 
 protected:
+    void EngineAwake() override;
     void EngineEnable() override;
     void EngineDisable() override;
 

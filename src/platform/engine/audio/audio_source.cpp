@@ -13,6 +13,7 @@ namespace Engine {
 
 const Reflect::Registrar AudioSource::_registration = Reflect::Class<AudioSource>("Engine::AudioSource")
                                                           .Base<Component>()
+                                                          .Field("clip", &AudioSource::clip)
                                                           .Field("volume", &AudioSource::volume)
                                                           .Field("pitch", &AudioSource::pitch)
                                                           .Field("loop", &AudioSource::loop)
@@ -23,13 +24,7 @@ void AudioSource::SetEnabled(bool enabled) {
     if (_enabled == enabled)
         return;
     _enabled = enabled;
-    SceneObject* owner = GetSceneObject();
-    if (!owner || !owner->ActiveInHierarchy() || IsDestroying() || !IsAwoken())
-        return;
-    if (enabled && !IsEnabledInHierarchy())
-        Lifecycle::Enable(this);
-    else if (!enabled && IsEnabledInHierarchy())
-        Lifecycle::Disable(this);
+    EnabledChanged();
 }
 
 bool AudioSource::Usable() const {

@@ -44,13 +44,7 @@ void Camera::SetEnabled(bool enabled) {
     if (_enabled == enabled)
         return;
     _enabled = enabled;
-    SceneObject* owner = GetSceneObject();
-    if (!owner || !owner->ActiveInHierarchy() || IsDestroying() || !IsAwoken())
-        return;
-    if (enabled && !IsEnabledInHierarchy())
-        Lifecycle::Enable(this);
-    else if (!enabled && IsEnabledInHierarchy())
-        Lifecycle::Disable(this);
+    EnabledChanged();
 }
 
 const std::vector<Camera*>& Camera::AllCameras() {

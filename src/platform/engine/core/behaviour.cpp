@@ -15,15 +15,7 @@ void Behaviour::SetEnabled(bool enabled) {
     if (_enabled == enabled)
         return;
     _enabled = enabled;
-    SceneObject* owner = GetSceneObject();
-    if (!owner || !owner->ActiveInHierarchy() || IsDestroying())
-        return;
-    if (enabled && !IsAwoken())
-        return;
-    if (enabled && !IsEnabledInHierarchy())
-        Lifecycle::Enable(this);
-    else if (!enabled && IsEnabledInHierarchy())
-        Lifecycle::Disable(this);
+    EnabledChanged();
 }
 
 bool Behaviour::IsActiveAndEnabled() const {

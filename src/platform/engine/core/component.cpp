@@ -17,6 +17,16 @@ std::string Component::ToString() const {
     return (_sceneObject ? _sceneObject->GetName() : GetName()) + " (" + GetType().FullName() + ")";
 }
 
+void Component::EnabledChanged() {
+    if (!_sceneObject || !_sceneObject->ActiveInHierarchy() || IsDestroying() || !_awoken)
+        return;
+    const bool enabled = EngineEnabled();
+    if (enabled && !_enabledInHierarchy)
+        Lifecycle::Enable(this);
+    else if (!enabled && _enabledInHierarchy)
+        Lifecycle::Disable(this);
+}
+
 void Component::TearDown() {
     if (_enabledInHierarchy)
         Lifecycle::Disable(this);

@@ -43,6 +43,8 @@ protected:
     virtual void EngineDestroy() {}
     virtual bool EngineEnabled() const { return true; }
     bool IsAwoken() const { return _awoken; }
+    /// Call after the component's own enabled flag changed: runs the enable or disable calls when they are due.
+    void EnabledChanged();
     /// Between the engine's enable and disable calls.
     bool IsEnabledInHierarchy() const { return _enabledInHierarchy; }
 

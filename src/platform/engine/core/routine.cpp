@@ -139,9 +139,13 @@ RoutineHandle RoutineScheduler::Start(Behaviour* owner, Routine routine) {
     return handle;
 }
 
-void RoutineScheduler::Stop(RoutineHandle handle) {
+namespace {
+
+// A running routine is only marked: its frame is destroyed when it next suspends.
+template <class Pred>
+void StopWhere(Pred matches) {
     for (auto& st : S().routines) {
-        if (st->id != handle.id || st->finished)
+        if (st->finished || !matches(*st))
             continue;
         if (st->running)
             st->stopRequested = true;
@@ -151,16 +155,14 @@ void RoutineScheduler::Stop(RoutineHandle handle) {
     Compact();
 }
 
+} // namespace
+
+void RoutineScheduler::Stop(RoutineHandle handle) {
+    StopWhere([&](const RoutineState& st) { return st.id == handle.id; });
+}
+
 void RoutineScheduler::StopAll(const Behaviour* owner) {
-    for (auto& st : S().routines) {
-        if (st->owner != owner || st->finished)
-            continue;
-        if (st->running)
-            st->stopRequested = true;
-        else
-            Destroy(*st);
-    }
-    Compact();
+    StopWhere([&](const RoutineState& st) { return st.owner == owner; });
 }
 
 void RoutineScheduler::Run(RoutineWait kind) {

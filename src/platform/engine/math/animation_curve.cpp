@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "platform/engine/math/mathf.h"
+#include "platform/reflect/registration.h"
 
 namespace Engine {
 namespace {
@@ -12,6 +13,20 @@ namespace {
 bool EarlierKey(const Keyframe& a, const Keyframe& b) {
     return a.time < b.time;
 }
+
+const Reflect::Registrar wrapMode = Reflect::Class<WrapMode>("Engine::WrapMode")
+                                        .Value("Clamp", WrapMode::Clamp)
+                                        .Value("Loop", WrapMode::Loop)
+                                        .Value("PingPong", WrapMode::PingPong);
+const Reflect::Registrar keyframe = Reflect::Class<Keyframe>("Engine::Keyframe")
+                                        .Field("time", &Keyframe::time)
+                                        .Field("value", &Keyframe::value)
+                                        .Field("inTangent", &Keyframe::inTangent)
+                                        .Field("outTangent", &Keyframe::outTangent);
+const Reflect::Registrar curve = Reflect::Class<AnimationCurve>("Engine::AnimationCurve")
+                                     .Field("keys", &AnimationCurve::keys)
+                                     .Field("preWrapMode", &AnimationCurve::preWrapMode)
+                                     .Field("postWrapMode", &AnimationCurve::postWrapMode);
 
 } // namespace
 

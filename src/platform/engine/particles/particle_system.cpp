@@ -34,10 +34,6 @@ void EnsureHooked() {
     });
 }
 
-ParticleColor Lerp(ParticleColor a, ParticleColor b, float t) {
-    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
-}
-
 const Reflect::Registrar space = Reflect::Class<ParticleSimulationSpace>("Engine::ParticleSimulationSpace")
                                      .Value("Local", ParticleSimulationSpace::Local)
                                      .Value("World", ParticleSimulationSpace::World);
@@ -45,34 +41,30 @@ const Reflect::Registrar stopAction = Reflect::Class<ParticleStopAction>("Engine
                                           .Value("None", ParticleStopAction::None)
                                           .Value("Destroy", ParticleStopAction::Destroy)
                                           .Value("Callback", ParticleStopAction::Callback);
-const Reflect::Registrar color = Reflect::Class<ParticleColor>("Engine::ParticleColor")
-                                     .Field("r", &ParticleColor::r)
-                                     .Field("g", &ParticleColor::g)
-                                     .Field("b", &ParticleColor::b)
-                                     .Field("a", &ParticleColor::a);
 const Reflect::Registrar burst = Reflect::Class<ParticleBurst>("Engine::ParticleBurst")
                                      .Field("time", &ParticleBurst::time)
                                      .Field("count", &ParticleBurst::count);
 
 } // namespace
 
-const Reflect::Registrar ParticleSystem::_registration = Reflect::Class<ParticleSystem>("Engine::ParticleSystem")
-                                                             .Base<Component>()
-                                                             .Field("duration", &ParticleSystem::duration)
-                                                             .Field("looping", &ParticleSystem::looping)
-                                                             .Field("playOnAwake", &ParticleSystem::playOnAwake)
-                                                             .Field("startDelay", &ParticleSystem::startDelay)
-                                                             .Field("emissionRate", &ParticleSystem::emissionRate)
-                                                             .Field("bursts", &ParticleSystem::bursts)
-                                                             .Field("startLifetime", &ParticleSystem::startLifetime)
-                                                             .Field("startSpeed", &ParticleSystem::startSpeed)
-                                                             .Field("startSize", &ParticleSystem::startSize)
-                                                             .Field("startColor", &ParticleSystem::startColor)
-                                                             .Field("sizeAtEnd", &ParticleSystem::sizeAtEnd)
-                                                             .Field("colorAtEnd", &ParticleSystem::colorAtEnd)
-                                                             .Field("simulationSpace", &ParticleSystem::simulationSpace)
-                                                             .Field("stopAction", &ParticleSystem::stopAction)
-                                                             .Field("maxParticles", &ParticleSystem::maxParticles);
+const Reflect::Registrar ParticleSystem::_registration =
+    Reflect::Class<ParticleSystem>("Engine::ParticleSystem")
+        .Base<Component>()
+        .Field("duration", &ParticleSystem::duration)
+        .Field("looping", &ParticleSystem::looping)
+        .Field("playOnAwake", &ParticleSystem::playOnAwake)
+        .Field("startDelay", &ParticleSystem::startDelay)
+        .Field("emissionRate", &ParticleSystem::emissionRate)
+        .Field("bursts", &ParticleSystem::bursts)
+        .Field("startLifetime", &ParticleSystem::startLifetime)
+        .Field("startSpeed", &ParticleSystem::startSpeed)
+        .Field("startSize", &ParticleSystem::startSize)
+        .Field("startColor", &ParticleSystem::startColor)
+        .Field("sizeOverLifetime", &ParticleSystem::sizeOverLifetime)
+        .Field("colorOverLifetime", &ParticleSystem::colorOverLifetime)
+        .Field("simulationSpace", &ParticleSystem::simulationSpace)
+        .Field("stopAction", &ParticleSystem::stopAction)
+        .Field("maxParticles", &ParticleSystem::maxParticles);
 
 void ParticleSystem::Play() {
     if (_playing)
@@ -102,8 +94,8 @@ void ParticleSystem::Emit(int count) {
         Particle p;
         p.position = world ? t->Position() : Vector3::Zero();
         p.velocity = (world ? t->Up() : Vector3::Up()) * startSpeed;
-        p.color = startColor;
-        p.size = startSize;
+        p.color = startColor * colorOverLifetime.Evaluate(0.0f);
+        p.size = startSize * sizeOverLifetime.Evaluate(0.0f);
         p.lifetime = startLifetime;
         _particles.push_back(p);
     }
@@ -130,8 +122,8 @@ void ParticleSystem::Simulate(float dt) {
         }
         float life = p.lifetime > 0.0f ? p.age / p.lifetime : 1.0f;
         p.position = p.position + p.velocity * dt;
-        p.size = startSize * (1.0f + (sizeAtEnd - 1.0f) * life);
-        p.color = Lerp(startColor, colorAtEnd, life);
+        p.size = startSize * sizeOverLifetime.Evaluate(life);
+        p.color = startColor * colorOverLifetime.Evaluate(life);
         ++i;
     }
     if (_emitting) {

@@ -5,17 +5,15 @@
 
 #include "platform/engine/core/component.h"
 #include "platform/engine/core/event.h"
+#include "platform/engine/math/animation_curve.h"
+#include "platform/engine/math/color.h"
+#include "platform/engine/math/gradient.h"
 #include "platform/engine/math/vector3.h"
 
 namespace Engine {
 
 enum class ParticleSimulationSpace { Local, World };
 enum class ParticleStopAction { None, Destroy, Callback };
-
-/// Red, green, blue, alpha in 0..1.
-struct ParticleColor {
-    float r = 1.0f, g = 1.0f, b = 1.0f, a = 1.0f;
-};
 
 struct ParticleBurst {
     /// Seconds after the start delay, within each cycle.
@@ -27,7 +25,7 @@ struct Particle {
     /// In the emitter's local space or in world space, as the system simulates.
     Vector3 position;
     Vector3 velocity;
-    ParticleColor color;
+    Color color;
     float size = 1.0f;
     /// Seconds lived and to live.
     float age = 0.0f;
@@ -49,10 +47,11 @@ public:
     /// Units per second along the emitter's up direction.
     float startSpeed = 5.0f;
     float startSize = 1.0f;
-    ParticleColor startColor;
-    /// Multipliers reached at the end of a particle's life (linear from 1).
-    float sizeAtEnd = 1.0f;
-    ParticleColor colorAtEnd;
+    Color startColor = Color::White();
+    /// Multiplies the start size; the curve's time is the fraction of the particle's life lived, 0..1.
+    AnimationCurve sizeOverLifetime = AnimationCurve::Constant(0.0f, 1.0f, 1.0f);
+    /// Tints the start colour, over the fraction of the particle's life lived.
+    Gradient colorOverLifetime;
     ParticleSimulationSpace simulationSpace = ParticleSimulationSpace::Local;
     ParticleStopAction stopAction = ParticleStopAction::None;
     std::int32_t maxParticles = 1000;

@@ -29,13 +29,7 @@ void Collider::SetEnabled(bool enabled) {
     if (_enabled == enabled)
         return;
     _enabled = enabled;
-    SceneObject* owner = GetSceneObject();
-    if (!owner || !owner->ActiveInHierarchy() || IsDestroying() || !IsAwoken())
-        return;
-    if (enabled && !IsEnabledInHierarchy())
-        Lifecycle::Enable(this);
-    else if (!enabled && IsEnabledInHierarchy())
-        Lifecycle::Disable(this);
+    EnabledChanged();
 }
 
 void Collider::SetIsTrigger(bool trigger) {
