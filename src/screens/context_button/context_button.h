@@ -29,6 +29,7 @@ public:
     /// True for buttons whose press is paid for with a rewarded ad (the new-skin claim button).
     virtual bool ClaimsThroughAd() const { return false; }
 
+    /// Subclasses that override these call them.
     void Awake() override;
     void OnDestroy() override;
 
