@@ -10,6 +10,7 @@ namespace {
 [[maybe_unused]] const Registrar registrations[] = {
     Class<bool>("bool"),     Class<std::int32_t>("int"),   Class<float>("float"),
     Class<double>("double"), Class<std::string>("string"), Class<Object>("Reflect::Object"),
+    Class<Attribute>("Reflect::Attribute").Base<Object>(),
 };
 
 } // namespace

@@ -4,12 +4,17 @@
 //         .Base<Engine::Behaviour>()
 //         .ExecutionOrder(-1000)
 //         .Method("Construct", &Foo::Construct)
-//         .Field("_speed", &Foo::_speed);
+//         .Field("_speed", &Foo::_speed)
+//         .Field("_target", &Foo::_target, SomeAttribute(...))
+//         .Property("Anchor", &Foo::GetAnchor, &Foo::SetAnchor);
 //
 // Being a static member, the block may name private members.
 #pragma once
 
+#include <cstddef>
+#include <memory>
 #include <string>
+#include <type_traits>
 #include <utility>
 
 #include "platform/reflect/invoke.h"
@@ -75,15 +80,45 @@ public:
         return *this;
     }
 
-    template <class C, class V>
-    TypeBuilder& Field(std::string name, V C::*member) {
+    /// Attributes follow the member, each an instance of a class derived from `Reflect::Attribute`.
+    template <class C, class V, class... A>
+    TypeBuilder& Field(std::string name, V C::*member, A... attributes) {
         static_assert(std::is_base_of_v<C, T>, "field of another class");
         Reflect::Field f;
         f.name = std::move(name);
         f.declaringType = &_type;
         f.shape = &ShapeOf<V>();
         f.address = [member](void* owner) -> void* { return &(static_cast<T*>(owner)->*member); };
+        f.attributes = MakeAttributes(std::move(attributes)...);
         _type._fields.push_back(std::move(f));
+        return *this;
+    }
+
+    /// An object-valued property; pass `nullptr` as the setter for a read-only one.
+    template <class C, class V, class S, class... A>
+    TypeBuilder& Property(std::string name, V* (C::*getter)() const, S setter, A... attributes) {
+        static_assert(std::is_base_of_v<C, T>, "property of another class");
+        static_assert(std::is_polymorphic_v<V>, "property values are objects");
+        Reflect::Property p;
+        p.name = std::move(name);
+        p.declaringType = &_type;
+        p.type = &TypeOf<V>();
+        p.get = [getter](void* owner) -> Object* {
+            V* value = (static_cast<T*>(owner)->*getter)();
+            return value ? TypeOf<V>().ToObject(value) : nullptr;
+        };
+        if constexpr (!std::is_same_v<S, std::nullptr_t>) {
+            static_assert(std::is_same_v<S, void (C::*)(V*)>, "the setter takes the getter's type");
+            p.set = [setter](void* owner, Object* value) {
+                V* typed = static_cast<V*>(TypeOf<V>().CastRaw(value));
+                if (value && !typed)
+                    return false;
+                (static_cast<T*>(owner)->*setter)(typed);
+                return true;
+            };
+        }
+        p.attributes = MakeAttributes(std::move(attributes)...);
+        _type._properties.push_back(std::move(p));
         return *this;
     }
 
@@ -95,6 +130,12 @@ public:
     operator Registrar() const { return Registrar{&_type}; }
 
 private:
+    template <class... A>
+    static Attributes MakeAttributes(A... attributes) {
+        static_assert((std::is_base_of_v<Attribute, A> && ...), "attributes derive from Reflect::Attribute");
+        return Attributes{std::make_shared<const A>(std::move(attributes))...};
+    }
+
     Type& _type;
 };
 

@@ -132,6 +132,24 @@ const Field* Type::FindField(std::string_view name) const {
     return nullptr;
 }
 
+void Type::AllProperties(std::vector<const Property*>& out) const {
+    for (const Type* base : _bases)
+        if (!base->IsInterface())
+            base->AllProperties(out);
+    for (const Property& p : _properties)
+        out.push_back(&p);
+}
+
+const Property* Type::FindProperty(std::string_view name) const {
+    for (const Property& p : _properties)
+        if (p.name == name)
+            return &p;
+    for (const Type* base : _bases)
+        if (const Property* p = base->FindProperty(name))
+            return p;
+    return nullptr;
+}
+
 const EnumValue* Type::FindEnumValue(std::string_view name) const {
     for (const EnumValue& v : _enumValues)
         if (v.name == name)

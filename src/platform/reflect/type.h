@@ -1,4 +1,4 @@
-// Run-time descriptions of types: names, bases, flags, constructors, methods and serialized fields.
+// Run-time descriptions of types: names, bases, flags, constructors, methods, fields and properties.
 #pragma once
 
 #include <cstdint>
@@ -9,6 +9,8 @@
 #include <string_view>
 #include <typeindex>
 #include <vector>
+
+#include "platform/reflect/attribute.h"
 
 namespace Reflect {
 
@@ -44,12 +46,47 @@ struct Method {
     std::function<Object*(Object* target, Arguments)> invoke;
 };
 
+using Attributes = std::vector<std::shared_ptr<const Attribute>>;
+
+/// The first attribute of type A in a list, or null.
+template <class A>
+const A* FindAttribute(const Attributes& attributes) {
+    for (const auto& a : attributes)
+        if (auto* found = dynamic_cast<const A*>(a.get()))
+            return found;
+    return nullptr;
+}
+
 struct Field {
     std::string name;
     const Type* declaringType = nullptr;
     const ValueShape* shape = nullptr;
     /// Address of the field inside an instance of the declaring type (as cast by `Type::CastRaw`).
     std::function<void*(void* owner)> address;
+    Attributes attributes;
+
+    template <class A>
+    const A* GetAttribute() const {
+        return FindAttribute<A>(attributes);
+    }
+};
+
+/// A value reached through a getter and, unless read-only, a setter. Property values are objects (a pointer to
+/// a class or an interface); `owner` is an instance of the declaring type as cast by `Type::CastRaw`.
+struct Property {
+    std::string name;
+    const Type* declaringType = nullptr;
+    const Type* type = nullptr;
+    std::function<Object*(void* owner)> get;
+    /// Empty for a read-only property. Returns false (leaving the value) when `value` is not of the property's type.
+    std::function<bool(void* owner, Object* value)> set;
+    Attributes attributes;
+
+    bool CanWrite() const { return static_cast<bool>(set); }
+    template <class A>
+    const A* GetAttribute() const {
+        return FindAttribute<A>(attributes);
+    }
 };
 
 struct EnumValue {
@@ -98,6 +135,11 @@ public:
     void AllFields(std::vector<const Field*>& out) const;
     const Field* FindField(std::string_view name) const;
 
+    std::span<const Property> OwnProperties() const { return _properties; }
+    /// Properties of the bases first (outermost base first), then own ones.
+    void AllProperties(std::vector<const Property*>& out) const;
+    const Property* FindProperty(std::string_view name) const;
+
     std::span<const EnumValue> EnumValues() const { return _enumValues; }
     const EnumValue* FindEnumValue(std::string_view name) const;
 
@@ -122,6 +164,8 @@ private:
     bool _valueType = false;
     bool _enum = false;
     bool _registered = false;
+    /// True once the C++ type's traits (casts, flags, default construction) have been filled in.
+    bool _filled = false;
     bool _engineObjectRoot = false;
     bool _componentRoot = false;
     bool _scriptComponentRoot = false;
@@ -133,6 +177,7 @@ private:
     std::vector<Constructor> _constructors;
     std::vector<Method> _methods;
     std::vector<Field> _fields;
+    std::vector<Property> _properties;
     std::vector<EnumValue> _enumValues;
 };
 

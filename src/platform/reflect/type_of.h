@@ -21,7 +21,8 @@ public:
     static Type& Describe() {
         bool created = false;
         Type& type = GetOrCreate(typeid(T), &created);
-        if (created)
+        // A type first met through `Object::GetType()` exists before its C++ type is known here.
+        if (!type._filled)
             Fill<T>(type);
         return type;
     }
@@ -29,6 +30,7 @@ public:
 private:
     template <class T>
     static void Fill(Type& type) {
+        type._filled = true;
         type._abstract = std::is_abstract_v<T>;
         type._enum = std::is_enum_v<T>;
         type._valueType = !std::is_polymorphic_v<T>;

@@ -80,6 +80,29 @@ struct ShapeTraits<E, std::enable_if_t<std::is_enum_v<E>>> {
     }
 };
 
+/// A plain pointer to an object (class or interface) that the holder does not own.
+template <class T>
+struct ShapeTraits<T*, std::enable_if_t<std::is_polymorphic_v<T>>> {
+    static const ValueShape& Get() {
+        static const ValueShape shape = [] {
+            ValueShape s{ValueKind::Reference, &TypeOf<T>()};
+            s.getReference = [](const void* v) -> Object* {
+                T* p = *static_cast<T* const*>(v);
+                return p ? TypeOf<T>().ToObject(p) : nullptr;
+            };
+            s.setReference = [](void* v, Object* target) {
+                T* typed = static_cast<T*>(TypeOf<T>().CastRaw(target));
+                if (target && !typed)
+                    return false;
+                *static_cast<T**>(v) = typed;
+                return true;
+            };
+            return s;
+        }();
+        return shape;
+    }
+};
+
 template <class T, class A>
 struct ShapeTraits<std::vector<T, A>> {
     static const ValueShape& Get() {

@@ -198,4 +198,14 @@ TEST(ReflectType, CreatesDefaultInstancesOfConcreteClassesOnly) {
     EXPECT_EQ(TypeOf<IGreeter>().CreateDefault(), nullptr);
 }
 
+class Unregistered final : public Reflect::Object {};
+
+TEST(ReflectType, AnUnregisteredTypeMetThroughAnInstanceFirstStillCasts) {
+    Unregistered u;
+    const Reflect::Type& seen = u.GetType();
+    EXPECT_EQ(&seen, &TypeOf<Unregistered>());
+    EXPECT_TRUE(TypeOf<Unregistered>().IsInstance(&u));
+    EXPECT_NE(TypeOf<Unregistered>().CreateDefault(), nullptr);
+}
+
 } // namespace ReflectTest
