@@ -1,7 +1,7 @@
 // The progress store: defaults of a fresh install, item state mappings, and the stored date.
-#include <gtest/gtest.h>
-
 #include <chrono>
+
+#include <gtest/gtest.h>
 
 #include "platform/engine/settings/settings.h"
 #include "progression/data/data.h"
@@ -28,8 +28,9 @@ TEST_F(ProgressStore, StatesOutsideTheKnownRangeReadAndStoreAsLocked) {
     struct Case {
         int stored;
         ItemState read;
-    } cases[] = {{-1, ItemState::Locked}, {0, ItemState::Locked}, {1, ItemState::NeedToWatchAd},
-                 {2, ItemState::Unlocked}, {3, ItemState::Active}, {4, ItemState::Locked}, {99, ItemState::Locked}};
+    } cases[] = {{-1, ItemState::Locked},  {0, ItemState::Locked}, {1, ItemState::NeedToWatchAd},
+                 {2, ItemState::Unlocked}, {3, ItemState::Active}, {4, ItemState::Locked},
+                 {99, ItemState::Locked}};
     for (const Case& c : cases) {
         Engine::Settings::SetInt("Weapon2", c.stored);
         EXPECT_EQ(Data::GetItemState(ItemClass::Weapons, 2), c.read) << c.stored;

@@ -1,0 +1,53 @@
+// The coin balance and the reward arithmetic: what a level pays, withdrawals, grants and the ad top-up.
+#pragma once
+
+#include "game_flow/game_states/game_state_behavior.h"
+#include "platform/engine/core/behaviour.h"
+#include "progression/coins/i_coin_manager_saver.h"
+#include "progression/coins/i_level_reward_source.h"
+#include "progression/coins/ui_coin_manager.h"
+
+namespace Core::Coins {
+
+/// Starts before the level component (its execution order is lower), so that on Win it credits the reward of
+/// the level just won before the levels iterator advances.
+class CoinManager final : public Engine::Behaviour {
+public:
+    static constexpr int ExecutionOrderValue = -100;
+
+    void Construct(ICoinManagerSaver* coinManagerSaver, Game::GameStateBehavior* gameStateBehavior,
+                   UICoinManager* uICoinManager, ILevelRewardSource* levelsIterator);
+    void Start() override;
+
+    bool IsEnough(int value) const;
+    /// False, and nothing changes, when the balance is below `value`.
+    bool TryWithdrawAndShowUI(int value);
+    /// `value` may be negative (a purchase); nothing is checked.
+    void AddAndShowUI(int value);
+    void Add(int value);
+    /// Adds `multiplier` level rewards.
+    void EarnReward(int multiplier);
+    /// Tops the reward already credited at the end of the level up to `multiplier` rewards and sets the
+    /// overlay's captions and count-up to match.
+    void EarnRewardAndShowUI(int multiplier);
+
+private:
+    static const Reflect::Registrar _registration;
+
+    int GetCoins() const;
+    void SetCoins(int coins);
+    int CurrentReward() const;
+    void ShowBalance();
+
+    void OnLose();
+    void OnWin();
+    void OnFinish();
+    void OnStart();
+
+    ICoinManagerSaver* _coinManagerSaver = nullptr;
+    Game::GameStateBehavior* _gameStateBehavior = nullptr;
+    Engine::Ref<UICoinManager> _uiCoinManager;
+    ILevelRewardSource* _levelsIterator = nullptr;
+};
+
+} // namespace Core::Coins

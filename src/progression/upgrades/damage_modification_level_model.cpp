@@ -1,0 +1,10 @@
+// The damage upgrade level model.
+#include "progression/upgrades/damage_modification_level_model.h"
+
+namespace Core::Upgrades {
+
+const Reflect::Registrar DamageModificationLevelModel::_registration =
+    Reflect::Class<DamageModificationLevelModel>("Core::Upgrades::DamageModificationLevelModel")
+        .Base<ModificationLevelModel>();
+
+} // namespace Core::Upgrades

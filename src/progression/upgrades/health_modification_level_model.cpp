@@ -1,0 +1,10 @@
+// The health upgrade level model.
+#include "progression/upgrades/health_modification_level_model.h"
+
+namespace Core::Upgrades {
+
+const Reflect::Registrar HealthModificationLevelModel::_registration =
+    Reflect::Class<HealthModificationLevelModel>("Core::Upgrades::HealthModificationLevelModel")
+        .Base<ModificationLevelModel>();
+
+} // namespace Core::Upgrades
