@@ -5,6 +5,7 @@ namespace Corvane::DIFramework {
 namespace {
 
 const Reflect::Registrar registration = Reflect::Class<DependencySource>("Corvane::DIFramework::DependencySource")
+                                            .Flags()
                                             .Value("Local", DependencySource::Local)
                                             .Value("Children", DependencySource::Children)
                                             .Value("Parent", DependencySource::Parent)

@@ -25,7 +25,7 @@ std::string Trim(const std::string& s) {
 
 const Reflect::Registrar DiSettings::_registration =
     Reflect::Class<DiSettings>("Corvane::DIFramework::DiSettings")
-        .Base<Engine::Object>()
+        .Base<Engine::DataAsset>()
         .Field("_defaultDependencySource", &DiSettings::_defaultDependencySource)
         .Field("_showIconsInHierarchy", &DiSettings::_showIconsInHierarchy)
         .Field("_showMissingResolverWarnings", &DiSettings::_showMissingResolverWarnings)

@@ -6,10 +6,11 @@
 
 #include "di/dependency_source.h"
 #include "platform/engine/core/object.h"
+#include "platform/engine/resources/data_asset.h"
 
 namespace Corvane::DIFramework {
 
-class DiSettings final : public Engine::Object {
+class DiSettings final : public Engine::DataAsset {
 public:
     static constexpr const char* AssetName = "DI Settings";
     static constexpr const char* AssetNameWithExtension = "DI Settings.asset";

@@ -6,7 +6,7 @@
 namespace Corvane::Entities {
 
 const Reflect::Registrar EntityActionAssetBase::_registration =
-    Reflect::Class<EntityActionAssetBase>("Corvane::Entities::EntityActionAssetBase").Base<Engine::Object>();
+    Reflect::Class<EntityActionAssetBase>("Corvane::Entities::EntityActionAssetBase").Base<Engine::DataAsset>();
 
 void EntityActionAssetBase::Invoke(IEntity* entity) {
     if (!entity)

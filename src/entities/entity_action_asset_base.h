@@ -3,10 +3,11 @@
 
 #include "entities/i_entity.h"
 #include "platform/engine/core/object.h"
+#include "platform/engine/resources/data_asset.h"
 
 namespace Corvane::Entities {
 
-class EntityActionAssetBase : public Engine::Object {
+class EntityActionAssetBase : public Engine::DataAsset {
 public:
     /// Throws ArgumentNullError ("entity") for a missing entity.
     void Invoke(IEntity* entity);

@@ -24,31 +24,35 @@ namespace {
 using Game::GameStateBehavior;
 using Game::LoseGameState;
 
-/// Stands in for the levels iterator: pays `reward` and, like it, advances on Win from its own Start (default
-/// execution order), recording what the balance was when it did.
-struct StandInLevels : Engine::Behaviour, ILevelRewardSource {
-    int reward = 100;
+using LevelSystem::Definition::Receiver::LevelsAggregator;
+using LevelSystem::Definition::Receiver::LevelsIterator;
+
+/// Advances the levels iterator on Win, subscribing when it starts at the default execution order as the level
+/// component does, and records the balance at that moment.
+struct WinAdvancer : Engine::Behaviour {
     int balanceWhenAdvanced = -1;
     GameStateBehavior* states = nullptr;
+    LevelsIterator* iterator = nullptr;
 
-    int CurrentReward() const override { return reward; }
-    void Construct(GameStateBehavior* gameStateBehavior) { states = gameStateBehavior; }
+    void Construct(GameStateBehavior* gameStateBehavior, LevelsIterator* levelsIterator) {
+        states = gameStateBehavior;
+        iterator = levelsIterator;
+    }
     void Start() override {
         states->SwitchState<Game::WinGameState>();
-        states->SubscribeActionToCurrentState(Game::Action::Bind(this, &StandInLevels::MoveNext));
+        states->SubscribeActionToCurrentState(Game::Action::Bind(this, &WinAdvancer::MoveNext));
     }
     void MoveNext() {
         balanceWhenAdvanced = Engine::Settings::GetInt("Coins");
-        reward = 7777;
+        iterator->MoveNext();
     }
 
     static const Reflect::Registrar _registration;
 };
 
-const Reflect::Registrar StandInLevels::_registration = Reflect::Class<StandInLevels>("CoinsTest::StandInLevels")
-                                                            .Base<Engine::Behaviour>()
-                                                            .Base<ILevelRewardSource>()
-                                                            .Method("Construct", &StandInLevels::Construct);
+const Reflect::Registrar WinAdvancer::_registration = Reflect::Class<WinAdvancer>("CoinsTest::WinAdvancer")
+                                                          .Base<Engine::Behaviour>()
+                                                          .Method("Construct", &WinAdvancer::Construct);
 
 template <class V>
 void SetField(Reflect::Object* obj, const char* name, V value) {
@@ -63,9 +67,10 @@ Engine::Text* MakeText(const char* name, Engine::SceneObject* parent) {
 
 class Coins : public TestSupport::EngineTest {
 protected:
-    /// A game scene under one resolver: states, saver, the stand-in levels, the overlay and the coin manager
-    /// (last in hierarchy order, so only its execution order puts its Start before the stand-in's).
-    void Build(int balance, int reward, int coinsAnimated = 4) {
+    /// A game scene under one resolver: states, saver, the levels (a two-entry sequence paying `reward`, then
+    /// `nextReward`), the overlay and the coin manager (last in hierarchy order, so only its execution order puts
+    /// its Start before the advancer's).
+    void Build(int balance, int reward, int coinsAnimated = 4, int nextReward = 7777) {
         Engine::Random::InitState(7);
         Engine::Settings::SetInt("Coins", balance);
         Engine::WakeBatch batch;
@@ -73,8 +78,12 @@ protected:
         game->AddComponent<Corvane::DIFramework::Resolver>();
         states = game->AddComponent<GameStateBehavior>();
         game->AddComponent<CoinManagerSaver>();
-        levels = game->AddComponent<StandInLevels>();
-        levels->reward = reward;
+        auto* sequence = Engine::Object::New<Data::LevelsSequence>();
+        sequence->Levels = {{nullptr, reward, 10, 1}, {nullptr, nextReward, 10, 1}};
+        game->AddComponent<LevelsAggregator>()->SetSequence(sequence);
+        game->AddComponent<Saves::LevelModel>();
+        game->AddComponent<LevelsIterator>();
+        levels = game->AddComponent<WinAdvancer>();
         Engine::SceneObject* overlayObject = Engine::SceneObject::Create("Coin Overlay", game);
         overlay = overlayObject->AddComponent<UICoinManager>();
         balanceText = MakeText("Balance", overlayObject);
@@ -125,7 +134,7 @@ protected:
     }
 
     GameStateBehavior* states = nullptr;
-    StandInLevels* levels = nullptr;
+    WinAdvancer* levels = nullptr;
     UICoinManager* overlay = nullptr;
     CoinManager* manager = nullptr;
     Engine::Text* balanceText = nullptr;
@@ -141,6 +150,7 @@ TEST_F(Coins, TheLevelAnimationCountsUpInEqualStepsAndEndsOnTheExactBalance) {
     } cases[] = {{100, 1000, {1000, 1025, 1050, 1075, 1100}}, {10, 0, {0, 2, 4, 6, 10}}};
     for (const Case& c : cases) {
         Engine::Runtime::Reset();
+        Engine::Settings::SetStore(nullptr);
         Build(c.start, c.reward);
         Step();
         ASSERT_TRUE(log.Messages(Engine::LogLevel::Error).empty()) << log.Messages(Engine::LogLevel::Error)[0];
@@ -184,6 +194,7 @@ TEST_F(Coins, OnlyALossToTheBossPaysTheLevelReward) {
                  {LoseGameState::LoseReason::Boss, 150}};
     for (const Case& c : cases) {
         Engine::Runtime::Reset();
+        Engine::Settings::SetStore(nullptr);
         Build(40, 150);
         Step();
         LaunchLose(c.reason);
@@ -200,11 +211,10 @@ TEST_F(Coins, WinCreditsTheRewardOfTheLevelJustWonBeforeTheLevelsAdvance) {
 }
 
 TEST_F(Coins, TheAdTopUpMakesFiveRewardsAndTheCaptionsSaySo) {
-    Build(1000, 100);
+    Build(1000, 100, 4, 100); // the top-up reads the reward after Win has moved the levels on
     Step();
     LaunchFinish();
     LaunchWin();
-    levels->reward = 100; // the stand-in moved on like the real iterator; keep the arithmetic readable
     manager->EarnRewardAndShowUI(5);
     EXPECT_EQ(Balance(), 1500);
     EXPECT_EQ(winText->GetText(), "+500");

@@ -1,4 +1,5 @@
 // The coin and upgrade objects of the game scene file load, inject and work together.
+#include <algorithm>
 #include <fstream>
 #include <string>
 
@@ -8,11 +9,11 @@
 #include "game_flow/game_states/game_state_behavior.h"
 #include "platform/engine/core/lifecycle.h"
 #include "platform/engine/core/scene_manager.h"
+#include "platform/engine/resources/project_settings.h"
 #include "platform/engine/resources/scene_loader.h"
 #include "platform/engine/settings/settings.h"
 #include "platform/engine/ui/text.h"
 #include "progression/coins/coin_manager.h"
-#include "progression/coins/i_level_reward_source.h"
 #include "progression/upgrades/health_modification.h"
 #include "progression/upgrades/upgrade_health_modification_button.h"
 #include "support/engine_fixture.h"
@@ -20,44 +21,34 @@
 namespace Core::Coins {
 namespace {
 
-struct FixedReward : Engine::Behaviour, ILevelRewardSource {
-    int CurrentReward() const override { return 75; }
-    static const Reflect::Registrar _registration;
-};
-const Reflect::Registrar FixedReward::_registration =
-    Reflect::Class<FixedReward>("GameSceneTest::FixedReward").Base<Engine::Behaviour>().Base<ILevelRewardSource>();
-
 class GameScene : public TestSupport::EngineTest {};
 
 TEST_F(GameScene, CoinAndUpgradeObjectsInjectAndShowTheBalanceAndTheFirstUpgrade) {
     std::ifstream in(std::string(EVORUN_SOURCE_DIR) + "/resources/scenes/game.scene.json");
-    const nlohmann::json scene = nlohmann::json::parse(in);
-    // The game's states and level reward sit above the two objects, where their resolvers look.
-    nlohmann::json root = {
-        {"name", "Root"},
-        {"components", {{{"type", "Core::Game::GameStateBehavior"}}, {{"type", "GameSceneTest::FixedReward"}}}},
-        {"children", nlohmann::json::array()}};
-    for (const auto& object : scene["objects"])
-        if (object["name"] == "Coins" || object["name"] == "Upgrades")
-            root["children"].push_back(object);
-    ASSERT_EQ(root["children"].size(), 2u);
-
+    nlohmann::json scene = nlohmann::json::parse(in);
+    // The shipped scene but its bootstrap guard (which would load the bootstrap scene): the coin objects find the
+    // game states and the levels through the scene's containers.
+    auto& objects = scene["objects"];
+    objects.erase(std::remove_if(objects.begin(), objects.end(),
+                                 [](const nlohmann::json& o) { return o["name"] == "Scene Context"; }),
+                  objects.end());
+    Engine::ProjectSettings::LoadFromResources();
     Engine::Settings::SetInt("Coins", 320);
     {
         Engine::WakeBatch batch;
-        Engine::SceneLoader::Build({{"objects", {root}}}, "scenes/game.scene.json");
+        Engine::SceneLoader::Build(scene, "scenes/game.scene.json");
     }
     Step();
     ASSERT_TRUE(log.Messages(Engine::LogLevel::Error).empty()) << log.Messages(Engine::LogLevel::Error)[0];
 
     auto* manager = Engine::SceneManager::FindObjectOfType<CoinManager>();
     ASSERT_NE(manager, nullptr);
-    manager->EarnReward(2);
-    EXPECT_EQ(Engine::Settings::GetInt("Coins"), 470);
+    manager->EarnReward(2); // twice the first level's reward of 100
+    EXPECT_EQ(Engine::Settings::GetInt("Coins"), 520);
     auto* balance = Engine::SceneManager::FindObjectOfType<UICoinManager>()
                         ->GetSceneObject()
                         ->GetComponentInChildren<Engine::Text>();
-    EXPECT_EQ(balance->GetText(), "470");
+    EXPECT_EQ(balance->GetText(), "520");
 
     auto* health = Engine::SceneManager::FindObjectOfType<Upgrades::HealthModification>();
     auto* button = Engine::SceneManager::FindObjectOfType<Upgrades::UpgradeHealthModificationButton>();

@@ -5,7 +5,7 @@ namespace Corvane::FSA::Components::Easy {
 
 const Reflect::Registrar EasyTrigger::_registration =
     Reflect::Class<EasyTrigger>("Corvane::FSA::Components::Easy::EasyTrigger")
-        .Base<Engine::Object>()
+        .Base<Engine::DataAsset>()
         .Field("_overrideName", &EasyTrigger::_overrideName)
         .Field("_overridenName", &EasyTrigger::_overridenName);
 

@@ -4,12 +4,13 @@
 #include <string>
 
 #include "platform/engine/core/object.h"
+#include "platform/engine/resources/data_asset.h"
 
 namespace Corvane::FSA::Components::Easy {
 
 /// Automata of the easy family take `EasyTrigger*` as their trigger type: two triggers are equal only when they
 /// are the same asset.
-class EasyTrigger : public Engine::Object {
+class EasyTrigger : public Engine::DataAsset {
 public:
     EasyTrigger() = default;
 

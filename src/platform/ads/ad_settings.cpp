@@ -4,7 +4,7 @@
 namespace AdsSdk {
 
 const Reflect::Registrar AdSettings::_registration = Reflect::Class<AdSettings>("AdsSdk::AdSettings")
-                                                         .Base<Engine::Object>()
+                                                         .Base<Engine::DataAsset>()
                                                          .Field("SDKKey", &AdSettings::SDKKey)
                                                          .Field("RewardedID", &AdSettings::RewardedID)
                                                          .Field("InterstitialID", &AdSettings::InterstitialID)

@@ -4,10 +4,11 @@
 #include <string>
 
 #include "platform/engine/core/object.h"
+#include "platform/engine/resources/data_asset.h"
 
 namespace AdsSdk {
 
-class AdSettings : public Engine::Object {
+class AdSettings : public Engine::DataAsset {
 public:
     AdSettings() = default;
 

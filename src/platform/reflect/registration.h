@@ -127,6 +127,12 @@ public:
         return *this;
     }
 
+    /// Marks an enum as bit flags: data files may combine its values.
+    TypeBuilder& Flags() requires std::is_enum_v<T> {
+        _type._flags = true;
+        return *this;
+    }
+
     operator Registrar() const { return Registrar{&_type}; }
 
 private:

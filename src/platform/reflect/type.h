@@ -105,6 +105,8 @@ public:
     bool IsInterface() const { return _interface; }
     bool IsValueType() const { return _valueType; }
     bool IsEnum() const { return _enum; }
+    /// An enum whose values are bits that may be combined.
+    bool IsFlags() const { return _flags; }
     bool IsEngineObject() const;
     bool IsComponent() const;
     bool IsScriptComponent() const;
@@ -163,6 +165,7 @@ private:
     bool _interface = false;
     bool _valueType = false;
     bool _enum = false;
+    bool _flags = false;
     bool _registered = false;
     /// True once the C++ type's traits (casts, flags, default construction) have been filled in.
     bool _filled = false;

@@ -4,7 +4,7 @@
 #include "game_flow/game_states/game_state_behavior.h"
 #include "platform/engine/core/behaviour.h"
 #include "progression/coins/i_coin_manager_saver.h"
-#include "progression/coins/i_level_reward_source.h"
+#include "game_flow/levels/levels_iterator.h"
 #include "progression/coins/ui_coin_manager.h"
 
 namespace Core::Coins {
@@ -16,7 +16,7 @@ public:
     static constexpr int ExecutionOrderValue = -100;
 
     void Construct(ICoinManagerSaver* coinManagerSaver, Game::GameStateBehavior* gameStateBehavior,
-                   UICoinManager* uICoinManager, ILevelRewardSource* levelsIterator);
+                   UICoinManager* uICoinManager, LevelSystem::Definition::Receiver::LevelsIterator* levelsIterator);
     void Start() override;
 
     bool IsEnough(int value) const;
@@ -47,7 +47,7 @@ private:
     ICoinManagerSaver* _coinManagerSaver = nullptr;
     Game::GameStateBehavior* _gameStateBehavior = nullptr;
     Engine::Ref<UICoinManager> _uiCoinManager;
-    ILevelRewardSource* _levelsIterator = nullptr;
+    Engine::Ref<LevelSystem::Definition::Receiver::LevelsIterator> _levelsIterator;
 };
 
 } // namespace Core::Coins

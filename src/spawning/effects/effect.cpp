@@ -8,6 +8,6 @@ namespace Corvane::Effects {
 const Reflect::Registrar Effect::_registration =
     Reflect::Class<Effect>("Corvane::Effects::Effect").Base<Engine::Behaviour>();
 const Reflect::Registrar EffectType::_registration =
-    Reflect::Class<EffectType>("Corvane::Effects::EffectType").Base<Engine::Object>();
+    Reflect::Class<EffectType>("Corvane::Effects::EffectType").Base<Engine::DataAsset>();
 
 } // namespace Corvane::Effects

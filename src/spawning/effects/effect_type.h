@@ -2,10 +2,11 @@
 #pragma once
 
 #include "platform/engine/core/object.h"
+#include "platform/engine/resources/data_asset.h"
 
 namespace Corvane::Effects {
 
-class EffectType final : public Engine::Object {
+class EffectType final : public Engine::DataAsset {
     static const Reflect::Registrar _registration;
 };
 

@@ -43,7 +43,7 @@ const Reflect::Registrar transition = Reflect::Class<AnimatorTransition>("Engine
 
 const Reflect::Registrar AnimatorController::_registration =
     Reflect::Class<AnimatorController>("Engine::AnimatorController")
-        .Base<Object>()
+        .Base<DataAsset>()
         .Field("parameters", &AnimatorController::parameters)
         .Field("states", &AnimatorController::states)
         .Field("defaultState", &AnimatorController::defaultState)

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/engine/core/object.h"
+#include "platform/engine/resources/data_asset.h"
 
 namespace Engine {
 
@@ -46,7 +47,7 @@ struct AnimatorTransition {
     float exitTime = 1.0f;
 };
 
-class AnimatorController final : public Object {
+class AnimatorController final : public DataAsset {
 public:
     std::vector<AnimatorParameter> parameters;
     std::vector<AnimatorState> states;

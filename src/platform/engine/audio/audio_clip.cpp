@@ -18,7 +18,7 @@ const Reflect::Registrar synthesis = Reflect::Class<AudioSynthesis>("Engine::Aud
 } // namespace
 
 const Reflect::Registrar AudioClip::_registration = Reflect::Class<AudioClip>("Engine::AudioClip")
-                                                        .Base<Object>()
+                                                        .Base<DataAsset>()
                                                         .Field("file", &AudioClip::file)
                                                         .Field("length", &AudioClip::length)
                                                         .Field("synthesis", &AudioClip::synthesis);

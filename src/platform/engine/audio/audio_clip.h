@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/engine/core/object.h"
+#include "platform/engine/resources/data_asset.h"
 
 namespace Engine {
 
@@ -20,7 +21,7 @@ struct AudioSynthesis {
     float volume = 1.0f;
 };
 
-class AudioClip final : public Object {
+class AudioClip final : public DataAsset {
 public:
     /// Resource path of the sound file; empty for a synthesised clip.
     std::string file;

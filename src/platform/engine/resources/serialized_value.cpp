@@ -86,21 +86,39 @@ void SerializedValue::Read(const json& value, void* address, const ValueShape& s
         *static_cast<std::string*>(address) = value.get<std::string>();
         return;
     case ValueKind::Enum: {
+        const bool flags = shape.type->IsFlags();
         if (value.is_string()) {
-            const Reflect::EnumValue* v = shape.type->FindEnumValue(value.get<std::string>());
-            if (!v)
-                throw LoadError(context.file, pointer,
-                                "one of " + shape.type->FullName() + " (" + EnumNames(*shape.type) + "), not '" +
-                                    value.get<std::string>() + "'");
-            shape.setEnum(address, v->value);
+            // Flags may name several values: "Local|Parent".
+            const std::string text = value.get<std::string>();
+            std::int64_t combined = 0;
+            std::size_t start = 0;
+            while (true) {
+                const std::size_t bar = flags ? text.find('|', start) : std::string::npos;
+                const Reflect::EnumValue* v = shape.type->FindEnumValue(text.substr(start, bar - start));
+                if (!v)
+                    throw LoadError(context.file, pointer,
+                                    std::string(flags ? "names joined by '|' of " : "one of ") +
+                                        shape.type->FullName() + " (" + EnumNames(*shape.type) + "), not '" + text +
+                                        "'");
+                combined |= v->value;
+                if (bar == std::string::npos)
+                    break;
+                start = bar + 1;
+            }
+            shape.setEnum(address, combined);
             return;
         }
         if (!value.is_number_integer())
             Fail(context, pointer, "a name or number of " + shape.type->FullName(), value);
         const std::int64_t number = value.get<std::int64_t>();
         bool declared = shape.type->EnumValues().empty();
-        for (const Reflect::EnumValue& v : shape.type->EnumValues())
+        std::int64_t allBits = 0;
+        for (const Reflect::EnumValue& v : shape.type->EnumValues()) {
             declared = declared || v.value == number;
+            allBits |= v.value;
+        }
+        if (flags && number >= 0 && (number & ~allBits) == 0)
+            declared = true;
         if (!declared || value.is_number_unsigned() != (number >= 0))
             throw LoadError(context.file, pointer,
                             "one of the values of " + shape.type->FullName() + " (" + EnumNames(*shape.type) +

@@ -6,6 +6,11 @@ namespace ResourceTest {
 namespace {
 [[maybe_unused]] const Reflect::Registrar modeRegistration =
     Reflect::Class<Mode>("ResourceTest::Mode").Value("Walk", Mode::Walk).Value("Run", Mode::Run);
+[[maybe_unused]] const Reflect::Registrar sensesRegistration = Reflect::Class<Senses>("ResourceTest::Senses")
+                                                                   .Flags()
+                                                                   .Value("Sight", Senses::Sight)
+                                                                   .Value("Hearing", Senses::Hearing)
+                                                                   .Value("Smell", Senses::Smell);
 }
 
 const Reflect::Registrar Note::_registration = Reflect::Class<Note>("ResourceTest::Note")
@@ -18,6 +23,7 @@ const Reflect::Registrar Holder::_registration = Reflect::Class<Holder>("Resourc
                                                      .Method("Hit", &Holder::Hit)
                                                      .Field("_count", &Holder::_count)
                                                      .Field("_speed", &Holder::_speed)
+                                                     .Field("_senses", &Holder::_senses)
                                                      .Field("_label", &Holder::_label)
                                                      .Field("_mode", &Holder::_mode)
                                                      .Field("_list", &Holder::_list)

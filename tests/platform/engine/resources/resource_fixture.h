@@ -17,6 +17,7 @@
 namespace ResourceTest {
 
 enum class Mode { Walk, Run };
+enum class Senses { Sight = 1, Hearing = 2, Smell = 4 };
 
 class Note final : public Engine::DataAsset {
 public:
@@ -33,6 +34,7 @@ public:
     float _speed = 1.0f;
     std::string _label;
     Mode _mode = Mode::Walk;
+    Senses _senses = Senses::Sight;
     std::vector<int> _list;
     Engine::Vector3 _offset;
     Engine::Ref<Engine::SceneObject> _object;

@@ -47,6 +47,10 @@ TEST_F(SceneLoaderTest, BadFilesNameThePlaceAndWhatWasExpected) {
         {"bad enum name", WithFields(R"({"_mode": "Fly"})"), "/objects/0/components/0/fields/_mode", "Walk, Run"},
         {"undeclared enum number", WithFields(R"({"_mode": 7})"), "/objects/0/components/0/fields/_mode",
          "one of the values of ResourceTest::Mode"},
+        {"undeclared flag bit", WithFields(R"({"_senses": 9})"), "/objects/0/components/0/fields/_senses",
+         "one of the values of ResourceTest::Senses"},
+        {"bad flag name", WithFields(R"({"_senses": "Sight|Touch"})"), "/objects/0/components/0/fields/_senses",
+         "names joined by '|' of ResourceTest::Senses"},
         {"overflowing number", WithFields(R"({"_speed": 1e39})"), "/objects/0/components/0/fields/_speed",
          "single-precision range"},
         {"bad list item", WithFields(R"({"_list": [1, true]})"), "/objects/0/components/0/fields/_list/1",
@@ -170,6 +174,21 @@ TEST_F(SceneLoaderTest, ReferencesResolveAcrossObjectsComponentsTemplatesAndAsse
     EXPECT_EQ(ha->_note->_next->_next.Get(), ha->_note.Get()) << "assets may refer to each other in a cycle";
     ASSERT_TRUE(ha->_template);
     EXPECT_EQ(ha->_template.Get(), Engine::Resources::Load<Engine::ObjectTemplate>("templates/crate.json"));
+}
+
+TEST_F(SceneLoaderTest, FlagEnumsTakeCombinedNamesAndNumbers) {
+    using ResourceTest::Senses;
+    const std::pair<const char*, int> cases[] = {{R"("Hearing")", 2}, {R"("Sight|Smell")", 5}, {"6", 6}, {"0", 0}};
+    for (const auto& [field, expected] : cases) {
+        Write("scenes/flags.json", WithFields(std::string(R"({"_senses": )") + field + "}"));
+        std::vector<Engine::SceneObject*> roots;
+        {
+            Engine::WakeBatch batch;
+            roots = Engine::SceneLoader::LoadFile("scenes/flags.json");
+        }
+        EXPECT_EQ(static_cast<int>(roots[0]->GetComponent<ResourceTest::Holder>()->_senses), expected) << field;
+        Engine::Object::DestroyImmediate(roots[0]);
+    }
 }
 
 TEST_F(SceneLoaderTest, UiObjectsGetRectTransformsAndBuiltInComponentsTheirEnabledFlag) {
