@@ -308,7 +308,7 @@ TEST_F(ComponentInjection, TheFacadeCreatesFromGlobalsAndRefusesAbstractTypes) {
 }
 
 TEST_F(ComponentInjection, WithoutASettingsAssetTheFirstInjectionWarnsOnceAndSearchesEverywhere) {
-    ResourcesBridge::SetLoader(nullptr);
+    ResourcesBridge::SetLoader([](const Reflect::Type&, std::string_view) -> Engine::Object* { return nullptr; });
     SceneObject* parent = Make("Parent");
     auto* service = parent->AddComponent<ServiceComp>();
     SceneObject* obj = Make("Obj", parent);
