@@ -55,8 +55,14 @@ const std::vector<Canvas*>& Canvas::RootCanvasesInDrawingOrder() {
         if (!rt || rt->IsCanvasRoot())
             r.sorted.push_back(c);
     }
-    std::stable_sort(r.sorted.begin(), r.sorted.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->_sortingOrder < b->_sortingOrder; });
+    // Insertion sort: stable like std::stable_sort, without its temporary buffer (this runs every frame).
+    for (std::size_t i = 1; i < r.sorted.size(); ++i) {
+        Canvas* c = r.sorted[i];
+        std::size_t j = i;
+        for (; j > 0 && r.sorted[j - 1]->_sortingOrder > c->_sortingOrder; --j)
+            r.sorted[j] = r.sorted[j - 1];
+        r.sorted[j] = c;
+    }
     return r.sorted;
 }
 
