@@ -4,67 +4,18 @@
 #include <regex>
 #include <sstream>
 
-#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
-#include <spawn.h>
-#include <sys/wait.h>
 
 #include "platform/reflect/type_of.h"
+#include "run_evorun.h"
 #include "support/temp_directory.h"
-
-extern char** environ;
 
 namespace {
 
-struct Outcome {
-    int status = -1;
-    std::string output;
-};
-
-// Runs evorun with `args` in `dir` (no shell), with HOME and XDG_DATA_HOME inside it; stdout and stderr merged.
-Outcome RunEvorun(const std::vector<std::string>& args, const std::filesystem::path& dir) {
-    std::vector<std::string> argv{EVORUN_BINARY};
-    argv.insert(argv.end(), args.begin(), args.end());
-    std::vector<char*> cargs;
-    for (auto& a : argv)
-        cargs.push_back(a.data());
-    cargs.push_back(nullptr);
-    std::string home = "HOME=" + dir.string();
-    std::string xdg = "XDG_DATA_HOME=" + (dir / "xdg").string();
-    std::string resources = std::string("EVORUN_RESOURCES=") + EVORUN_SOURCE_DIR + "/resources";
-    std::vector<char*> env{home.data(), xdg.data(), resources.data()};
-    for (char** e = environ; *e; ++e)
-        if (std::string_view(*e).rfind("ASAN_OPTIONS=", 0) == 0 || std::string_view(*e).rfind("PATH=", 0) == 0)
-            env.push_back(*e);
-    env.push_back(nullptr);
-    std::string outPath = (dir / "output.txt").string();
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_adddup2(&actions, 1, 2);
-    std::filesystem::path cwd = std::filesystem::current_path();
-    std::filesystem::current_path(dir);
-    pid_t pid = 0;
-    Outcome outcome;
-    if (posix_spawn(&pid, cargs[0], &actions, nullptr, cargs.data(), env.data()) == 0) {
-        int status = 0;
-        waitpid(pid, &status, 0);
-        outcome.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-    std::filesystem::current_path(cwd);
-    posix_spawn_file_actions_destroy(&actions);
-    std::ifstream in(outPath);
-    std::stringstream text;
-    text << in.rdbuf();
-    outcome.output = text.str();
-    return outcome;
-}
-
-nlohmann::json ReadJson(const std::filesystem::path& path) {
-    std::ifstream in(path);
-    return nlohmann::json::parse(in);
-}
+using AppTest::Outcome;
+using AppTest::ReadJson;
+using AppTest::RunEvorun;
 
 TEST(HeadlessRunner, BootstrapRunsItsStepsAndHandsOverToTheGameScene) {
     EvorunTest::TempDirectory dir;

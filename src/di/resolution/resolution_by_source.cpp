@@ -8,27 +8,6 @@
 #include "platform/engine/core/scene_manager.h"
 
 namespace Corvane::DIFramework::Resolution {
-namespace {
-
-Reflect::Object* FindInChildren(const Engine::SceneObject* root, const Reflect::Type& type) {
-    Reflect::Object* found = nullptr;
-    root->VisitHierarchy(false, [&](const Engine::SceneObject* o) {
-        found = o->GetComponent(type);
-        return found == nullptr;
-    });
-    return found;
-}
-
-Reflect::Object* FindInParents(const Engine::SceneObject* start, const Reflect::Type& type) {
-    for (const Engine::SceneObject* o = start; o; o = o->Parent())
-        if (o->ActiveInHierarchy())
-            if (Engine::Component* c = o->GetComponent(type))
-                return c;
-    return nullptr;
-}
-
-} // namespace
-
 bool ResolutionBySource::TryResolveInScene(DependencySource source, const ResolutionContext& context,
                                            const Reflect::Type& type, Reflect::Object*& result,
                                            DependencySource& actualSource) {
@@ -44,11 +23,11 @@ bool ResolutionBySource::TryResolveInScene(DependencySource source, const Resolu
     }
     if (!context.Resolver)
         return false;
-    if (HasSource(source, DependencySource::Children) && (result = FindInChildren(context.Resolver, type))) {
+    if (HasSource(source, DependencySource::Children) && (result = context.Resolver->GetComponentInChildren(type))) {
         actualSource = DependencySource::Children;
         return true;
     }
-    if (HasSource(source, DependencySource::Parent) && (result = FindInParents(context.Resolver, type))) {
+    if (HasSource(source, DependencySource::Parent) && (result = context.Resolver->GetComponentInParent(type))) {
         actualSource = DependencySource::Parent;
         return true;
     }

@@ -23,23 +23,6 @@ std::string NameOf(const Engine::Object* context) {
     return context->GetName();
 }
 
-Engine::Component* FindInChildren(const Engine::SceneObject* root, const Reflect::Type& type) {
-    Engine::Component* found = nullptr;
-    root->VisitHierarchy(false, [&](const Engine::SceneObject* o) {
-        found = o->GetComponent(type);
-        return found == nullptr;
-    });
-    return found;
-}
-
-Engine::Component* FindInParents(const Engine::SceneObject* start, const Reflect::Type& type) {
-    for (const Engine::SceneObject* o = start; o; o = o->Parent())
-        if (o->ActiveInHierarchy())
-            if (Engine::Component* c = o->GetComponent(type))
-                return c;
-    return nullptr;
-}
-
 } // namespace
 
 const Engine::SceneObject* ValidationExtensions::ObjectOf(const Engine::Component* context) {
@@ -62,11 +45,11 @@ Engine::Component* ValidationExtensions::Find(Search search, const Engine::Scene
             return c;
         throw ComponentValidationError(type.FullName(), context->GetName());
     case Search::Parents:
-        if (Engine::Component* c = FindInParents(context, type))
+        if (Engine::Component* c = context->GetComponentInParent(type))
             return c;
         throw ParentComponentValidationError(type.FullName(), context->GetName());
     case Search::Children:
-        if (Engine::Component* c = FindInChildren(context, type))
+        if (Engine::Component* c = context->GetComponentInChildren(type))
             return c;
         throw ChildrenComponentValidationError(type.FullName(), context->GetName());
     }
@@ -83,7 +66,7 @@ Engine::Component* ValidationExtensions::FindAnywhere(const Engine::Object* cont
     std::vector<Engine::SceneObject*> roots;
     Engine::SceneManager::Roots(roots);
     for (const Engine::SceneObject* root : roots)
-        if (Engine::Component* c = FindInChildren(root, type))
+        if (Engine::Component* c = root->GetComponentInChildren(type))
             return c;
     throw AnywhereComponentValidationError(type.FullName(),
                                            context ? std::optional<std::string>(NameOf(context)) : std::nullopt);

@@ -116,6 +116,23 @@ Component* SceneObject::GetComponent(const Reflect::Type& type) const {
     return nullptr;
 }
 
+Component* SceneObject::GetComponentInChildren(const Reflect::Type& type, bool includeInactive) const {
+    Component* found = nullptr;
+    VisitHierarchy(includeInactive, [&](const SceneObject* o) {
+        found = o->GetComponent(type);
+        return found == nullptr;
+    });
+    return found;
+}
+
+Component* SceneObject::GetComponentInParent(const Reflect::Type& type, bool includeInactive) const {
+    for (const SceneObject* o = this; o; o = o->Parent())
+        if (includeInactive || o->_activeInHierarchy)
+            if (Component* c = o->GetComponent(type))
+                return c;
+    return nullptr;
+}
+
 void SceneObject::SetActive(bool active) {
     if (_activeSelf == active)
         return;

@@ -64,6 +64,9 @@ public:
                 out.push_back(t);
     }
     Component* GetComponent(const Reflect::Type& type) const;
+    /// By type, in the same orders as the templates below.
+    Component* GetComponentInChildren(const Reflect::Type& type, bool includeInactive = false) const;
+    Component* GetComponentInParent(const Reflect::Type& type, bool includeInactive = false) const;
 
     /// Depth first: this object's components, then its children's, in sibling order.
     template <class T>
