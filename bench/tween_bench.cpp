@@ -10,8 +10,10 @@
 #include "platform/tween/tweens.h"
 
 namespace {
-long long Allocations() { return BenchSupport::Allocations(); }
+long long Allocations() {
+    return BenchSupport::Allocations();
 }
+} // namespace
 
 namespace {
 

@@ -2,10 +2,10 @@
 // captured and kept off standard error.
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "platform/engine/core/debug.h"
 #include "platform/engine/core/runtime.h"

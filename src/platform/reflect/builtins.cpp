@@ -8,8 +8,12 @@ namespace Reflect {
 namespace {
 
 [[maybe_unused]] const Registrar registrations[] = {
-    Class<bool>("bool"),     Class<std::int32_t>("int"),   Class<float>("float"),
-    Class<double>("double"), Class<std::string>("string"), Class<Object>("Reflect::Object"),
+    Class<bool>("bool"),
+    Class<std::int32_t>("int"),
+    Class<float>("float"),
+    Class<double>("double"),
+    Class<std::string>("string"),
+    Class<Object>("Reflect::Object"),
     Class<Attribute>("Reflect::Attribute").Base<Object>(),
 };
 

@@ -116,14 +116,15 @@ const Type* ReturnType() {
 template <class R, class... Args, class F>
 Object* InvokeWith(F& f, Arguments args) {
     Detail::CheckCount(args, sizeof...(Args));
-    return [&]<std::size_t... I>(std::index_sequence<I...>) -> Object* {
+    return [&]<std::size_t... I>(std::index_sequence<I...>)->Object* {
         if constexpr (std::is_void_v<R>) {
             f(Detail::Argument<Args>::Get(args[I])...);
             return nullptr;
         } else {
             return Detail::ResultObject(f(Detail::Argument<Args>::Get(args[I])...));
         }
-    }(std::index_sequence_for<Args...>{});
+    }
+    (std::index_sequence_for<Args...>{});
 }
 
 /// A method description from a member-function pointer.

@@ -1,11 +1,11 @@
 // Type descriptions and the registry that owns them.
 #include "platform/reflect/type.h"
 
-#include <cxxabi.h>
-
 #include <algorithm>
 #include <cstdlib>
 #include <map>
+
+#include <cxxabi.h>
 
 #include "platform/reflect/object.h"
 #include "platform/reflect/type_of.h"
@@ -157,7 +157,9 @@ const EnumValue* Type::FindEnumValue(std::string_view name) const {
     return nullptr;
 }
 
-std::span<Type* const> Type::All() { return State().all; }
+std::span<Type* const> Type::All() {
+    return State().all;
+}
 
 const Type* Type::FindByName(std::string_view name) {
     const Type* shortMatch = nullptr;
@@ -186,6 +188,8 @@ const Type& Object::GetType() const {
     return Registry::GetOrCreate(typeid(*this), &created);
 }
 
-std::string Object::ToString() const { return GetType().FullName(); }
+std::string Object::ToString() const {
+    return GetType().FullName();
+}
 
 } // namespace Reflect

@@ -39,8 +39,7 @@ private:
             type._cast = [](Object* o) -> void* { return dynamic_cast<T*>(o); };
             type._toObject = [](void* p) -> Object* { return dynamic_cast<Object*>(static_cast<T*>(p)); };
         }
-        if constexpr (std::is_base_of_v<Object, T> && !std::is_abstract_v<T> &&
-                      std::is_default_constructible_v<T>) {
+        if constexpr (std::is_base_of_v<Object, T> && !std::is_abstract_v<T> && std::is_default_constructible_v<T>) {
             type._create = []() -> std::unique_ptr<Object> { return std::make_unique<T>(); };
         }
     }

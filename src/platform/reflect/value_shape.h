@@ -52,13 +52,13 @@ const ValueShape& ShapeOf() {
     return ShapeTraits<T>::Get();
 }
 
-#define EVORUN_REFLECT_PRIMITIVE(CppType, Kind)                                                                \
-    template <>                                                                                                \
-    struct ShapeTraits<CppType> {                                                                              \
-        static const ValueShape& Get() {                                                                       \
-            static const ValueShape shape{ValueKind::Kind, &TypeOf<CppType>()};                                \
-            return shape;                                                                                      \
-        }                                                                                                      \
+#define EVORUN_REFLECT_PRIMITIVE(CppType, Kind)                                                                        \
+    template <>                                                                                                        \
+    struct ShapeTraits<CppType> {                                                                                      \
+        static const ValueShape& Get() {                                                                               \
+            static const ValueShape shape{ValueKind::Kind, &TypeOf<CppType>()};                                        \
+            return shape;                                                                                              \
+        }                                                                                                              \
     };
 EVORUN_REFLECT_PRIMITIVE(bool, Bool)
 EVORUN_REFLECT_PRIMITIVE(std::int32_t, Int)

@@ -9,7 +9,8 @@ const Reflect::Registrar CoinManager::_registration = Reflect::Class<CoinManager
                                                           .Method("Construct", &CoinManager::Construct);
 
 void CoinManager::Construct(ICoinManagerSaver* coinManagerSaver, Game::GameStateBehavior* gameStateBehavior,
-                            UICoinManager* uICoinManager, LevelSystem::Definition::Receiver::LevelsIterator* levelsIterator) {
+                            UICoinManager* uICoinManager,
+                            LevelSystem::Definition::Receiver::LevelsIterator* levelsIterator) {
     _coinManagerSaver = coinManagerSaver;
     _gameStateBehavior = gameStateBehavior;
     _uiCoinManager = Engine::Ref<UICoinManager>(uICoinManager);

@@ -2,9 +2,9 @@
 #pragma once
 
 #include "game_flow/game_states/game_state_behavior.h"
+#include "game_flow/levels/levels_iterator.h"
 #include "platform/engine/core/behaviour.h"
 #include "progression/coins/i_coin_manager_saver.h"
-#include "game_flow/levels/levels_iterator.h"
 #include "progression/coins/ui_coin_manager.h"
 
 namespace Core::Coins {

@@ -15,7 +15,9 @@ std::string ItemKey(ItemClass itemClass, int index) {
     return (itemClass == ItemClass::Heads ? "Head" : "Weapon") + std::to_string(index);
 }
 
-ItemState FromStored(int value) { return value >= 1 && value <= 3 ? static_cast<ItemState>(value) : ItemState::Locked; }
+ItemState FromStored(int value) {
+    return value >= 1 && value <= 3 ? static_cast<ItemState>(value) : ItemState::Locked;
+}
 
 bool IsHeadSoldForCoins(ItemClass itemClass, int index) {
     return itemClass == ItemClass::Heads && (index == 2 || index == 4 || index == 6);
@@ -66,27 +68,45 @@ void Data::UnactiveAllItems(ItemClass itemClass) {
             SaveItemState(itemClass, i, ItemState::Unlocked);
 }
 
-void Data::SaveLevelsLoop(int count) { Settings::SetInt("LevelsLoop", count); }
-int Data::GetLevelsLoop() { return Settings::GetInt("LevelsLoop", 0); }
-void Data::SaveTreasureKeysCount(int count) { Settings::SetInt("TreasureKeysCount", count); }
-int Data::GetTreasureKeysCount() { return Settings::GetInt("TreasureKeysCount", 0); }
+void Data::SaveLevelsLoop(int count) {
+    Settings::SetInt("LevelsLoop", count);
+}
+int Data::GetLevelsLoop() {
+    return Settings::GetInt("LevelsLoop", 0);
+}
+void Data::SaveTreasureKeysCount(int count) {
+    Settings::SetInt("TreasureKeysCount", count);
+}
+int Data::GetTreasureKeysCount() {
+    return Settings::GetInt("TreasureKeysCount", 0);
+}
 
-void Data::SaveSkinAdShown(int index, bool shown) { Settings::SetInt("SkinAdShown" + std::to_string(index), shown ? 1 : 0); }
+void Data::SaveSkinAdShown(int index, bool shown) {
+    Settings::SetInt("SkinAdShown" + std::to_string(index), shown ? 1 : 0);
+}
 bool Data::GetSkinAdShown(int index) {
     return Settings::GetInt("SkinAdShown" + std::to_string(index), index == 0 ? 1 : 0) == 1;
 }
 
-void Data::SavePrivacyAccepted(bool shown) { Settings::SetInt("PrivacyAccepted", shown ? 1 : 0); }
-bool Data::GetPrivacyAccepted() { return Settings::GetInt("PrivacyAccepted", 0) == 1; }
-void Data::SaveRated() { Settings::SetInt("Rated", 1); }
-bool Data::GetRated() { return Settings::GetInt("Rated", 0) == 1; }
+void Data::SavePrivacyAccepted(bool shown) {
+    Settings::SetInt("PrivacyAccepted", shown ? 1 : 0);
+}
+bool Data::GetPrivacyAccepted() {
+    return Settings::GetInt("PrivacyAccepted", 0) == 1;
+}
+void Data::SaveRated() {
+    Settings::SetInt("Rated", 1);
+}
+bool Data::GetRated() {
+    return Settings::GetInt("Rated", 0) == 1;
+}
 
 long long Data::ToBinary(DateTime time) {
     // Local kind: the ticks are stored as UTC with the local flag, as the usual binary date-time form does.
-    auto ticks = std::chrono::duration_cast<std::chrono::duration<long long, std::ratio<1, 10000000>>>(
-                     time.time_since_epoch())
-                     .count() +
-                 kUnixEpochTicks;
+    auto ticks =
+        std::chrono::duration_cast<std::chrono::duration<long long, std::ratio<1, 10000000>>>(time.time_since_epoch())
+            .count() +
+        kUnixEpochTicks;
     return static_cast<long long>((static_cast<unsigned long long>(ticks) & kTicksMask) | kLocalKind);
 }
 
@@ -96,7 +116,9 @@ Data::DateTime Data::FromBinary(long long binary) {
     return DateTime(std::chrono::duration_cast<DateTime::duration>(sinceEpoch));
 }
 
-void Data::SaveRateUsDateTime() { Settings::SetString("DateTime", std::to_string(ToBinary(std::chrono::system_clock::now()))); }
+void Data::SaveRateUsDateTime() {
+    Settings::SetString("DateTime", std::to_string(ToBinary(std::chrono::system_clock::now())));
+}
 
 Data::DateTime Data::LoadRateUsDateTime() {
     if (!Settings::HasKey("DateTime"))
@@ -110,13 +132,29 @@ Data::DateTime Data::LoadRateUsDateTime() {
     return FromBinary(binary);
 }
 
-void Data::SaveEnemyLevelsCount(int count) { Settings::SetInt("EnemyLevelsCount", count); }
-int Data::GetEnemyLevelsCount() { return Settings::GetInt("EnemyLevelsCount", 0); }
-void Data::SaveEnemyBonusHP(int value) { Settings::SetInt("EnemyBonusHP", value); }
-int Data::GetEnemyBonusHP() { return Settings::GetInt("EnemyBonusHP", 0); }
-void Data::SaveEnemyBonusDamage(int value) { Settings::SetInt("EnemyBonusDamage", value); }
-int Data::GetEnemyBonusDamage() { return Settings::GetInt("EnemyBonusDamage", 0); }
-void Data::SaveLevelTryingsCount(int count) { Settings::SetInt("LevelTryingsCount", count); }
-int Data::GetLevelTryingsCount() { return Settings::GetInt("LevelTryingsCount", 0); }
+void Data::SaveEnemyLevelsCount(int count) {
+    Settings::SetInt("EnemyLevelsCount", count);
+}
+int Data::GetEnemyLevelsCount() {
+    return Settings::GetInt("EnemyLevelsCount", 0);
+}
+void Data::SaveEnemyBonusHP(int value) {
+    Settings::SetInt("EnemyBonusHP", value);
+}
+int Data::GetEnemyBonusHP() {
+    return Settings::GetInt("EnemyBonusHP", 0);
+}
+void Data::SaveEnemyBonusDamage(int value) {
+    Settings::SetInt("EnemyBonusDamage", value);
+}
+int Data::GetEnemyBonusDamage() {
+    return Settings::GetInt("EnemyBonusDamage", 0);
+}
+void Data::SaveLevelTryingsCount(int count) {
+    Settings::SetInt("LevelTryingsCount", count);
+}
+int Data::GetLevelTryingsCount() {
+    return Settings::GetInt("LevelTryingsCount", 0);
+}
 
 } // namespace Zeph::Data

@@ -1,9 +1,9 @@
 // Type descriptions: names, bases, flags, casts, constructors, methods and fields.
-#include <gtest/gtest.h>
-
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "platform/reflect/registration.h"
 
@@ -43,7 +43,9 @@ public:
     Derived(int, Dependency*) {}
 
     std::string Greet() const override { return "hi"; }
-    void Construct(Dependency* d, IGreeter* g) { calls.push_back(std::string("derived:") + (d ? "dep" : "null") + (g ? "+g" : "")); }
+    void Construct(Dependency* d, IGreeter* g) {
+        calls.push_back(std::string("derived:") + (d ? "dep" : "null") + (g ? "+g" : ""));
+    }
     int Sum(int a, const int& b, int& c) { return c = a + b; }
 
     Dependency* dependency = nullptr;
@@ -56,8 +58,10 @@ private:
 };
 
 const Reflect::Registrar Dependency::_registration = Reflect::Class<Dependency>();
-const Reflect::Registrar Base::_registration =
-    Reflect::Class<Base>().ExecutionOrder(-5).Method("Construct", &Base::Construct).Field("baseValue", &Base::baseValue);
+const Reflect::Registrar Base::_registration = Reflect::Class<Base>()
+                                                   .ExecutionOrder(-5)
+                                                   .Method("Construct", &Base::Construct)
+                                                   .Field("baseValue", &Base::baseValue);
 const Reflect::Registrar Point::_registration = Reflect::Class<Point>().Field("x", &Point::x).Field("y", &Point::y);
 const Reflect::Registrar colorRegistration =
     Reflect::Class<Color>().Value("Red", Color::Red).Value("Green", Color::Green);

@@ -56,13 +56,21 @@ RoutineHandle Behaviour::StartRoutine(Routine routine) {
     return RoutineScheduler::Start(this, std::move(routine));
 }
 
-void Behaviour::StopRoutine(RoutineHandle handle) { RoutineScheduler::Stop(handle); }
-void Behaviour::StopAllRoutines() { RoutineScheduler::StopAll(this); }
+void Behaviour::StopRoutine(RoutineHandle handle) {
+    RoutineScheduler::Stop(handle);
+}
+void Behaviour::StopAllRoutines() {
+    RoutineScheduler::StopAll(this);
+}
 
 void Behaviour::ScheduleInvoke(MethodKey method, float delay, float repeatRate) {
     Runtime::ScheduleInvoke(this, method, delay, repeatRate);
 }
-void Behaviour::CancelInvokes(MethodKey method, bool all) { Runtime::CancelInvokes(this, method, all); }
-bool Behaviour::HasInvoke(MethodKey method) const { return Runtime::HasInvoke(this, method); }
+void Behaviour::CancelInvokes(MethodKey method, bool all) {
+    Runtime::CancelInvokes(this, method, all);
+}
+bool Behaviour::HasInvoke(MethodKey method) const {
+    return Runtime::HasInvoke(this, method);
+}
 
 } // namespace Engine

@@ -9,9 +9,15 @@ namespace Engine {
 const Reflect::Registrar Component::_registration =
     Reflect::Class<Component>("Engine::Component").Base<Object>().ComponentRoot();
 
-Transform* Component::GetTransform() const { return _sceneObject ? _sceneObject->GetTransform() : nullptr; }
-const std::string& Component::GetTag() const { return _sceneObject->GetTag(); }
-bool Component::CompareTag(std::string_view tag) const { return _sceneObject->CompareTag(tag); }
+Transform* Component::GetTransform() const {
+    return _sceneObject ? _sceneObject->GetTransform() : nullptr;
+}
+const std::string& Component::GetTag() const {
+    return _sceneObject->GetTag();
+}
+bool Component::CompareTag(std::string_view tag) const {
+    return _sceneObject->CompareTag(tag);
+}
 
 std::string Component::ToString() const {
     return (_sceneObject ? _sceneObject->GetName() : GetName()) + " (" + GetType().FullName() + ")";

@@ -35,9 +35,15 @@ const char* Prefix(LogLevel level) {
 
 } // namespace
 
-void Debug::Log(std::string_view message, const Object* context) { Write(LogLevel::Info, message, context); }
-void Debug::LogWarning(std::string_view message, const Object* context) { Write(LogLevel::Warning, message, context); }
-void Debug::LogError(std::string_view message, const Object* context) { Write(LogLevel::Error, message, context); }
+void Debug::Log(std::string_view message, const Object* context) {
+    Write(LogLevel::Info, message, context);
+}
+void Debug::LogWarning(std::string_view message, const Object* context) {
+    Write(LogLevel::Warning, message, context);
+}
+void Debug::LogError(std::string_view message, const Object* context) {
+    Write(LogLevel::Error, message, context);
+}
 
 void Debug::Write(LogLevel level, std::string_view message, const Object* context) {
     LogState& state = State();
@@ -55,7 +61,9 @@ void Debug::Write(LogLevel level, std::string_view message, const Object* contex
         sink(entry);
 }
 
-void Debug::SetEchoToStandardError(bool echo) { State().echo = echo; }
+void Debug::SetEchoToStandardError(bool echo) {
+    State().echo = echo;
+}
 
 int Debug::AddSink(std::function<void(const LogEntry&)> sink) {
     LogState& state = State();
@@ -69,11 +77,17 @@ void Debug::RemoveSink(int id) {
     sinks.erase(std::remove_if(sinks.begin(), sinks.end(), [id](const auto& s) { return s.first == id; }), sinks.end());
 }
 
-std::size_t Debug::Count(LogLevel level) { return State().counts[static_cast<std::size_t>(level)]; }
-void Debug::ResetCounts() { State().counts = {}; }
+std::size_t Debug::Count(LogLevel level) {
+    return State().counts[static_cast<std::size_t>(level)];
+}
+void Debug::ResetCounts() {
+    State().counts = {};
+}
 
 LogCapture::LogCapture() : _sinkId(Debug::AddSink([this](const LogEntry& e) { _entries.push_back(e); })) {}
-LogCapture::~LogCapture() { Debug::RemoveSink(_sinkId); }
+LogCapture::~LogCapture() {
+    Debug::RemoveSink(_sinkId);
+}
 
 std::vector<std::string> LogCapture::Messages() const {
     std::vector<std::string> out;

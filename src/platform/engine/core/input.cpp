@@ -23,17 +23,33 @@ InputState& I() {
     return s;
 }
 
-std::size_t Index(KeyCode k) { return static_cast<std::size_t>(k); }
+std::size_t Index(KeyCode k) {
+    return static_cast<std::size_t>(k);
+}
 
 } // namespace
 
-bool Input::GetKey(KeyCode key) { return I().now[Index(key)]; }
-bool Input::GetKeyDown(KeyCode key) { return I().now[Index(key)] && !I().previous[Index(key)]; }
-bool Input::GetKeyUp(KeyCode key) { return !I().now[Index(key)] && I().previous[Index(key)]; }
-bool Input::GetPointer() { return I().pointerNow; }
-bool Input::GetPointerDown() { return I().pointerNow && !I().pointerPrevious; }
-bool Input::GetPointerUp() { return !I().pointerNow && I().pointerPrevious; }
-Vector2 Input::PointerPosition() { return I().pointerPosition; }
+bool Input::GetKey(KeyCode key) {
+    return I().now[Index(key)];
+}
+bool Input::GetKeyDown(KeyCode key) {
+    return I().now[Index(key)] && !I().previous[Index(key)];
+}
+bool Input::GetKeyUp(KeyCode key) {
+    return !I().now[Index(key)] && I().previous[Index(key)];
+}
+bool Input::GetPointer() {
+    return I().pointerNow;
+}
+bool Input::GetPointerDown() {
+    return I().pointerNow && !I().pointerPrevious;
+}
+bool Input::GetPointerUp() {
+    return !I().pointerNow && I().pointerPrevious;
+}
+Vector2 Input::PointerPosition() {
+    return I().pointerPosition;
+}
 
 void Input::SetKey(KeyCode key, bool pressed) {
     I().next[Index(key)] = pressed;
@@ -48,7 +64,9 @@ void Input::SetPointer(bool pressed, Vector2 position) {
         I().pointerPressedSince = true;
 }
 
-void Input::SetPointerPosition(Vector2 position) { I().pointerPositionNext = position; }
+void Input::SetPointerPosition(Vector2 position) {
+    I().pointerPositionNext = position;
+}
 
 void Input::BeginFrame() {
     InputState& s = I();
@@ -64,6 +82,8 @@ void Input::BeginFrame() {
     s.pointerPosition = s.pointerPositionNext;
 }
 
-void Input::Reset() { I() = InputState{}; }
+void Input::Reset() {
+    I() = InputState{};
+}
 
 } // namespace Engine

@@ -31,7 +31,9 @@ void Collect(SceneObject* root, std::vector<PendingWake>& out) {
 
 int Lifecycle::_batchDepth = 0;
 
-int Lifecycle::OrderOf(const Component* c) { return c->GetType().ExecutionOrder(); }
+int Lifecycle::OrderOf(const Component* c) {
+    return c->GetType().ExecutionOrder();
+}
 
 bool Lifecycle::NeedsWake(const Component* c) {
     return !c->_awoken || (!c->_enabledInHierarchy && c->EngineEnabled());
@@ -115,7 +117,9 @@ void Lifecycle::Reset() {
     _batchDepth = 0;
 }
 
-WakeBatch::WakeBatch() { ++Lifecycle::_batchDepth; }
+WakeBatch::WakeBatch() {
+    ++Lifecycle::_batchDepth;
+}
 
 WakeBatch::~WakeBatch() {
     if (--Lifecycle::_batchDepth > 0)

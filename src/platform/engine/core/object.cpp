@@ -18,9 +18,13 @@ const Reflect::Registrar Object::_registration = Reflect::Class<Object>("Engine:
 Object::Object() : _instanceId(nextInstanceId++) {}
 Object::~Object() = default;
 
-std::string Object::ToString() const { return _name + " (" + GetType().FullName() + ")"; }
+std::string Object::ToString() const {
+    return _name + " (" + GetType().FullName() + ")";
+}
 
-void Object::Destroy(Object* obj) { Destroy(obj, 0.0f); }
+void Object::Destroy(Object* obj) {
+    Destroy(obj, 0.0f);
+}
 
 namespace {
 
@@ -54,7 +58,9 @@ Object* Object::Resolve(std::uint32_t slot, std::uint32_t generation) {
     return ObjectStore::Instance().Resolve(slot, generation);
 }
 
-Object* Object::Adopt(std::unique_ptr<Object> obj) { return ObjectStore::Instance().Adopt(std::move(obj)); }
+Object* Object::Adopt(std::unique_ptr<Object> obj) {
+    return ObjectStore::Instance().Adopt(std::move(obj));
+}
 
 ObjectStore& ObjectStore::Instance() {
     static ObjectStore store;
@@ -109,8 +115,8 @@ void ObjectStore::ProcessQueue(float scaledTime) {
     // Teardown may queue more destructions; keep going until nothing due is left.
     while (true) {
         _due.clear();
-        auto keep = std::partition(_queue.begin(), _queue.end(),
-                                   [&](const Pending& p) { return p.dueTime > scaledTime; });
+        auto keep =
+            std::partition(_queue.begin(), _queue.end(), [&](const Pending& p) { return p.dueTime > scaledTime; });
         _due.assign(keep, _queue.end());
         _queue.erase(keep, _queue.end());
         if (_due.empty())

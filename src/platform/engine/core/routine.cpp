@@ -75,8 +75,8 @@ bool Due(const RoutineState& st, RoutineWait kind, std::uint64_t phaseTick) {
 
 } // namespace
 
-std::coroutine_handle<> Routine::promise_type::FinalAwaiter::await_suspend(
-    std::coroutine_handle<promise_type> h) noexcept {
+std::coroutine_handle<>
+Routine::promise_type::FinalAwaiter::await_suspend(std::coroutine_handle<promise_type> h) noexcept {
     promise_type& p = h.promise();
     if (p.continuation)
         return p.continuation;
@@ -177,8 +177,8 @@ void RoutineScheduler::Run(RoutineWait kind) {
 }
 
 std::size_t RoutineScheduler::Count() {
-    return static_cast<std::size_t>(std::count_if(S().routines.begin(), S().routines.end(),
-                                                  [](const auto& r) { return !r->finished; }));
+    return static_cast<std::size_t>(
+        std::count_if(S().routines.begin(), S().routines.end(), [](const auto& r) { return !r->finished; }));
 }
 
 void RoutineScheduler::Reset() {

@@ -57,7 +57,9 @@ RuntimeState& R() {
 
 } // namespace
 
-std::uint64_t Runtime::NextWakeSequence() { return ++R().wakeSequence; }
+std::uint64_t Runtime::NextWakeSequence() {
+    return ++R().wakeSequence;
+}
 
 void Runtime::Register(Behaviour* b) {
     if (b->_updateIndex != -1)
@@ -145,8 +147,8 @@ void Runtime::RunUpdates(int which) {
 }
 
 void Runtime::ScheduleInvoke(Behaviour* owner, MethodKey method, float delay, float repeatRate) {
-    R().invokes.push_back(InvokeEntry{Ref<Behaviour>(owner), method, Time::GetTime() + std::max(0.0f, delay),
-                                      repeatRate, false});
+    R().invokes.push_back(
+        InvokeEntry{Ref<Behaviour>(owner), method, Time::GetTime() + std::max(0.0f, delay), repeatRate, false});
 }
 
 void Runtime::CancelInvokes(const Behaviour* owner, MethodKey method, bool all) {

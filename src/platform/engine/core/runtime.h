@@ -12,13 +12,13 @@ class Behaviour;
 
 /// Where platform systems (physics, UI input, tweens, camera rig, renderer) hook into the frame.
 enum class FramePhase {
-    FixedStep,     ///< after FixedUpdate, once per fixed step: physics and trigger messages
-    BeforeInput,   ///< just before the keyboard and pointer state is updated: scripted input drivers
-    Input,         ///< after the keyboard and pointer state is updated: UI pointer events
-    Tweens,        ///< after routines and delayed calls
+    FixedStep,       ///< after FixedUpdate, once per fixed step: physics and trigger messages
+    BeforeInput,     ///< just before the keyboard and pointer state is updated: scripted input drivers
+    Input,           ///< after the keyboard and pointer state is updated: UI pointer events
+    Tweens,          ///< after routines and delayed calls
     AfterLateUpdate, ///< after LateUpdate, before end-of-frame routines: the camera brain
-    Render,        ///< desktop only
-    FrameEnd,      ///< after destruction and scene loads
+    Render,          ///< desktop only
+    FrameEnd,        ///< after destruction and scene loads
 };
 
 class Runtime {

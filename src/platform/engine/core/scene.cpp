@@ -5,7 +5,9 @@
 
 namespace Engine {
 
-void Scene::RemoveRoot(SceneObject* obj) { _roots.erase(std::remove(_roots.begin(), _roots.end(), obj), _roots.end()); }
+void Scene::RemoveRoot(SceneObject* obj) {
+    _roots.erase(std::remove(_roots.begin(), _roots.end(), obj), _roots.end());
+}
 
 int Scene::RootIndex(const SceneObject* obj) const {
     auto it = std::find(_roots.begin(), _roots.end(), obj);

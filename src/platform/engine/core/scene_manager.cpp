@@ -23,13 +23,27 @@ ManagerState& M() {
 
 } // namespace
 
-void SceneManager::SetSource(std::shared_ptr<SceneSource> source) { M().source = std::move(source); }
-SceneSource* SceneManager::Source() { return M().source.get(); }
-Scene& SceneManager::GetActiveScene() { return *M().active; }
-Scene& SceneManager::PersistentScene() { return *M().persistent; }
-Scene* SceneManager::SceneForNewObjects() { return M().active.get(); }
-Event<Scene&>& SceneManager::SceneLoaded() { return M().loaded; }
-bool SceneManager::HasPendingLoad() { return M().pendingLoad >= 0; }
+void SceneManager::SetSource(std::shared_ptr<SceneSource> source) {
+    M().source = std::move(source);
+}
+SceneSource* SceneManager::Source() {
+    return M().source.get();
+}
+Scene& SceneManager::GetActiveScene() {
+    return *M().active;
+}
+Scene& SceneManager::PersistentScene() {
+    return *M().persistent;
+}
+Scene* SceneManager::SceneForNewObjects() {
+    return M().active.get();
+}
+Event<Scene&>& SceneManager::SceneLoaded() {
+    return M().loaded;
+}
+bool SceneManager::HasPendingLoad() {
+    return M().pendingLoad >= 0;
+}
 
 int SceneManager::BuildIndexOf(std::string_view name) {
     SceneSource* source = Source();

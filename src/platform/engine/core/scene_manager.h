@@ -31,7 +31,9 @@ public:
         _scenes.push_back({std::move(name), std::move(build)});
     }
     int SceneCount() const override { return static_cast<int>(_scenes.size()); }
-    std::string SceneName(int buildIndex) const override { return _scenes.at(static_cast<std::size_t>(buildIndex)).first; }
+    std::string SceneName(int buildIndex) const override {
+        return _scenes.at(static_cast<std::size_t>(buildIndex)).first;
+    }
     bool Populate(int buildIndex, Scene& scene) override {
         _scenes.at(static_cast<std::size_t>(buildIndex)).second(scene);
         return true;

@@ -14,7 +14,9 @@ namespace Engine {
 
 const Reflect::Registrar SceneObject::_registration = Reflect::Class<SceneObject>("Engine::SceneObject").Base<Object>();
 
-SceneObject::SceneObject() { SetName("New Object"); }
+SceneObject::SceneObject() {
+    SetName("New Object");
+}
 
 SceneObject* SceneObject::Create(std::string name, SceneObject* parent) {
     return CreateWith<Transform>(std::move(name), parent);
@@ -74,7 +76,9 @@ void VisitComponentsInParents(const SceneObject* obj, bool includeInactive, void
 
 } // namespace Detail
 
-void SceneObject::SetLayer(int layer) { _layer = std::clamp(layer, 0, 31); }
+void SceneObject::SetLayer(int layer) {
+    _layer = std::clamp(layer, 0, 31);
+}
 
 SceneObject* SceneObject::Parent() const {
     Transform* p = _transform ? _transform->Parent() : nullptr;

@@ -112,6 +112,8 @@ struct Vector3 {
     bool operator!=(Vector3 o) const { return !(*this == o); }
 };
 
-constexpr Vector3 operator*(float s, Vector3 v) { return v * s; }
+constexpr Vector3 operator*(float s, Vector3 v) {
+    return v * s;
+}
 
 } // namespace Engine

@@ -1,8 +1,8 @@
 // Events: subscription order, snapshot during a raise, removal by identity, destroyed targets skipped.
-#include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "platform/engine/core/behaviour.h"
 #include "platform/engine/core/event.h"

@@ -1,9 +1,9 @@
 // The engine contract: wake order, Start, destruction, deactivation and scene teardown, as call traces.
-#include <gtest/gtest.h>
-
 #include <functional>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "platform/engine/core/behaviour.h"
 #include "platform/engine/core/lifecycle.h"
@@ -143,8 +143,8 @@ TEST_F(Lifecycle, DestroyTakesEffectAtTheEndOfTheFrame) {
     EXPECT_TRUE(calls.empty());
     Step();
     EXPECT_FALSE(ref);
-    EXPECT_EQ(calls, (Calls{"a.Update", "child.Update", "a.OnDisable", "child.OnDisable", "a.OnDestroy",
-                            "child.OnDestroy"}));
+    EXPECT_EQ(calls,
+              (Calls{"a.Update", "child.Update", "a.OnDisable", "child.OnDisable", "a.OnDestroy", "child.OnDestroy"}));
 }
 
 TEST_F(Lifecycle, DestroyOfAnInactiveObjectSkipsDisableAndDestroyOfNeverWokenOnes) {
@@ -191,9 +191,9 @@ TEST_F(Lifecycle, SceneTeardownDisablesThenDestroysAllBeforeTheNewSceneWakes) {
     Engine::SceneManager::LoadScene("second");
     EXPECT_EQ(Engine::SceneManager::GetActiveScene().GetName(), "first");
     Step();
-    EXPECT_EQ(calls, (Calls{"keep.Start", "one.Start", "two.Start", "keep.Update", "one.Update", "two.Update",
-                            "one.OnDisable", "one.OnDestroy", "two.OnDisable", "two.OnDestroy", "three.Awake",
-                            "three.OnEnable"}));
+    EXPECT_EQ(calls,
+              (Calls{"keep.Start", "one.Start", "two.Start", "keep.Update", "one.Update", "two.Update", "one.OnDisable",
+                     "one.OnDestroy", "two.OnDisable", "two.OnDestroy", "three.Awake", "three.OnEnable"}));
     EXPECT_EQ(Engine::SceneManager::GetActiveScene().GetName(), "second");
     EXPECT_EQ(Engine::SceneManager::GetActiveScene().BuildIndex(), 1);
     EXPECT_NE(Engine::SceneManager::Find("keep"), nullptr);

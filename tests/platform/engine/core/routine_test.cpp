@@ -1,8 +1,8 @@
 // Routines and delayed calls: waits, time scale, stopping by deactivation, self-deactivation.
-#include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "platform/engine/core/behaviour.h"
 #include "platform/engine/core/scene_manager.h"

@@ -66,8 +66,9 @@ TEST_F(FileSceneSourceTest, ABadSceneFileLogsItsErrorAndLeavesTheSceneEmpty) {
     Write("scenes/level.json", R"({"objects": [{"components": [{"type": "Missing::Thing"}]}]})");
     Engine::SceneManager::LoadSceneImmediate(1);
     EXPECT_TRUE(Engine::SceneManager::GetActiveScene().RootObjects().empty());
-    EXPECT_TRUE(log.Contains("scenes/level.json: at '/objects/0/components/0/type': expected a registered component type; "
-                             "'Missing::Thing' is not one"));
+    EXPECT_TRUE(
+        log.Contains("scenes/level.json: at '/objects/0/components/0/type': expected a registered component type; "
+                     "'Missing::Thing' is not one"));
 }
 
 } // namespace

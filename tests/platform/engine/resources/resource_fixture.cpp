@@ -11,7 +11,7 @@ namespace {
                                                                    .Value("Sight", Senses::Sight)
                                                                    .Value("Hearing", Senses::Hearing)
                                                                    .Value("Smell", Senses::Smell);
-}
+} // namespace
 
 const Reflect::Registrar Note::_registration = Reflect::Class<Note>("ResourceTest::Note")
                                                    .Base<Engine::DataAsset>()
