@@ -1,30 +1,12 @@
-// The spawning library's errors: a missing or bad argument and an operation that cannot be done.
+// The spawning library's errors: the same argument and operation errors as the entity library it builds on.
 #pragma once
 
-#include <stdexcept>
-#include <string>
+#include "entities/errors.h"
 
 namespace Corvane::Spawning {
 
-class ArgumentError : public std::invalid_argument {
-public:
-    using std::invalid_argument::invalid_argument;
-};
-
-class ArgumentNullError : public ArgumentError {
-public:
-    explicit ArgumentNullError(const std::string& paramName)
-        : ArgumentError("Value cannot be null. (Parameter '" + paramName + "')"), _paramName(paramName) {}
-
-    const std::string& ParamName() const { return _paramName; }
-
-private:
-    std::string _paramName;
-};
-
-class InvalidOperationError : public std::logic_error {
-public:
-    using std::logic_error::logic_error;
-};
+using Entities::ArgumentError;
+using Entities::ArgumentNullError;
+using Entities::InvalidOperationError;
 
 } // namespace Corvane::Spawning
