@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/scene_dump.h"
+#include "platform/ads/ad_mediation.h"
 #include "platform/analytics/analytics_service.h"
 #include "platform/engine/application/application.h"
 #include "platform/engine/core/debug.h"
@@ -25,6 +26,7 @@
 #include "platform/engine/settings/settings.h"
 #include "platform/engine/settings/sqlite_settings_store.h"
 #include "platform/engine/ui/text.h"
+#include "platform/haptics/haptic_player.h"
 
 namespace App {
 namespace {
@@ -47,6 +49,22 @@ bool WriteJson(const std::string& path, const json& value) {
         return false;
     }
     return true;
+}
+
+json HapticsJson() {
+    json requests = json::array();
+    for (const Haptics::HapticRequest& r : Haptics::HapticPlayer::Requests())
+        for (const Reflect::EnumValue& v : Reflect::TypeOf<Haptics::HapticTypes>().EnumValues())
+            if (v.value == static_cast<std::int64_t>(r.type))
+                requests.push_back({{"type", v.name}, {"frame", r.frame}});
+    return requests;
+}
+
+json AdsJson() {
+    json calls = json::array();
+    for (const AdsSdk::CallbackRecord& c : AdsSdk::AdMediation::History())
+        calls.push_back({{"callback", c.name}, {"adUnit", c.adUnitId}, {"frame", c.frame}});
+    return calls;
 }
 
 json AnalyticsJson() {
@@ -181,6 +199,8 @@ int HeadlessRunner::Run(const RunOptions& options) {
         ~HookCleanup() { Engine::Runtime::RemoveHook(id); }
     } hookCleanup{traceHook};
 
+    if (options.ads)
+        AdsSdk::AdMediation::SetSimulation(*options.ads);
     Engine::SceneManager::SetSource(std::make_shared<Engine::FileSceneSource>());
     if (!Engine::SceneManager::LoadSceneImmediate(0) || (Engine::SceneManager::GetActiveScene().RootObjects().empty() &&
                                                          Engine::Debug::Count(Engine::LogLevel::Error) > 0)) {
@@ -207,6 +227,8 @@ int HeadlessRunner::Run(const RunOptions& options) {
                       {"Warning", Engine::Debug::Count(Engine::LogLevel::Warning)},
                       {"Error", Engine::Debug::Count(Engine::LogLevel::Error)}}},
                     {"analytics", AnalyticsJson()},
+                    {"haptics", HapticsJson()},
+                    {"ads", AdsJson()},
                     {"frames", frames},
                     {"seconds", simulated}};
         if (!WriteJson(options.reportFile, report))

@@ -45,6 +45,56 @@ Engine::SettingEntry ParsePref(const std::string& text) {
     throw std::invalid_argument("--pref: '" + text + "' has no type prefix i:, f: or s:");
 }
 
+// "fill=0.5,load=1,init=0.2,watch=1,outcome=reward|hidden|failed,click=1,seed=7": any subset, any order.
+AdsSdk::AdSimulation ParseAds(const std::string& text) {
+    AdsSdk::AdSimulation sim;
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        const std::size_t comma = text.find(',', start);
+        const std::string item = text.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+        const std::size_t eq = item.find('=');
+        if (eq == std::string::npos)
+            throw std::invalid_argument("--ads: '" + item + "' is not NAME=VALUE");
+        const std::string name = item.substr(0, eq), value = item.substr(eq + 1);
+        auto seconds = [&] {
+            double d = ParseNumber("--ads " + name, value);
+            if (d < 0 || d > 3600)
+                throw std::invalid_argument("--ads " + name + ": expected 0 to 3600 seconds");
+            return static_cast<float>(d);
+        };
+        if (name == "fill") {
+            double d = ParseNumber("--ads fill", value);
+            if (d < 0 || d > 1)
+                throw std::invalid_argument("--ads fill: expected a chance from 0 to 1");
+            sim.fillRate = static_cast<float>(d);
+        } else if (name == "load")
+            sim.loadLatency = seconds();
+        else if (name == "init")
+            sim.initLatency = seconds();
+        else if (name == "watch")
+            sim.watchDuration = seconds();
+        else if (name == "click")
+            sim.click = ParseInt("--ads click", value) != 0;
+        else if (name == "seed")
+            sim.seed = static_cast<std::uint32_t>(ParseInt("--ads seed", value));
+        else if (name == "outcome") {
+            if (value == "reward")
+                sim.showOutcome = AdsSdk::ShowOutcome::RewardThenHidden;
+            else if (value == "hidden")
+                sim.showOutcome = AdsSdk::ShowOutcome::HiddenWithoutReward;
+            else if (value == "failed")
+                sim.showOutcome = AdsSdk::ShowOutcome::DisplayFailed;
+            else
+                throw std::invalid_argument("--ads outcome: expected reward, hidden or failed, not '" + value + "'");
+        } else
+            throw std::invalid_argument("--ads: unknown setting '" + name + "'");
+        if (comma == std::string::npos)
+            break;
+        start = comma + 1;
+    }
+    return sim;
+}
+
 } // namespace
 
 RunOptions RunOptions::Parse(const std::vector<std::string>& args) {
@@ -87,6 +137,8 @@ RunOptions RunOptions::Parse(const std::vector<std::string>& args) {
             o.reportFile = value();
         else if (a == "--dump-scene")
             o.dumpSceneFile = value();
+        else if (a == "--ads")
+            o.ads = ParseAds(value());
         else if (a == "--check-scene")
             o.checkSceneFile = value();
         else
@@ -119,6 +171,8 @@ std::string RunOptions::HelpText() {
            "  --log FILE             also write the log to FILE\n"
            "  --report FILE.json     write settings, launched game states, log counts, frames and seconds\n"
            "  --dump-scene FILE.json write the active scene and the surviving objects at exit\n"
+           "  --ads SETTINGS         the simulated ad network: fill=0..1, load=S, init=S, watch=S,\n"
+           "                         outcome=reward|hidden|failed, click=0|1, seed=N (comma-separated)\n"
            "  --check-scene FILE     load a scene file without running it and report every injection need;\n"
            "                         exit 1 when one would not be resolved\n"
            "  --help                 show this text\n";

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/ads/ad_mediation.h"
 #include "platform/engine/settings/settings_store.h"
 
 namespace App {
@@ -22,6 +23,8 @@ struct RunOptions {
     std::string logFile;
     std::string reportFile;
     std::string dumpSceneFile;
+    /// The simulated ad network (`--ads`); unset keeps the SDK's defaults.
+    std::optional<AdsSdk::AdSimulation> ads;
     /// A scene file to check for unresolved injection needs instead of running the game.
     std::string checkSceneFile;
 

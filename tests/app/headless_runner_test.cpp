@@ -41,9 +41,27 @@ TEST(HeadlessRunner, BootstrapRunsItsStepsAndHandsOverToTheGameScene) {
 
 TEST(HeadlessRunner, PrefsReachTheSettingsAndTheReportCountsTheRun) {
     EvorunTest::TempDirectory dir;
-    Outcome run = RunEvorun({"--headless", "--frames", "30", "--frame-time", "0.02", "--data-dir", "data", "--pref",
-                             "Coins=i:250", "--pref", "Speed=f:1.5", "--pref", "Name=s:a=b", "--report", "r.json",
-                             "--log", "log.txt", "--seed", "7"},
+    Outcome run = RunEvorun({"--headless",
+                             "--frames",
+                             "30",
+                             "--frame-time",
+                             "0.02",
+                             "--data-dir",
+                             "data",
+                             "--pref",
+                             "Coins=i:250",
+                             "--pref",
+                             "Speed=f:1.5",
+                             "--pref",
+                             "Name=s:a=b",
+                             "--report",
+                             "r.json",
+                             "--ads",
+                             "fill=0.5,load=1,outcome=hidden,seed=3",
+                             "--log",
+                             "log.txt",
+                             "--seed",
+                             "7"},
                             dir.Path());
     ASSERT_EQ(run.status, 0) << run.output;
     nlohmann::json report = ReadJson(dir / "r.json");
@@ -53,6 +71,9 @@ TEST(HeadlessRunner, PrefsReachTheSettingsAndTheReportCountsTheRun) {
     EXPECT_EQ(report["settings"]["Speed"]["type"], "float");
     EXPECT_EQ(report["settings"]["Name"]["value"], "a=b");
     EXPECT_TRUE(report["gameStates"].is_array());
+    EXPECT_TRUE(report["analytics"].is_array());
+    EXPECT_TRUE(report["haptics"].is_array());
+    EXPECT_TRUE(report["ads"].is_array());
     EXPECT_EQ(report["log"]["Error"], 0);
     EXPECT_TRUE(std::filesystem::exists(dir / "data" / "settings.sqlite"));
     std::ifstream log(dir / "log.txt");
@@ -66,6 +87,10 @@ TEST(HeadlessRunner, UnknownOptionsAndMalformedValuesExitWithStatusTwo) {
     const std::vector<std::vector<std::string>> bad = {
         {"--bogus"},
         {"--frames"},
+        {"--ads", "fill=2"},
+        {"--ads", "outcome=maybe"},
+        {"--ads", "latency"},
+        {"--ads", "colour=red"},
         {"--frames", "ten"},
         {"--frames", "-1"},
         {"--seconds", "nan"},
