@@ -23,6 +23,7 @@
 #include "platform/engine/resources/load_error.h"
 #include "platform/engine/resources/project_settings.h"
 #include "platform/engine/resources/resources.h"
+#include "platform/engine/screen/screen.h"
 #include "platform/engine/settings/settings.h"
 #include "platform/engine/settings/sqlite_settings_store.h"
 #include "platform/engine/ui/text.h"
@@ -201,6 +202,10 @@ int HeadlessRunner::Run(const RunOptions& options) {
 
     if (options.ads)
         AdsSdk::AdMediation::SetSimulation(*options.ads);
+    if (options.screen)
+        Engine::Screen::SetSize(options.screen->first, options.screen->second);
+    if (options.safeArea)
+        Engine::Screen::SetSafeArea(*options.safeArea);
     Engine::SceneManager::SetSource(std::make_shared<Engine::FileSceneSource>());
     if (!Engine::SceneManager::LoadSceneImmediate(0) || (Engine::SceneManager::GetActiveScene().RootObjects().empty() &&
                                                          Engine::Debug::Count(Engine::LogLevel::Error) > 0)) {
@@ -229,6 +234,12 @@ int HeadlessRunner::Run(const RunOptions& options) {
                     {"analytics", AnalyticsJson()},
                     {"haptics", HapticsJson()},
                     {"ads", AdsJson()},
+                    {"screen",
+                     {{"width", Engine::Screen::Width()},
+                      {"height", Engine::Screen::Height()},
+                      {"safeArea",
+                       {Engine::Screen::SafeArea().x, Engine::Screen::SafeArea().y, Engine::Screen::SafeArea().width,
+                        Engine::Screen::SafeArea().height}}}},
                     {"frames", frames},
                     {"seconds", simulated}};
         if (!WriteJson(options.reportFile, report))

@@ -45,6 +45,31 @@ Engine::SettingEntry ParsePref(const std::string& text) {
     throw std::invalid_argument("--pref: '" + text + "' has no type prefix i:, f: or s:");
 }
 
+std::pair<int, int> ParseScreen(const std::string& text) {
+    const std::size_t x = text.find('x');
+    if (x == std::string::npos)
+        throw std::invalid_argument("--screen: '" + text + "' is not WIDTHxHEIGHT");
+    const int w = ParseInt("--screen", text.substr(0, x)), h = ParseInt("--screen", text.substr(x + 1));
+    if (w <= 0 || h <= 0 || w > 16384 || h > 16384)
+        throw std::invalid_argument("--screen: expected 1 to 16384 pixels each way");
+    return {w, h};
+}
+
+Engine::Rect ParseSafeArea(const std::string& text) {
+    float parts[4];
+    std::size_t start = 0;
+    for (int i = 0; i < 4; ++i) {
+        const std::size_t comma = text.find(',', start);
+        if ((i < 3) == (comma == std::string::npos))
+            throw std::invalid_argument("--safe-area: '" + text + "' is not X,Y,WIDTH,HEIGHT");
+        parts[i] = static_cast<float>(ParseNumber("--safe-area", text.substr(start, comma - start)));
+        start = comma + 1;
+    }
+    if (parts[2] < 0 || parts[3] < 0)
+        throw std::invalid_argument("--safe-area: the width and height cannot be negative");
+    return Engine::Rect(parts[0], parts[1], parts[2], parts[3]);
+}
+
 // "fill=0.5,load=1,init=0.2,watch=1,outcome=reward|hidden|failed,click=1,seed=7": any subset, any order.
 AdsSdk::AdSimulation ParseAds(const std::string& text) {
     AdsSdk::AdSimulation sim;
@@ -137,6 +162,10 @@ RunOptions RunOptions::Parse(const std::vector<std::string>& args) {
             o.reportFile = value();
         else if (a == "--dump-scene")
             o.dumpSceneFile = value();
+        else if (a == "--screen")
+            o.screen = ParseScreen(value());
+        else if (a == "--safe-area")
+            o.safeArea = ParseSafeArea(value());
         else if (a == "--ads")
             o.ads = ParseAds(value());
         else if (a == "--check-scene")
@@ -171,6 +200,8 @@ std::string RunOptions::HelpText() {
            "  --log FILE             also write the log to FILE\n"
            "  --report FILE.json     write settings, launched game states, log counts, frames and seconds\n"
            "  --dump-scene FILE.json write the active scene and the surviving objects at exit\n"
+           "  --screen WxH           screen size in pixels (default 1080x1920, a portrait phone)\n"
+           "  --safe-area X,Y,W,H    the safe area in pixels from the bottom-left (default the whole screen)\n"
            "  --ads SETTINGS         the simulated ad network: fill=0..1, load=S, init=S, watch=S,\n"
            "                         outcome=reward|hidden|failed, click=0|1, seed=N (comma-separated)\n"
            "  --check-scene FILE     load a scene file without running it and report every injection need;\n"

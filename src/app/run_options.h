@@ -3,9 +3,11 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/ads/ad_mediation.h"
+#include "platform/engine/math/rect.h"
 #include "platform/engine/settings/settings_store.h"
 
 namespace App {
@@ -23,6 +25,9 @@ struct RunOptions {
     std::string logFile;
     std::string reportFile;
     std::string dumpSceneFile;
+    /// Screen size in pixels (`--screen WxH`) and safe area (`--safe-area X,Y,W,H`, pixels from the bottom-left).
+    std::optional<std::pair<int, int>> screen;
+    std::optional<Engine::Rect> safeArea;
     /// The simulated ad network (`--ads`); unset keeps the SDK's defaults.
     std::optional<AdsSdk::AdSimulation> ads;
     /// A scene file to check for unresolved injection needs instead of running the game.

@@ -58,6 +58,10 @@ TEST(HeadlessRunner, PrefsReachTheSettingsAndTheReportCountsTheRun) {
                              "r.json",
                              "--ads",
                              "fill=0.5,load=1,outcome=hidden,seed=3",
+                             "--screen",
+                             "720x1280",
+                             "--safe-area",
+                             "0,40,720,1200",
                              "--log",
                              "log.txt",
                              "--seed",
@@ -74,6 +78,9 @@ TEST(HeadlessRunner, PrefsReachTheSettingsAndTheReportCountsTheRun) {
     EXPECT_TRUE(report["analytics"].is_array());
     EXPECT_TRUE(report["haptics"].is_array());
     EXPECT_TRUE(report["ads"].is_array());
+    EXPECT_EQ(report["screen"]["width"], 720);
+    EXPECT_EQ(report["screen"]["height"], 1280);
+    EXPECT_EQ(report["screen"]["safeArea"], (nlohmann::json{0.0, 40.0, 720.0, 1200.0}));
     EXPECT_EQ(report["log"]["Error"], 0);
     EXPECT_TRUE(std::filesystem::exists(dir / "data" / "settings.sqlite"));
     std::ifstream log(dir / "log.txt");
@@ -87,6 +94,10 @@ TEST(HeadlessRunner, UnknownOptionsAndMalformedValuesExitWithStatusTwo) {
     const std::vector<std::vector<std::string>> bad = {
         {"--bogus"},
         {"--frames"},
+        {"--screen", "1080"},
+        {"--screen", "0x100"},
+        {"--safe-area", "0,0,10"},
+        {"--safe-area", "0,0,-5,10"},
         {"--ads", "fill=2"},
         {"--ads", "outcome=maybe"},
         {"--ads", "latency"},
