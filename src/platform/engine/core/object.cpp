@@ -44,7 +44,6 @@ void Object::Destroy(Object* obj, float delay) {
         if (obj->_destroying)
             return;
         obj->_destroying = true;
-        obj->OnDestroyRequested();
     }
     ObjectStore::Instance().QueueDestroy(obj, delay);
 }
@@ -80,7 +79,6 @@ Object* ObjectStore::Adopt(std::unique_ptr<Object> obj) {
     raw->_slot = slot;
     raw->_generation = _slots[slot].generation;
     _slots[slot].object = std::move(obj);
-    ++_live;
     return raw;
 }
 
@@ -107,7 +105,6 @@ void ObjectStore::Release(Object* obj) {
     if (s.generation == 0)
         s.generation = 1;
     _freeSlots.push_back(obj->_slot);
-    --_live;
     owned.reset();
 }
 
@@ -125,10 +122,7 @@ void ObjectStore::ProcessQueue(float scaledTime) {
             Object* obj = Resolve(p.slot, p.generation);
             if (!obj)
                 continue;
-            if (!obj->_destroying) {
-                obj->_destroying = true;
-                obj->OnDestroyRequested();
-            }
+            obj->_destroying = true;
             obj->TearDown();
             Release(obj);
         }

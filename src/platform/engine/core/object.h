@@ -52,7 +52,6 @@ public:
 protected:
     Object();
     /// Called when the destruction of this object takes effect (scene objects and components tear down here).
-    virtual void OnDestroyRequested() {}
     virtual void TearDown() {}
 
 private:

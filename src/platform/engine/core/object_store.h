@@ -27,11 +27,9 @@ public:
     void DestroyNow(Object* obj);
     /// Runs every queued destruction that is due, including those queued while running.
     void ProcessQueue(float scaledTime);
-    bool HasQueued() const { return !_queue.empty(); }
 
     /// Destroys every remaining object (between tests, at exit).
     void Clear();
-    std::size_t LiveCount() const { return _live; }
 
 private:
     struct Slot {
@@ -50,7 +48,6 @@ private:
     std::vector<std::uint32_t> _freeSlots;
     std::vector<Pending> _queue;
     std::vector<Pending> _due;
-    std::size_t _live = 0;
 };
 
 } // namespace Engine
