@@ -13,7 +13,6 @@ namespace {
 struct PendingWake {
     Ref<Component> component;
     int order;
-    std::size_t position;
 };
 
 std::vector<Ref<SceneObject>> batchRoots;
@@ -22,7 +21,7 @@ void Collect(SceneObject* root, std::vector<PendingWake>& out) {
     root->VisitHierarchy(false, [&](const SceneObject* o) {
         for (Component* c : o->Components())
             if (Lifecycle::NeedsWake(c))
-                out.push_back(PendingWake{Ref<Component>(c), Lifecycle::OrderOf(c), out.size()});
+                out.push_back(PendingWake{Ref<Component>(c), Lifecycle::OrderOf(c)});
         return true;
     });
 }
