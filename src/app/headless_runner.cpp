@@ -7,6 +7,7 @@
 #include <fstream>
 #include <map>
 #include <memory>
+#include <tuple>
 
 #include <nlohmann/json.hpp>
 
@@ -122,7 +123,7 @@ private:
 
 } // namespace
 
-int HeadlessRunner::Run(const RunOptions& options) {
+int HeadlessRunner::Run(const RunOptions& options, FrameDriver* driver) {
     std::vector<std::string> gameStates;
     const std::string statePrefix = "GameState: ";
     int stateSink = Engine::Debug::AddSink([&](const Engine::LogEntry& e) {
@@ -206,6 +207,8 @@ int HeadlessRunner::Run(const RunOptions& options) {
         Engine::Screen::SetSize(options.screen->first, options.screen->second);
     if (options.safeArea)
         Engine::Screen::SetSafeArea(*options.safeArea);
+    if (driver)
+        driver->BeforeLoad();
     Engine::SceneManager::SetSource(std::make_shared<Engine::FileSceneSource>());
     if (!Engine::SceneManager::LoadSceneImmediate(0) || (Engine::SceneManager::GetActiveScene().RootObjects().empty() &&
                                                          Engine::Debug::Count(Engine::LogLevel::Error) > 0)) {
@@ -214,14 +217,20 @@ int HeadlessRunner::Run(const RunOptions& options) {
         return 1;
     }
     double simulated = 0.0;
-    for (int i = 0; i < frames; ++i) {
-        Engine::Runtime::Step(frameTime);
-        simulated += frameTime;
+    if (driver) {
+        // A window runs until it is closed unless the length of the run was given.
+        const bool bounded = options.frames || options.seconds || !options.screenshotFile.empty();
+        std::tie(frames, simulated) = driver->Run(bounded ? std::optional<int>(frames) : std::nullopt, frameTime);
+    } else {
+        for (int i = 0; i < frames; ++i) {
+            Engine::Runtime::Step(frameTime);
+            simulated += frameTime;
+        }
     }
     Engine::Settings::Save();
     AnalyticsSdk::AnalyticsService::SendBufferedEvents();
 
-    int status = 0;
+    int status = driver && !driver->Finish() ? 1 : 0;
     if (!options.dumpSceneFile.empty() && !WriteJson(options.dumpSceneFile, SceneDump::Capture()))
         status = 1;
     if (!options.reportFile.empty()) {

@@ -1,10 +1,11 @@
-// The game's entry point: parses the command line and runs the game (headless until the desktop build exists).
+// The game's entry point: parses the command line and runs the game in a window or headless.
 #include <cstdio>
 #include <iostream>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "app/desktop_runner.h"
 #include "app/headless_runner.h"
 #include "app/run_options.h"
 #include "app/scene_check.h"
@@ -25,6 +26,6 @@ int main(int argc, char** argv) {
     if (!options.checkSceneFile.empty())
         return App::CheckSceneFile(options.checkSceneFile, options.ResourcesFolder(), std::cout, std::cerr);
     if (!options.headless)
-        std::fputs("evorun: no desktop build yet; running the headless game\n", stderr);
+        return App::DesktopRunner::Run(options);
     return App::HeadlessRunner::Run(options);
 }

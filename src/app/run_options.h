@@ -30,6 +30,11 @@ struct RunOptions {
     std::optional<Engine::Rect> safeArea;
     /// The simulated ad network (`--ads`); unset keeps the SDK's defaults.
     std::optional<AdsSdk::AdSimulation> ads;
+    /// The desktop window's size in pixels (`--window WxH`), whether it starts fullscreen, and the picture of the
+    /// last frame to write instead of showing a window (`--screenshot FILE.png`).
+    std::pair<int, int> window{540, 960};
+    bool fullscreen = false;
+    std::string screenshotFile;
     /// A scene file to check for unresolved injection needs instead of running the game.
     std::string checkSceneFile;
 

@@ -1,0 +1,200 @@
+// The GLSL sources. Colours stay in the space the materials are authored in: no gamma conversion anywhere, so
+// that a material's colour under full light is the colour on the screen.
+#include "desktop/shaders.h"
+
+namespace Desktop::Shaders {
+
+const char* const kSurfaceVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+uniform mat4 uModel;
+uniform mat3 uNormalMatrix;
+uniform mat4 uViewProjection;
+uniform mat4 uLightViewProjection;
+out vec3 vWorld;
+out vec3 vNormal;
+out vec2 vUv;
+out vec4 vShadow;
+void main() {
+    vec4 world = uModel * vec4(aPosition, 1.0);
+    vWorld = world.xyz;
+    vNormal = uNormalMatrix * aNormal;
+    vUv = aUv;
+    vShadow = uLightViewProjection * world;
+    gl_Position = uViewProjection * world;
+}
+)";
+
+const char* const kSurfaceFragment = R"(#version 330 core
+in vec3 vWorld;
+in vec3 vNormal;
+in vec2 vUv;
+in vec4 vShadow;
+out vec4 fragColor;
+
+uniform vec4 uColor;
+uniform sampler2D uMainTex;
+uniform vec3 uEmission;
+uniform sampler2D uEmissionTex;
+uniform int uUnlit;
+
+// Skin slots: x used, y degree, z noise power, w smoothness; speeds: texture xy, emission zw; flags: emission, noise.
+uniform vec4 uSlot1;
+uniform vec4 uSlot1Speed;
+uniform vec2 uSlot1Flags;
+uniform sampler2D uSlot1Tex;
+uniform sampler2D uSlot1Emission;
+uniform sampler2D uSlot1Noise;
+uniform vec4 uSlot2;
+uniform vec4 uSlot2Speed;
+uniform vec2 uSlot2Flags;
+uniform sampler2D uSlot2Tex;
+uniform sampler2D uSlot2Emission;
+uniform sampler2D uSlot2Noise;
+uniform float uTime;
+
+uniform vec3 uLightDir;
+uniform vec3 uLightColor;
+uniform vec3 uAmbientSky;
+uniform vec3 uAmbientGround;
+uniform sampler2DShadow uShadowMap;
+uniform int uShadows;
+uniform vec3 uCameraPos;
+uniform vec3 uFogColor;
+uniform vec3 uFog; // start, end, on
+
+// How much of a slot shows here: 0 everywhere at degree 0, 1 everywhere at degree 1, with a noisy edge between.
+float SlotMask(vec4 slot, vec2 flags, sampler2D noise) {
+    if (slot.x < 0.5)
+        return 0.0;
+    float n = flags.y > 0.5 ? texture(noise, vUv).r : 0.5;
+    float edge = mix(0.5, n, clamp(slot.z, 0.0, 1.0));
+    float s = clamp(slot.w, 0.001, 0.5);
+    float d = clamp(slot.y, 0.0, 1.0) * (1.0 + 2.0 * s) - s;
+    return smoothstep(edge - s, edge + s, d);
+}
+
+float Shadow(vec3 n) {
+    if (uShadows == 0)
+        return 1.0;
+    vec3 p = vShadow.xyz / vShadow.w * 0.5 + 0.5;
+    if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0)
+        return 1.0;
+    float bias = 0.0015 + 0.002 * (1.0 - max(dot(n, uLightDir), 0.0));
+    vec2 texel = 1.0 / vec2(textureSize(uShadowMap, 0));
+    float lit = 0.0;
+    for (int x = -1; x <= 1; ++x)
+        for (int y = -1; y <= 1; ++y)
+            lit += texture(uShadowMap, vec3(p.xy + vec2(x, y) * texel, p.z - bias));
+    return lit / 9.0;
+}
+
+void main() {
+    vec4 albedo = uColor * texture(uMainTex, vUv);
+    vec3 emission = uEmission * texture(uEmissionTex, vUv).rgb;
+    float m1 = SlotMask(uSlot1, uSlot1Flags, uSlot1Noise);
+    if (m1 > 0.0) {
+        albedo.rgb = mix(albedo.rgb, texture(uSlot1Tex, vUv + uSlot1Speed.xy * uTime).rgb * uColor.rgb, m1);
+        if (uSlot1Flags.x > 0.5)
+            emission += texture(uSlot1Emission, vUv + uSlot1Speed.zw * uTime).rgb * m1;
+    }
+    float m2 = SlotMask(uSlot2, uSlot2Flags, uSlot2Noise);
+    if (m2 > 0.0) {
+        albedo.rgb = mix(albedo.rgb, texture(uSlot2Tex, vUv + uSlot2Speed.xy * uTime).rgb * uColor.rgb, m2);
+        if (uSlot2Flags.x > 0.5)
+            emission += texture(uSlot2Emission, vUv + uSlot2Speed.zw * uTime).rgb * m2;
+    }
+
+    vec3 color;
+    if (uUnlit != 0) {
+        color = albedo.rgb + emission;
+    } else {
+        vec3 n = normalize(vNormal);
+        if (!gl_FrontFacing)
+            n = -n;
+        vec3 toCamera = normalize(uCameraPos - vWorld);
+        float shadow = mix(0.35, 1.0, Shadow(n));
+        float diffuse = max(dot(n, uLightDir), 0.0);
+        vec3 ambient = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);
+        float specular = pow(max(dot(n, normalize(uLightDir + toCamera)), 0.0), 40.0) * 0.18;
+        float rim = pow(1.0 - max(dot(n, toCamera), 0.0), 3.0) * 0.12;
+        color = albedo.rgb * (ambient + uLightColor * diffuse * shadow) + uLightColor * specular * shadow +
+                uAmbientSky * rim + emission;
+    }
+    float fog = uFog.z * clamp((distance(vWorld, uCameraPos) - uFog.x) / max(uFog.y - uFog.x, 0.001), 0.0, 1.0);
+    fragColor = vec4(mix(color, uFogColor, fog), albedo.a);
+}
+)";
+
+const char* const kShadowVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+uniform mat4 uModel;
+uniform mat4 uLightViewProjection;
+void main() {
+    gl_Position = uLightViewProjection * uModel * vec4(aPosition, 1.0);
+}
+)";
+
+const char* const kShadowFragment = R"(#version 330 core
+void main() {}
+)";
+
+const char* const kSkyVertex = R"(#version 330 core
+out vec2 vScreen;
+void main() {
+    vec2 corner = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
+    vScreen = corner;
+    gl_Position = vec4(corner * 2.0 - 1.0, 1.0, 1.0);
+}
+)";
+
+const char* const kSkyFragment = R"(#version 330 core
+in vec2 vScreen;
+out vec4 fragColor;
+uniform vec3 uSkyTop;
+uniform vec3 uSkyHorizon;
+uniform float uHorizon; // screen height of the horizon, 0 bottom, 1 top
+void main() {
+    // The gradient starts at the horizon but always leaves the top of the screen the sky's own colour.
+    float from = min(uHorizon, 0.85);
+    float t = smoothstep(from, 1.0, vScreen.y);
+    fragColor = vec4(mix(uSkyHorizon, uSkyTop, t), 1.0);
+}
+)";
+
+const char* const kParticleVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec2 aCorner;
+layout(location = 2) in vec4 aColor;
+uniform mat4 uViewProjection;
+out vec2 vCorner;
+out vec4 vColor;
+out vec3 vWorld;
+void main() {
+    vCorner = aCorner;
+    vColor = aColor;
+    vWorld = aPosition;
+    gl_Position = uViewProjection * vec4(aPosition, 1.0);
+}
+)";
+
+const char* const kParticleFragment = R"(#version 330 core
+in vec2 vCorner;
+in vec4 vColor;
+in vec3 vWorld;
+out vec4 fragColor;
+uniform vec3 uCameraPos;
+uniform vec3 uFogColor;
+uniform vec3 uFog;
+void main() {
+    float r = length(vCorner);
+    float a = vColor.a * (1.0 - smoothstep(0.55, 1.0, r));
+    if (a <= 0.003)
+        discard;
+    float fog = uFog.z * clamp((distance(vWorld, uCameraPos) - uFog.x) / max(uFog.y - uFog.x, 0.001), 0.0, 1.0);
+    fragColor = vec4(mix(vColor.rgb, uFogColor, fog), a);
+}
+)";
+
+} // namespace Desktop::Shaders
