@@ -33,8 +33,9 @@ names=$(tr ',' '\n' <<<"$depends" | sed -E 's/^ *//; s/ .*//; s/\|.*//' | sort -
 dpkg-deb -x "$deb" "$work/root"
 needed=$(readelf -d "$work/root/usr/bin/evorun" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p')
 [[ -n $needed ]] || fail "no linked libraries found in the packaged program"
+ldd "$work/root/usr/bin/evorun" >"$work/ldd"
 for lib in $needed; do
-    path=$(ldconfig -p | awk -v l="$lib" '$1 == l { print $NF; exit }')
+    path=$(awk -v l="$lib" '$1 == l && $2 == "=>" { print $3; exit }' "$work/ldd")
     [[ -n $path ]] || fail "$lib is not installed here"
     owner=$(dpkg -S "$(readlink -f "$path")" 2>/dev/null || dpkg -S "$path" 2>/dev/null) || fail "no package owns $path"
     owner=${owner%%:*}
