@@ -96,7 +96,10 @@ TEST_F(ResourceLocatorTest, AFolderNamedByThePlayerIsReportedRatherThanReplaced)
         const std::string place = (c.asOption ? "--resources " : "EVORUN_RESOURCES=") + folder.string();
         const std::string error = ErrorOf(places);
         EXPECT_NE(error.find(place + ": " + c.why), std::string::npos) << error;
-        EXPECT_EQ(error.find("given"), std::string::npos) << "nothing after the named folder is tried: " << error;
+        // Nothing after the named folder is tried: not the environment's good folder, not the installed one.
+        if (c.asOption) {
+            EXPECT_EQ(error.find("EVORUN_RESOURCES="), std::string::npos) << error;
+        }
         EXPECT_EQ(error.find("installed"), std::string::npos) << error;
     }
 }
@@ -113,9 +116,8 @@ TEST_F(ResourceLocatorTest, NamesEveryPlaceTriedWhenNoneHoldsTheResources) {
     EXPECT_EQ(error.find("source tree"), std::string::npos) << "an installed program has no source tree: " << error;
 
     ResourcePlaces built{.executable = Root() / "gone/src/app/evorun"};
-    EXPECT_NE(ErrorOf(built).find((Root() / "moved/resources").string() + " (the source tree of this build): does "
-                                                                          "not exist"),
-              std::string::npos)
+    const std::string source = (Root() / "moved/resources").string();
+    EXPECT_NE(ErrorOf(built).find(source + " (the source tree of this build): does not exist"), std::string::npos)
         << ErrorOf(built);
 }
 
