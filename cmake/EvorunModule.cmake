@@ -82,13 +82,14 @@ function(_evorun_link_modules_now target)
 endfunction()
 
 # evorun_tests(<name> MODULES <modules...>): one GoogleTest program from every .cpp under the calling
-# folder, registered with CTest case by case.
+# folder, registered with CTest case by case. Its main is the one in tests/support, which installs the frame's
+# systems first.
 function(evorun_tests name)
     cmake_parse_arguments(ARG "" "" "MODULES;LIBS" ${ARGN})
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
     add_executable(${name}_tests ${sources})
     evorun_link_modules(${name}_tests ${ARG_MODULES})
-    target_link_libraries(${name}_tests PRIVATE evorun_test_support GTest::gtest GTest::gmock GTest::gtest_main ${ARG_LIBS})
+    target_link_libraries(${name}_tests PRIVATE evorun_test_support GTest::gtest GTest::gmock ${ARG_LIBS})
     target_compile_definitions(${name}_tests PRIVATE EVORUN_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
     gtest_discover_tests(${name}_tests WORKING_DIRECTORY ${PROJECT_SOURCE_DIR} DISCOVERY_TIMEOUT 60
                          PROPERTIES ENVIRONMENT "EVORUN_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
