@@ -9,8 +9,10 @@
 #include "app/resource_locator.h"
 #include "app/run_options.h"
 #include "app/scene_check.h"
+#include "platform/frame/frame_participants.h"
 
 int main(int argc, char** argv) {
+    Frame::FrameParticipants::Install();
     std::vector<std::string> args(argv + 1, argv + argc);
     App::RunOptions options;
     try {
