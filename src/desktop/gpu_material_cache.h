@@ -40,6 +40,8 @@ struct GpuMaterial {
     bool transparent = false;
     /// Neither lit nor shadowed (effects, glowing parts).
     bool unlit = false;
+    /// A rippling surface that mirrors the sky where it is seen at a glancing angle.
+    bool water = false;
     std::array<BlendSlot, 2> slots;
     int lastUsedFrame = 0;
 };

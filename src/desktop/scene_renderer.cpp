@@ -363,10 +363,12 @@ void SceneRenderer::DrawSurfaces(const RenderView& view, const std::vector<DrawI
     glUniform3f(p.Uniform("uFog"), Engine::RenderSettings::GetFogStartDistance(),
                 Engine::RenderSettings::GetFogEndDistance(), Engine::RenderSettings::GetFog() ? 1.0f : 0.0f);
     glUniform1f(p.Uniform("uTime"), Engine::Time::GetTime());
+    const Engine::Material* sky = Engine::RenderSettings::GetSkybox();
+    SetColor3(p.Uniform("uSkyColor"), sky ? sky->GetMainColor() : view.background);
     BindTexture(kShadow, _shadowTexture);
 
     const GLint model = p.Uniform("uModel"), normal = p.Uniform("uNormalMatrix"), color = p.Uniform("uColor"),
-                emission = p.Uniform("uEmission"), unlit = p.Uniform("uUnlit");
+                emission = p.Uniform("uEmission"), unlit = p.Uniform("uUnlit"), water = p.Uniform("uWater");
     const GLint slotParams[2] = {p.Uniform("uSlot1"), p.Uniform("uSlot2")};
     const GLint slotSpeeds[2] = {p.Uniform("uSlot1Speed"), p.Uniform("uSlot2Speed")};
     const GLint slotFlags[2] = {p.Uniform("uSlot1Flags"), p.Uniform("uSlot2Flags")};
@@ -389,6 +391,7 @@ void SceneRenderer::DrawSurfaces(const RenderView& view, const std::vector<DrawI
             glUniform4f(color, m.color.r, m.color.g, m.color.b, m.color.a);
             SetColor3(emission, m.emission);
             glUniform1i(unlit, m.unlit ? 1 : 0);
+            glUniform1i(water, m.water ? 1 : 0);
             BindTexture(kMain, m.mainTexture);
             BindTexture(kEmission, m.emissionTexture);
             for (int i = 0; i < 2; ++i) {

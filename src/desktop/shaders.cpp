@@ -38,6 +38,8 @@ uniform sampler2D uMainTex;
 uniform vec3 uEmission;
 uniform sampler2D uEmissionTex;
 uniform int uUnlit;
+uniform int uWater;
+uniform vec3 uSkyColor;
 
 // Skin slots: x used, y degree, z noise power, w smoothness; speeds: texture xy, emission zw; flags: emission, noise.
 uniform vec4 uSlot1;
@@ -114,10 +116,21 @@ void main() {
         if (!gl_FrontFacing)
             n = -n;
         vec3 toCamera = normalize(uCameraPos - vWorld);
+        if (uWater != 0) {
+            // Two crossing swells ripple the surface; it mirrors more of the sky the flatter it is seen.
+            vec2 p = vWorld.xz;
+            vec2 slope = vec2(cos(p.x * 0.9 + p.y * 0.3 + uTime * 1.4) * 0.9 + cos(p.x * 2.3 - uTime * 2.1) * 0.4,
+                              cos(p.y * 0.8 - p.x * 0.2 + uTime * 1.1) * 0.9 + cos(p.y * 2.7 + uTime * 1.7) * 0.4);
+            n = normalize(n + vec3(slope.x, 0.0, slope.y) * 0.06);
+            float fresnel = pow(1.0 - max(dot(n, toCamera), 0.0), 4.0);
+            albedo.rgb = mix(albedo.rgb, uSkyColor, fresnel * 0.7);
+            albedo.a = mix(albedo.a, 1.0, fresnel);
+        }
         float shadow = mix(0.35, 1.0, Shadow(n));
         float diffuse = max(dot(n, uLightDir), 0.0);
         vec3 ambient = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);
-        float specular = pow(max(dot(n, normalize(uLightDir + toCamera)), 0.0), 40.0) * 0.18;
+        float specular = uWater != 0 ? pow(max(dot(n, normalize(uLightDir + toCamera)), 0.0), 120.0) * 0.8
+                                     : pow(max(dot(n, normalize(uLightDir + toCamera)), 0.0), 40.0) * 0.18;
         float rim = pow(1.0 - max(dot(n, toCamera), 0.0), 3.0) * 0.12;
         color = albedo.rgb * (ambient + uLightColor * diffuse * shadow) + uLightColor * specular * shadow +
                 uAmbientSky * rim + emission;
