@@ -19,6 +19,8 @@
 namespace App {
 namespace {
 
+constexpr double kFallbackFrameSeconds = 1.0 / 60.0;
+
 class WindowDriver final : public FrameDriver {
 public:
     WindowDriver(const RunOptions& options, std::unique_ptr<Desktop::Window> window,
@@ -44,7 +46,9 @@ public:
         int stepped = 0;
         double simulated = 0.0;
         double last = Desktop::Window::Now();
-        while (!frames || stepped < *frames) {
+        // In a window `--seconds` is time as the player lives it; `--frames` counts frames either way.
+        const bool bySeconds = !screenshot && _options.seconds.has_value();
+        while (bySeconds ? simulated < *_options.seconds : (!frames || stepped < *frames)) {
             if (!_window->PollEvents())
                 break;
             FollowWindowSize();
@@ -60,8 +64,12 @@ public:
             Engine::Runtime::Step(dt);
             ++stepped;
             simulated += dt;
-            if (!screenshot)
+            if (!screenshot) {
                 Present();
+                // Without vsync (a virtual display, a driver that refuses it) the loop would spin: keep to 60 a second.
+                if (!_window->HasVsync())
+                    Desktop::Window::SleepUntil(last + kFallbackFrameSeconds);
+            }
         }
         if (screenshot && stepped == 0) {
             _drawThisFrame = true;

@@ -104,6 +104,16 @@ double Window::Now() {
     return static_cast<double>(SDL_GetPerformanceCounter()) / frequency;
 }
 
+void Window::SleepUntil(double seconds) {
+    const double left = seconds - Now();
+    if (left > 0.0)
+        SDL_Delay(static_cast<Uint32>(left * 1000.0));
+}
+
+bool Window::HasVsync() const {
+    return SDL_GL_GetSwapInterval() != 0;
+}
+
 void Window::ReadDrawableSize() {
     SDL_GL_GetDrawableSize(_window, &_drawableWidth, &_drawableHeight);
 }

@@ -38,6 +38,10 @@ public:
     int DrawableHeight() const { return _drawableHeight; }
     /// Seconds of a steady clock.
     static double Now();
+    /// Sleeps until the steady clock reads `seconds` (returns at once when it is past).
+    static void SleepUntil(double seconds);
+    /// Whether presenting waits for the display's refresh.
+    bool HasVsync() const;
 
 private:
     Window() = default;

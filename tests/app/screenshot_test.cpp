@@ -1,5 +1,5 @@
-// Pictures of the real game taken by `evorun --screenshot`, checked by what they show: the art style's road in
-// the lower middle, its sky at the top, the far road melting into its fog; and the fallbacks without a display.
+// The real game in a window and in pictures taken by `evorun --screenshot`, checked by what they show: the art style's
+// road in the lower middle, its sky at the top, the far road melting into its fog; and the fallbacks without a display.
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -107,10 +107,15 @@ std::pair<float, float> AlongSegment(Rgb c, Rgb from, Rgb to) {
     return {t, Distance(c, onLine)};
 }
 
-class Screenshot : public ::testing::Test {
+class DesktopRun : public ::testing::Test {
 protected:
     /// Runs the game to take a picture; false (the test skipped) where no OpenGL context can be made at all.
     bool Take(std::vector<std::string> args, const std::filesystem::path& file) {
+        args.insert(args.begin(), {"--screenshot", file.string()});
+        return RunWithDisplay(args);
+    }
+    /// Runs the game in a window; false where no window can be had.
+    bool RunWithDisplay(const std::vector<std::string>& args) {
         if (!EvorunTest::VirtualDisplay::Export())
             std::fprintf(stderr, "no display for the screenshot: %s\n", EvorunTest::VirtualDisplay::Problem().c_str());
         std::vector<std::string> env;
@@ -120,7 +125,6 @@ protected:
         // name them; the renderer's own leaks are checked in process by the desktop module's tests.
         const char* asan = std::getenv("ASAN_OPTIONS");
         env.push_back(std::string("ASAN_OPTIONS=") + (asan && *asan ? std::string(asan) + ":" : "") + "detect_leaks=0");
-        args.insert(args.begin(), {"--screenshot", file.string()});
         _run = RunEvorun(args, _dir.Path(), env);
         if (_run.status == 3)
             return false;
@@ -136,7 +140,7 @@ protected:
     if (!Take(args, file))                                                                                             \
         GTEST_SKIP() << "no OpenGL context can be made here: " << _run.output;
 
-TEST_F(Screenshot, LevelStartShowsTheStylesRoadBelowItsSkyWithTheFarRoadInItsFog) {
+TEST_F(DesktopRun, LevelStartShowsTheStylesRoadBelowItsSkyWithTheFarRoadInItsFog) {
     const std::filesystem::path file = _dir / "start.png";
     TAKE_OR_SKIP((std::vector<std::string>{"--frames", "120"}), file);
     Picture picture(file);
@@ -173,12 +177,27 @@ TEST_F(Screenshot, LevelStartShowsTheStylesRoadBelowItsSkyWithTheFarRoadInItsFog
     EXPECT_GT(farthest, 0.5f) << "the far road does not melt into the fog";
 }
 
-TEST_F(Screenshot, TheWindowSizeGivesThePictureSize) {
+TEST_F(DesktopRun, TheWindowSizeGivesThePictureSize) {
     const std::filesystem::path file = _dir / "small.png";
     TAKE_OR_SKIP((std::vector<std::string>{"--frames", "2", "--window", "120x200"}), file);
     Picture picture(file);
     EXPECT_EQ(picture.Width(), 120);
     EXPECT_EQ(picture.Height(), 200);
+}
+
+TEST_F(DesktopRun, AWindowRunsOnRealTimeForTheSecondsAsked) {
+    if (!RunWithDisplay({"--seconds", "1", "--report", "r.json"}) ||
+        _run.output.find("running the headless game") != std::string::npos)
+        GTEST_SKIP() << "no window can be had here: " << _run.output;
+    const json report = ReadJson(_dir / "r.json");
+    const double seconds = report.at("seconds").get<double>();
+    const int frames = report.at("frames").get<int>();
+    EXPECT_GE(seconds, 1.0);
+    // The last frame may be as long as the engine allows one frame to be, not longer.
+    EXPECT_LE(seconds, 1.0 + 1.0 / 3.0 + 1e-3);
+    EXPECT_GT(frames, 0);
+    // Faster than the display can show would mean the loop is not waiting for it.
+    EXPECT_LE(frames, 75);
 }
 
 TEST(DesktopFallback, WithoutADisplayTheGameSaysSoOnceAndRunsHeadless) {
