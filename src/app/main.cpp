@@ -8,8 +8,10 @@
 #include "app/headless_runner.h"
 #include "app/run_options.h"
 #include "app/scene_check.h"
+#include "platform/frame/frame_participants.h"
 
 int main(int argc, char** argv) {
+    Frame::FrameParticipants::Install();
     std::vector<std::string> args(argv + 1, argv + argc);
     App::RunOptions options;
     try {
