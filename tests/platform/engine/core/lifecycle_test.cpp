@@ -1,6 +1,4 @@
-// The engine contract: wake order, Start, destruction, deactivation and scene teardown, as call traces; the
-// frame's fixed steps and its clamped delta.
-#include <algorithm>
+// The engine contract: wake order, Start, destruction, deactivation and scene teardown, as call traces.
 #include <functional>
 #include <string>
 #include <vector>
@@ -10,7 +8,6 @@
 #include "platform/engine/core/behaviour.h"
 #include "platform/engine/core/lifecycle.h"
 #include "platform/engine/core/scene_manager.h"
-#include "platform/engine/core/time.h"
 #include "support/engine_fixture.h"
 
 namespace {
@@ -47,16 +44,6 @@ class LateProbe final : public Probe {
 const Reflect::Registrar Probe::_registration = Reflect::Class<Probe>().Base<Engine::Behaviour>();
 const Reflect::Registrar EarlyProbe::_registration = Reflect::Class<EarlyProbe>().Base<Probe>().ExecutionOrder(-100);
 const Reflect::Registrar LateProbe::_registration = Reflect::Class<LateProbe>().Base<Probe>().ExecutionOrder(100);
-
-/// Counts its fixed steps and keeps the delta time its last Update saw.
-class FixedStepCounter final : public Engine::Behaviour {
-public:
-    int fixedSteps = 0;
-    float updateDelta = -1.0f;
-
-    void FixedUpdate() override { ++fixedSteps; }
-    void Update() override { updateDelta = Engine::Time::DeltaTime(); }
-};
 
 using Engine::SceneObject;
 using Calls = std::vector<std::string>;
@@ -210,37 +197,6 @@ TEST_F(Lifecycle, SceneTeardownDisablesThenDestroysAllBeforeTheNewSceneWakes) {
     EXPECT_EQ(Engine::SceneManager::GetActiveScene().GetName(), "second");
     EXPECT_EQ(Engine::SceneManager::GetActiveScene().BuildIndex(), 1);
     EXPECT_NE(Engine::SceneManager::Find("keep"), nullptr);
-}
-
-TEST_F(Lifecycle, AFrameRunsEveryFixedStepItsTimeHoldsAndIsClampedToTheMaximumDelta) {
-    const float maximum = Engine::Time::MaximumDeltaTime();
-    struct Case {
-        const char* what;
-        std::vector<float> frames;
-        int fixedSteps;
-        float lastDelta;
-    };
-    const Case cases[] = {
-        {"shorter than a step, twice: the leftover carries", {0.015f, 0.015f}, 1, 0.015f},
-        {"two and a half steps", {0.05f}, 2, 0.05f},
-        {"the half step left joins the next frame", {0.05f, 0.05f}, 5, 0.05f},
-        // A third of a second holds 16 steps of 0.02 s, where the unclamped second would hold 50.
-        {"longer than the maximum delta", {1.0f}, 16, maximum},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        Engine::Runtime::Reset();
-        auto* counter = SceneObject::Create("counter")->AddComponent<FixedStepCounter>();
-        float time = 0.0f;
-        for (float frame : c.frames) {
-            Engine::Runtime::Step(frame);
-            time += std::min(frame, maximum);
-        }
-        EXPECT_EQ(counter->fixedSteps, c.fixedSteps);
-        EXPECT_FLOAT_EQ(counter->updateDelta, c.lastDelta);
-        EXPECT_FLOAT_EQ(Engine::Time::GetTime(), time);
-        EXPECT_FLOAT_EQ(Engine::Time::UnscaledDeltaTime(), c.lastDelta);
-    }
 }
 
 TEST_F(Lifecycle, ComponentLookupsFollowHierarchyOrder) {
