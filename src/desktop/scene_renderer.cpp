@@ -245,8 +245,8 @@ void SceneRenderer::Collect(const RenderView& view) {
         const GpuMesh* gpu = _meshes.Get(*mesh, _frame);
         if (!gpu || gpu->indexCount == 0)
             continue;
-        const Engine::Transform* space = renderer->BoundsSpace();
-        const Matrix4x4 model = WorldMatrix(space ? *space : *renderer->GetTransform());
+        // A skinned mesh has no bone weights to bend it by: it is drawn as posed in its renderer's own space.
+        const Matrix4x4 model = WorldMatrix(*renderer->GetTransform());
         const Vector3 centre = model.MultiplyPoint(mesh->GetBounds().center);
         const float depth = Vector3::Dot(centre - view.position, view.forward);
         const bool mirrored = Determinant3(model) < 0.0f;
