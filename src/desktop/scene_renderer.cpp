@@ -32,6 +32,8 @@ constexpr Engine::Color kDefaultSunColor{0.7f, 0.67f, 0.62f, 1.0f};
 constexpr float kShadowRadius = 26.0f;
 constexpr float kShadowFocusAhead = 18.0f;
 constexpr float kShadowDepth = 160.0f;
+// The sky's gradient starts no higher than this on the screen (0 bottom, 1 top).
+constexpr float kSkyBandStartsBelow = 0.85f;
 // Unused meshes and materials are freed after this many frames.
 constexpr int kForgetAfterFrames = 300;
 
@@ -199,6 +201,7 @@ void SceneRenderer::Render(int width, int height) {
     const RenderView view = RenderView::FromScene(width, height);
     Collect(view);
     SetUpLight(view);
+    SetUpSky(view, height);
     if (_shadows)
         DrawShadowMap();
 
@@ -315,30 +318,42 @@ void SceneRenderer::DrawShadowMap() {
     glDisable(GL_POLYGON_OFFSET_FILL);
 }
 
-void SceneRenderer::DrawSky(const RenderView& view) {
-    Engine::Color top = view.background;
-    Engine::Color horizon = view.background;
+void SceneRenderer::SetUpSky(const RenderView& view, int height) {
+    _skyTop = _skyHorizon = view.background;
     if (const Engine::Material* sky = Engine::RenderSettings::GetSkybox()) {
-        top = sky->GetMainColor();
-        horizon = Engine::RenderSettings::GetFog() ? Engine::RenderSettings::GetFogColor() : top;
+        _skyTop = sky->GetMainColor();
+        _skyHorizon = Engine::RenderSettings::GetFog() ? Engine::RenderSettings::GetFogColor() : _skyTop;
     }
-    // Where the level ground plane meets the sky, on the screen.
-    float horizonHeight = 0.5f;
-    Vector3 flat(view.forward.x, 0.0f, view.forward.z);
+    // Where the level's ground plane meets the sky, on the screen.
+    float horizon = 0.5f;
+    const Vector3 flat(view.forward.x, 0.0f, view.forward.z);
     if (flat.Magnitude() > 1e-3f) {
         const Vector3 far = view.position + flat.Normalized() * (view.farClip * 0.5f);
         const Engine::Vector4 clip = view.viewProjection * Engine::Vector4(far.x, far.y, far.z, 1.0f);
         if (clip.w > 1e-4f)
-            horizonHeight = std::clamp(clip.y / clip.w * 0.5f + 0.5f, -1.0f, 2.0f);
+            horizon = clip.y / clip.w * 0.5f + 0.5f;
     } else {
-        horizonHeight = view.forward.y > 0.0f ? -1.0f : 2.0f;
+        horizon = view.forward.y > 0.0f ? 0.0f : 1.0f;
     }
+    // The gradient always leaves the top of the screen the sky's own colour, even with the horizon above it.
+    _skyFrom = std::clamp(horizon, 0.0f, kSkyBandStartsBelow);
+    _viewportHeight = static_cast<float>(std::max(height, 1));
+}
+
+void SceneRenderer::SetSkyUniforms(const GlProgram& program, const RenderView& view) const {
+    SetColor3(program.Uniform("uSkyTop"), _skyTop);
+    SetColor3(program.Uniform("uSkyHorizon"), _skyHorizon);
+    glUniform2f(program.Uniform("uSkyBand"), _skyFrom, _viewportHeight);
+    SetVector3(program.Uniform("uCameraPos"), view.position);
+    glUniform3f(program.Uniform("uFog"), Engine::RenderSettings::GetFogStartDistance(),
+                Engine::RenderSettings::GetFogEndDistance(), Engine::RenderSettings::GetFog() ? 1.0f : 0.0f);
+}
+
+void SceneRenderer::DrawSky(const RenderView& view) {
     glDisable(GL_DEPTH_TEST);
     glDepthMask(GL_FALSE);
     glUseProgram(_sky.Id());
-    SetColor3(_sky.Uniform("uSkyTop"), top);
-    SetColor3(_sky.Uniform("uSkyHorizon"), horizon);
-    glUniform1f(_sky.Uniform("uHorizon"), horizonHeight);
+    SetSkyUniforms(_sky, view);
     glBindVertexArray(_emptyVao);
     glDrawArrays(GL_TRIANGLES, 0, 3);
     ++_stats.drawCalls;
@@ -358,13 +373,9 @@ void SceneRenderer::DrawSurfaces(const RenderView& view, const std::vector<DrawI
     SetColor3(p.Uniform("uAmbientSky"), ambient);
     SetColor3(p.Uniform("uAmbientGround"), ambient * 0.6f);
     glUniform1i(p.Uniform("uShadows"), _shadows ? 1 : 0);
-    SetVector3(p.Uniform("uCameraPos"), view.position);
-    SetColor3(p.Uniform("uFogColor"), Engine::RenderSettings::GetFogColor());
-    glUniform3f(p.Uniform("uFog"), Engine::RenderSettings::GetFogStartDistance(),
-                Engine::RenderSettings::GetFogEndDistance(), Engine::RenderSettings::GetFog() ? 1.0f : 0.0f);
+    SetSkyUniforms(p, view);
     glUniform1f(p.Uniform("uTime"), Engine::Time::GetTime());
-    const Engine::Material* sky = Engine::RenderSettings::GetSkybox();
-    SetColor3(p.Uniform("uSkyColor"), sky ? sky->GetMainColor() : view.background);
+    SetColor3(p.Uniform("uSkyColor"), _skyTop);
     BindTexture(kShadow, _shadowTexture);
 
     const GLint model = p.Uniform("uModel"), normal = p.Uniform("uNormalMatrix"), color = p.Uniform("uColor"),
@@ -445,10 +456,7 @@ void SceneRenderer::DrawParticles(const RenderView& view) {
     glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), _particleVertices.data());
     glUseProgram(_particle.Id());
     SetMatrix(_particle.Uniform("uViewProjection"), view.viewProjection);
-    SetVector3(_particle.Uniform("uCameraPos"), view.position);
-    SetColor3(_particle.Uniform("uFogColor"), Engine::RenderSettings::GetFogColor());
-    glUniform3f(_particle.Uniform("uFog"), Engine::RenderSettings::GetFogStartDistance(),
-                Engine::RenderSettings::GetFogEndDistance(), Engine::RenderSettings::GetFog() ? 1.0f : 0.0f);
+    SetSkyUniforms(_particle, view);
     glDisable(GL_CULL_FACE);
     glBindVertexArray(_particleVao);
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(_particleVertices.size()));

@@ -85,6 +85,8 @@ private:
     void Collect(const RenderView& view);
     void SetUpLight(const RenderView& view);
     void DrawShadowMap();
+    void SetUpSky(const RenderView& view, int height);
+    void SetSkyUniforms(const GlProgram& program, const RenderView& view) const;
     void DrawSky(const RenderView& view);
     void DrawSurfaces(const RenderView& view, const std::vector<DrawItem>& items);
     void DrawParticles(const RenderView& view);
@@ -112,6 +114,10 @@ private:
     Engine::Vector3 _lightDir;
     Engine::Color _lightColor;
     Engine::Matrix4x4 _lightViewProjection;
+    Engine::Color _skyTop;
+    Engine::Color _skyHorizon;
+    float _skyFrom = 0.5f;
+    float _viewportHeight = 1.0f;
     int _frame = 0;
     int _samples = 4;
     bool _shadows = true;

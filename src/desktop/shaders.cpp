@@ -3,6 +3,26 @@
 #include "desktop/shaders.h"
 
 namespace Desktop::Shaders {
+namespace {
+
+// The sky's gradient on the screen, and fog that melts a surface into the sky right behind it: far things fade
+// into the horizon's colour low on the screen and into the sky's own colour high up, so no edge shows where the
+// world ends.
+#define EVORUN_SKY_AND_FOG                                                                                             \
+    "uniform vec3 uSkyTop;\n"                                                                                          \
+    "uniform vec3 uSkyHorizon;\n"                                                                                      \
+    "uniform vec2 uSkyBand; // screen height where the gradient starts (0..1), viewport height in pixels\n"            \
+    "uniform vec3 uCameraPos;\n"                                                                                       \
+    "uniform vec3 uFog; // start, end, on\n"                                                                           \
+    "vec3 SkyAt(float screenY) {\n"                                                                                    \
+    "    return mix(uSkyHorizon, uSkyTop, smoothstep(uSkyBand.x, 1.0, screenY));\n"                                    \
+    "}\n"                                                                                                              \
+    "vec3 Fogged(vec3 color, vec3 world) {\n"                                                                          \
+    "    float f = uFog.z * clamp((distance(world, uCameraPos) - uFog.x) / max(uFog.y - uFog.x, 0.001), 0.0, 1.0);\n"  \
+    "    return mix(color, SkyAt(gl_FragCoord.y / uSkyBand.y), f);\n"                                                  \
+    "}\n"
+
+} // namespace
 
 const char* const kSurfaceVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
@@ -26,7 +46,7 @@ void main() {
 }
 )";
 
-const char* const kSurfaceFragment = R"(#version 330 core
+const char* const kSurfaceFragment = "#version 330 core\n" EVORUN_SKY_AND_FOG R"(
 in vec3 vWorld;
 in vec3 vNormal;
 in vec2 vUv;
@@ -62,9 +82,6 @@ uniform vec3 uAmbientSky;
 uniform vec3 uAmbientGround;
 uniform sampler2DShadow uShadowMap;
 uniform int uShadows;
-uniform vec3 uCameraPos;
-uniform vec3 uFogColor;
-uniform vec3 uFog; // start, end, on
 
 // How much of a slot shows here: 0 everywhere at degree 0, 1 everywhere at degree 1, with a noisy edge between.
 float SlotMask(vec4 slot, vec2 flags, sampler2D noise) {
@@ -135,8 +152,7 @@ void main() {
         color = albedo.rgb * (ambient + uLightColor * diffuse * shadow) + uLightColor * specular * shadow +
                 uAmbientSky * rim + emission;
     }
-    float fog = uFog.z * clamp((distance(vWorld, uCameraPos) - uFog.x) / max(uFog.y - uFog.x, 0.001), 0.0, 1.0);
-    fragColor = vec4(mix(color, uFogColor, fog), albedo.a);
+    fragColor = vec4(Fogged(color, vWorld), albedo.a);
 }
 )";
 
@@ -154,25 +170,16 @@ void main() {}
 )";
 
 const char* const kSkyVertex = R"(#version 330 core
-out vec2 vScreen;
 void main() {
     vec2 corner = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
-    vScreen = corner;
     gl_Position = vec4(corner * 2.0 - 1.0, 1.0, 1.0);
 }
 )";
 
-const char* const kSkyFragment = R"(#version 330 core
-in vec2 vScreen;
+const char* const kSkyFragment = "#version 330 core\n" EVORUN_SKY_AND_FOG R"(
 out vec4 fragColor;
-uniform vec3 uSkyTop;
-uniform vec3 uSkyHorizon;
-uniform float uHorizon; // screen height of the horizon, 0 bottom, 1 top
 void main() {
-    // The gradient starts at the horizon but always leaves the top of the screen the sky's own colour.
-    float from = min(uHorizon, 0.85);
-    float t = smoothstep(from, 1.0, vScreen.y);
-    fragColor = vec4(mix(uSkyHorizon, uSkyTop, t), 1.0);
+    fragColor = vec4(SkyAt(gl_FragCoord.y / uSkyBand.y), 1.0);
 }
 )";
 
@@ -192,21 +199,17 @@ void main() {
 }
 )";
 
-const char* const kParticleFragment = R"(#version 330 core
+const char* const kParticleFragment = "#version 330 core\n" EVORUN_SKY_AND_FOG R"(
 in vec2 vCorner;
 in vec4 vColor;
 in vec3 vWorld;
 out vec4 fragColor;
-uniform vec3 uCameraPos;
-uniform vec3 uFogColor;
-uniform vec3 uFog;
 void main() {
     float r = length(vCorner);
     float a = vColor.a * (1.0 - smoothstep(0.55, 1.0, r));
     if (a <= 0.003)
         discard;
-    float fog = uFog.z * clamp((distance(vWorld, uCameraPos) - uFog.x) / max(uFog.y - uFog.x, 0.001), 0.0, 1.0);
-    fragColor = vec4(mix(vColor.rgb, uFogColor, fog), a);
+    fragColor = vec4(Fogged(vColor.rgb, vWorld), a);
 }
 )";
 
