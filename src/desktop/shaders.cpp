@@ -41,7 +41,8 @@ void main() {
     vWorld = world.xyz;
     vNormal = uNormalMatrix * aNormal;
     vUv = aUv;
-    vShadow = uLightViewProjection * world;
+    // Looked up a little off the surface, so that a surface never shadows itself (or a touching one) in stripes.
+    vShadow = uLightViewProjection * vec4(world.xyz + normalize(vNormal) * 0.05, 1.0);
     gl_Position = uViewProjection * world;
 }
 )";
