@@ -34,6 +34,8 @@ constexpr float kShadowFocusAhead = 18.0f;
 constexpr float kShadowDepth = 160.0f;
 // The sky's gradient starts no higher than this on the screen (0 bottom, 1 top).
 constexpr float kSkyBandStartsBelow = 0.85f;
+// Steps of depth offset that tell overlapping coplanar surfaces apart.
+constexpr int kDepthSteps = 8;
 // Unused meshes and materials are freed after this many frames.
 constexpr int kForgetAfterFrames = 300;
 
@@ -387,7 +389,12 @@ void SceneRenderer::DrawSurfaces(const RenderView& view, const std::vector<DrawI
     const GpuMaterial* boundMaterial = nullptr;
     bool mirrored = false;
     glFrontFace(GL_CW);
+    // Pieces laid end to end often overlap in one plane (road pieces along a curve); nudging each draw's depth by a
+    // step of its own lets one of them win the overlap whole instead of both showing in speckles.
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    int order = 0;
     for (const DrawItem& item : items) {
+        glPolygonOffset(0.0f, -static_cast<float>(order++ % kDepthSteps));
         if (item.mirrored != mirrored) {
             mirrored = item.mirrored;
             glFrontFace(mirrored ? GL_CCW : GL_CW);
@@ -420,6 +427,7 @@ void SceneRenderer::DrawSurfaces(const RenderView& view, const std::vector<DrawI
         glDrawElements(GL_TRIANGLES, item.mesh->indexCount, GL_UNSIGNED_INT, nullptr);
         ++_stats.drawCalls;
     }
+    glDisable(GL_POLYGON_OFFSET_FILL);
     glFrontFace(GL_CW);
 }
 
