@@ -10,6 +10,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/input_script_file.h"
+#include "app/player_progress.h"
 #include "app/scene_dump.h"
 #include "platform/ads/ad_mediation.h"
 #include "platform/analytics/analytics_service.h"
@@ -193,8 +195,21 @@ int HeadlessRunner::Run(const RunOptions& options) {
     else
         frames = static_cast<int>(std::ceil(options.seconds.value_or(3.0) / frameTime - 1e-6));
 
+    if (!options.inputFile.empty()) {
+        try {
+            InputScriptFile::Read(options.inputFile).Queue(frameTime);
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "evorun: %s: %s\n", options.inputFile.c_str(), e.what());
+            return 2;
+        }
+    }
+
     UiTextTrace trace;
-    int traceHook = Engine::Runtime::AddHook(Engine::FramePhase::AfterLateUpdate, [&] { trace.Check(); });
+    PlayerProgress playerTrace(options.tracePlayer.value_or(0));
+    int traceHook = Engine::Runtime::AddHook(Engine::FramePhase::AfterLateUpdate, [&] {
+        trace.Check();
+        playerTrace.Check();
+    });
     struct HookCleanup {
         int id;
         ~HookCleanup() { Engine::Runtime::RemoveHook(id); }
@@ -240,8 +255,11 @@ int HeadlessRunner::Run(const RunOptions& options) {
                       {"safeArea",
                        {Engine::Screen::SafeArea().x, Engine::Screen::SafeArea().y, Engine::Screen::SafeArea().width,
                         Engine::Screen::SafeArea().height}}}},
+                    {"player", PlayerProgress::Capture()},
                     {"frames", frames},
                     {"seconds", simulated}};
+        if (options.tracePlayer)
+            report["playerTrace"] = playerTrace.Trace();
         if (!WriteJson(options.reportFile, report))
             status = 1;
     }
