@@ -244,6 +244,10 @@ def player(section_refs, first_yaw):
         "components": [
             {"type": "Core::Player::Motion::PlayerMotionController", "fields": {
                 "_audioSource": {"ref": "playerAudio"},
+                "_jumpSound": {"asset": "sounds/jump.asset.json"},
+                "_landingSound": {"asset": "sounds/landing.asset.json"},
+                "_jumpFX_in": {"asset": "templates/effects/jump_in.template.json"},
+                "_jumpFX_out": {"asset": "templates/effects/jump_out.template.json"},
                 "_jumpCurve": {"keys": [[0, 0, 0.4, 0.4], [0.5, 0.1, 0, 0], [1, 0, -0.4, -0.4]]},
                 "JumpShake": []}},
             {"type": "Core::Player::Motion::SplineMotionDetector", "fields": {"Splines": section_refs}},

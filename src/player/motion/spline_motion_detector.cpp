@@ -31,10 +31,17 @@ void SplineMotionDetector::Awake() {
         _location = GetTransform()->Position();
         _rotation = GetTransform()->Rotation();
     }
-    for (std::size_t i = 0; i < Splines.size(); ++i)
-        if (!Splines[i].SplineMain)
+    for (std::size_t i = 0; i < Splines.size(); ++i) {
+        const SplineSection& section = Splines[i];
+        if (!section.SplineMain)
             Engine::Debug::LogWarning(
                 "SplineMotionDetector: section " + std::to_string(i) + " has no main spline; it is passed over", this);
+        // A spline builds its distance table on first use; building them all now keeps the run itself free of
+        // allocations.
+        for (const Spline::SplinePath* spline : {section.SplineMain.Get(), section.SplineExtra.Get()})
+            if (spline)
+                (void)spline->Length();
+    }
 }
 
 bool SplineMotionDetector::Detect() {
