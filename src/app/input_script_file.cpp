@@ -44,14 +44,14 @@ double WholeNumber(const std::string& token, int line, const char* what) {
 InputScriptFile InputScriptFile::Read(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in)
-        throw std::runtime_error("cannot read the input script " + path);
+        throw InputScriptError("cannot read the input script " + path);
     std::string text;
     text.resize(MaxFileSize + 1);
     in.read(text.data(), static_cast<std::streamsize>(text.size()));
     text.resize(static_cast<std::size_t>(in.gcount()));
     if (text.size() > MaxFileSize)
-        throw std::runtime_error("the input script " + path + " is larger than " + std::to_string(MaxFileSize) +
-                                 " bytes");
+        throw InputScriptError("the input script " + path + " is larger than " + std::to_string(MaxFileSize) +
+                               " bytes");
     return Parse(text);
 }
 

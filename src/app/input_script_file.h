@@ -16,11 +16,13 @@
 
 namespace App {
 
-/// A mistake in the script: the line it is on (1-based) and what is wrong.
+/// A mistake in the script: the line it is on (1-based) and what is wrong; line 0 when the file itself cannot
+/// be used.
 class InputScriptError : public std::runtime_error {
 public:
     InputScriptError(int line, const std::string& message)
         : std::runtime_error("line " + std::to_string(line) + ": " + message), _line(line) {}
+    explicit InputScriptError(const std::string& message) : std::runtime_error(message), _line(0) {}
     int Line() const { return _line; }
 
 private:
@@ -46,7 +48,7 @@ public:
     /// The longest script read, in bytes.
     static constexpr std::size_t MaxFileSize = 1 << 20;
 
-    /// Throws `InputScriptError` for a mistake on a line and `std::runtime_error` when the file cannot be read.
+    /// Throws `InputScriptError` for a mistake on a line or a file that cannot be read.
     static InputScriptFile Read(const std::string& path);
     static InputScriptFile Parse(const std::string& text);
 
