@@ -16,7 +16,8 @@ namespace App {
 class HeadlessSession {
 public:
     /// Null when the game cannot start; the reason is logged (printed to stderr when the log file cannot be
-    /// opened). A failed start is torn down like a finished run.
+    /// opened). A failed start is torn down like a finished run. Throws `InputScriptError` for an input script
+    /// that cannot be played; nothing has run then.
     /// With a driver (the desktop window) the driver steps the frames instead of the fixed-time loop.
     static std::unique_ptr<HeadlessSession> Open(const RunOptions& options, FrameDriver* driver = nullptr);
     /// Destroys every object and running routine, then removes the session's log sink and frame hooks.
@@ -41,6 +42,7 @@ private:
     bool LoadProject();
     void StartPlatform();
     void PlanFrames();
+    void QueueInputScript();
     void InstallFrameParticipants();
     void ConfigureSdks();
     bool LoadBootstrapScene();
