@@ -321,11 +321,9 @@ void SceneRenderer::DrawShadowMap() {
 }
 
 void SceneRenderer::SetUpSky(const RenderView& view, int height) {
-    _skyTop = _skyHorizon = view.background;
-    if (const Engine::Material* sky = Engine::RenderSettings::GetSkybox()) {
-        _skyTop = sky->GetMainColor();
-        _skyHorizon = Engine::RenderSettings::GetFog() ? Engine::RenderSettings::GetFogColor() : _skyTop;
-    }
+    const Engine::Material* sky = Engine::RenderSettings::GetSkybox();
+    _skyTop = sky ? sky->GetMainColor() : view.background;
+    _skyHorizon = Engine::RenderSettings::GetFog() ? Engine::RenderSettings::GetFogColor() : _skyTop;
     // Where the level's ground plane meets the sky, on the screen.
     float horizon = 0.5f;
     const Vector3 flat(view.forward.x, 0.0f, view.forward.z);

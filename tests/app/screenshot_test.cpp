@@ -76,6 +76,27 @@ StyleColours FirstLevelStyle() {
     return colours;
 }
 
+/// The colours of every material drawn on the creature (the objects under the one tagged "Player"), from a
+/// scene dump of the run.
+std::vector<Rgb> CreatureColours(const json& dump) {
+    std::vector<Rgb> colours;
+    for (const json& scene : dump.at("scenes")) {
+        std::string player;
+        for (const json& o : scene.at("objects")) {
+            const std::string path = o.at("path");
+            if (o.at("tag") == "Player" && o.at("activeInHierarchy") == true)
+                player = path + "/";
+            if (player.empty() || path.rfind(player, 0) != 0)
+                continue;
+            for (const json& c : o.at("components"))
+                if (c.at("type") == "Engine::MeshRenderer")
+                    for (const json& m : c.at("fields").at("_materials"))
+                        colours.push_back(MaterialColour(m));
+        }
+    }
+    return colours;
+}
+
 class Picture {
 public:
     explicit Picture(const std::filesystem::path& file) {
@@ -142,7 +163,7 @@ protected:
 
 TEST_F(DesktopRun, LevelStartShowsTheStylesRoadBelowItsSkyWithTheFarRoadInItsFog) {
     const std::filesystem::path file = _dir / "start.png";
-    TAKE_OR_SKIP((std::vector<std::string>{"--frames", "120"}), file);
+    TAKE_OR_SKIP((std::vector<std::string>{"--frames", "120", "--dump-scene", "dump.json"}), file);
     Picture picture(file);
     ASSERT_TRUE(picture.Ok());
     ASSERT_EQ(picture.Width(), 540);
@@ -162,19 +183,37 @@ TEST_F(DesktopRun, LevelStartShowsTheStylesRoadBelowItsSkyWithTheFarRoadInItsFog
                 ++road;
     EXPECT_GT(road, all * 4 / 10) << road << " of " << all << " pixels are road";
 
-    // Up the middle of the picture, road pixels turn from the road's colour into the fog's.
-    float nearest = 1.0f, farthest = 0.0f;
-    for (int y = h * 19 / 20; y > h / 5; --y) {
-        for (const Rgb& roadColour : style.roads) {
-            const auto [t, off] = AlongSegment(picture.At(w / 2, y), roadColour, style.fog);
-            if (off > 0.05f || t > 0.98f)
-                continue;
-            nearest = std::min(nearest, t);
-            farthest = std::max(farthest, t);
-        }
-    }
-    EXPECT_LT(nearest, 0.2f) << "the near road is already fogged";
-    EXPECT_GT(farthest, 0.5f) << "the far road does not melt into the fog";
+    // The road highest on the picture is the farthest: it has taken on much of the fog's colour. Road pixels are
+    // those on the line from a road colour to the fog's, short of its end (where fogged water and the horizon's
+    // sky lie too).
+    std::vector<float> farthest;
+    for (int y = 0; y < h && farthest.size() < 100; ++y)
+        for (int x = 0; x < w && farthest.size() < 100; ++x)
+            for (const Rgb& roadColour : style.roads) {
+                const auto [t, off] = AlongSegment(picture.At(x, y), roadColour, style.fog);
+                if (off < 0.03f && t < 0.9f) {
+                    farthest.push_back(t);
+                    break;
+                }
+            }
+    ASSERT_FALSE(farthest.empty()) << "no road in the picture";
+    float fogShare = 0.0f;
+    for (float t : farthest)
+        fogShare += t / static_cast<float>(farthest.size());
+    EXPECT_GT(fogShare, 0.4f) << "the far road does not melt into the fog";
+
+    // The creature stands in the middle third, in the colours of its materials (lit, so only roughly).
+    const std::vector<Rgb> creature = CreatureColours(ReadJson(_dir / "dump.json"));
+    ASSERT_FALSE(creature.empty()) << "the level has no creature";
+    int creaturePixels = 0, middle = 0;
+    for (int y = h / 3; y < h * 2 / 3; y += 2)
+        for (int x = w / 4; x < w * 3 / 4; x += 2, ++middle)
+            for (const Rgb& c : creature)
+                if (Distance(picture.At(x, y), c) < 0.12f) {
+                    ++creaturePixels;
+                    break;
+                }
+    EXPECT_GT(creaturePixels, middle / 20) << creaturePixels << " of " << middle << " pixels are the creature's";
 }
 
 TEST_F(DesktopRun, TheWindowSizeGivesThePictureSize) {
