@@ -9,6 +9,8 @@
 #include "desktop/png_file.h"
 #include "desktop/scene_renderer.h"
 #include "desktop/window.h"
+#include "platform/camera/camera_brain.h"
+#include "platform/camera/virtual_camera.h"
 #include "platform/engine/camera/camera.h"
 #include "platform/engine/core/scene_object.h"
 #include "platform/engine/core/transform.h"
@@ -150,6 +152,22 @@ TEST_F(SceneRendererTest, TheCameraPutsObjectsWhereItsOwnConversionsSay) {
     const Vector3 screen = camera->WorldToScreenPoint(spot);
     EXPECT_COLOR_NEAR(At(screen.x, screen.y), Color::Red(), 0.05f);
     EXPECT_GT(Distance(At(kSize - screen.x, screen.y), Color::Red()), 0.3f);
+}
+
+TEST_F(SceneRendererTest, TheCameraBrainsPoseAndFieldOfViewAreWhatIsSeen) {
+    Camera* camera = MakeCamera({0, 0, -20}, {0, 0, -21}); // looking away until the brain takes over
+    camera->SetFieldOfView(60.0f);
+    camera->GetSceneObject()->AddComponent<CameraRig::CameraBrain>()->SetDefaultBlendTime(0.0f);
+    SceneObject* rig = SceneObject::Create("Virtual Camera");
+    rig->GetTransform()->SetPosition({0, 0, -5});
+    auto* live = rig->AddComponent<CameraRig::VirtualCamera>();
+    live->SetFieldOfView(20.0f);
+    MakeShape(PrimitiveType::Sphere, {0, 0, 0}, {1, 1, 1}, MakeMaterial("Unlit/Color", Color::Red()));
+    Step();
+    Draw();
+    // A 1-unit sphere 5 units away spans about 0.6 of a 20° view's height, a fifth of a 60° one's.
+    EXPECT_COLOR_NEAR(Centre(), Color::Red(), 0.05f);
+    EXPECT_COLOR_NEAR(At(kSize / 2, kSize * 0.72f), Color::Red(), 0.05f);
 }
 
 TEST_F(SceneRendererTest, SunlightShadesFacesAndCastsShadows) {
