@@ -14,6 +14,7 @@
 #include "platform/ads/ad_mediation.h"
 #include "platform/analytics/analytics_service.h"
 #include "platform/engine/application/application.h"
+#include "platform/engine/core/callback_guard.h"
 #include "platform/engine/core/debug.h"
 #include "platform/engine/core/random.h"
 #include "platform/engine/core/runtime.h"
@@ -185,6 +186,7 @@ int HeadlessRunner::Run(const RunOptions& options) {
         return true;
     });
     Engine::Debug::ResetCounts();
+    Engine::CallbackGuard::ResetCount();
 
     const float frameTime = options.frameTime.value_or(Engine::ProjectSettings::Current().FrameTime());
     int frames = 0;
@@ -231,6 +233,7 @@ int HeadlessRunner::Run(const RunOptions& options) {
                      {{"Info", Engine::Debug::Count(Engine::LogLevel::Info)},
                       {"Warning", Engine::Debug::Count(Engine::LogLevel::Warning)},
                       {"Error", Engine::Debug::Count(Engine::LogLevel::Error)}}},
+                    {"exceptions", Engine::CallbackGuard::Count()},
                     {"analytics", AnalyticsJson()},
                     {"haptics", HapticsJson()},
                     {"ads", AdsJson()},

@@ -9,8 +9,9 @@
 #include "app/run_options.h"
 #include "app/scene_check.h"
 
-int main(int argc, char** argv) {
-    std::vector<std::string> args(argv + 1, argv + argc);
+namespace {
+
+int Run(const std::vector<std::string>& args) {
     App::RunOptions options;
     try {
         options = App::RunOptions::Parse(args);
@@ -27,4 +28,19 @@ int main(int argc, char** argv) {
     if (!options.headless)
         std::fputs("evorun: no desktop build yet; running the headless game\n", stderr);
     return App::HeadlessRunner::Run(options);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    // The engine reports what component callbacks throw and goes on; anything that still arrives here is fatal
+    // (the start-up itself failed): one line and a failure status, never an abort.
+    try {
+        return Run(std::vector<std::string>(argv + 1, argv + argc));
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "evorun: fatal error: %s\n", e.what());
+    } catch (...) {
+        std::fputs("evorun: fatal error: an unknown exception\n", stderr);
+    }
+    return 1;
 }

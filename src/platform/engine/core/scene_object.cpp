@@ -2,6 +2,7 @@
 #include "platform/engine/core/scene_object.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "platform/engine/core/debug.h"
 #include "platform/engine/core/lifecycle.h"
@@ -168,6 +169,25 @@ std::string SceneObject::Path() const {
     return parent ? parent->Path() + "/" + GetName() : GetName();
 }
 
+void SceneObject::DestroyChildrenCreatedDuringTeardown(const std::vector<SceneObject*>& subtree) {
+    std::size_t now = 0;
+    VisitHierarchy(true, [&](const SceneObject*) {
+        ++now;
+        return true;
+    });
+    if (now == subtree.size())
+        return;
+    // A destroy call made a child under a dying object: it goes with it, through its own teardown.
+    std::unordered_set<const SceneObject*> known(subtree.begin(), subtree.end());
+    std::vector<SceneObject*> late;
+    for (SceneObject* o : subtree)
+        for (Transform* child : o->_transform->Children())
+            if (!known.contains(child->GetSceneObject()))
+                late.push_back(child->GetSceneObject());
+    for (SceneObject* o : late)
+        ObjectStore::Instance().DestroyNow(o);
+}
+
 void SceneObject::TearDown() {
     if (!_transform)
         return;
@@ -189,6 +209,7 @@ void SceneObject::TearDown() {
             }
         }
     }
+    DestroyChildrenCreatedDuringTeardown(subtree);
     if (_transform) {
         _transform->DetachFromParentList();
         _transform->_parent = nullptr;

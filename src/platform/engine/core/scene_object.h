@@ -119,6 +119,7 @@ private:
     static const Reflect::Registrar _registration;
 
     void TearDown() override;
+    void DestroyChildrenCreatedDuringTeardown(const std::vector<SceneObject*>& subtree);
     void RemoveComponent(Component* component);
     void UpdateActiveInHierarchy(bool parentActive);
     void AttachTransform(std::unique_ptr<Transform> transform, SceneObject* parent);

@@ -337,9 +337,9 @@ void Dispatch(World& w, const TriggerEvent& e) {
             if (!behaviour || behaviour->IsDestroying() || !live || live != other)
                 continue;
             if (e.enter)
-                behaviour->OnTriggerEnter(other);
+                behaviour->RunCallback("OnTriggerEnter", [&] { behaviour->OnTriggerEnter(other); });
             else
-                behaviour->OnTriggerExit(other);
+                behaviour->RunCallback("OnTriggerExit", [&] { behaviour->OnTriggerExit(other); });
         }
     };
     send(a, b);
