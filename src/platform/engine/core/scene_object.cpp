@@ -93,6 +93,13 @@ Component* SceneObject::AddComponent(std::unique_ptr<Component> component) {
         Debug::LogError("Can't add a second transform to " + GetName());
         return nullptr;
     }
+    if (const Component* existing = OnePerObjectConflict(component->GetType())) {
+        Debug::LogError("Can't add " + component->GetType().FullName() + " to " + GetName() + ": only one " +
+                            component->GetType().OnePerObjectType()->FullName() +
+                            " is allowed per object and it already has " + existing->GetType().FullName(),
+                        this);
+        return nullptr;
+    }
     Component* c = component.get();
     Object::Adopt(std::move(component));
     c->_sceneObject = this;
@@ -101,6 +108,16 @@ Component* SceneObject::AddComponent(std::unique_ptr<Component> component) {
     if (_activeInHierarchy)
         Lifecycle::ComponentAdded(c);
     return c;
+}
+
+const Component* SceneObject::OnePerObjectConflict(const Reflect::Type& type) const {
+    const Reflect::Type* single = type.OnePerObjectType();
+    if (!single)
+        return nullptr;
+    for (const Component* c : _components)
+        if (single->IsInstance(c))
+            return c;
+    return nullptr;
 }
 
 Component* SceneObject::AddComponent(const Reflect::Type& type) {

@@ -59,6 +59,11 @@ private:
     static const Reflect::Registrar _registration;
 };
 
+/// Registered as one per object.
+class Single final : public Engine::Behaviour {
+    static const Reflect::Registrar _registration;
+};
+
 class ResourceTestBase : public TestSupport::EngineTest {
 protected:
     void SetUp() override {
