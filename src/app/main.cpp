@@ -1,13 +1,16 @@
 // The game's entry point: parses the command line and runs the game (headless until the desktop build exists).
 #include <cstdio>
+#include <exception>
 #include <iostream>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "app/headless_runner.h"
+#include "app/resource_locator.h"
 #include "app/run_options.h"
 #include "app/scene_check.h"
+#include "platform/frame/frame_participants.h"
 
 namespace {
 
@@ -23,6 +26,12 @@ int Run(const std::vector<std::string>& args) {
         std::fputs(App::RunOptions::HelpText().c_str(), stdout);
         return 0;
     }
+    try {
+        options.resourcesDir = options.ResourcesFolder();
+    } catch (const App::ResourcesNotFound& e) {
+        std::fprintf(stderr, "evorun: %s\n", e.what());
+        return 2;
+    }
     if (!options.checkSceneFile.empty())
         return App::CheckSceneFile(options.checkSceneFile, options.ResourcesFolder(), std::cout, std::cerr);
     if (!options.headless)
@@ -36,6 +45,7 @@ int main(int argc, char** argv) {
     // The engine reports what component callbacks throw and goes on; anything that still arrives here is fatal
     // (the start-up itself failed): one line and a failure status, never an abort.
     try {
+        Frame::FrameParticipants::Install();
         return Run(std::vector<std::string>(argv + 1, argv + argc));
     } catch (const std::exception& e) {
         std::fprintf(stderr, "evorun: fatal error: %s\n", e.what());
