@@ -1,5 +1,6 @@
 // Colliders, rigid bodies, trigger messages and overlap queries.
 #include <array>
+#include <stdexcept>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -28,6 +29,11 @@ public:
     void OnTriggerExit(Collider* other) override {
         trace->Add(GetSceneObject()->GetName() + " exit " + other->GetSceneObject()->GetName());
     }
+};
+
+class ThrowingReceiver : public Behaviour {
+public:
+    void OnTriggerEnter(Collider*) override { throw std::runtime_error("boom"); }
 };
 
 class Pusher : public Behaviour {
@@ -88,6 +94,20 @@ TEST_F(PhysicsTest, KinematicBodyEntersAndLeavesTriggerOncePerOverlap) {
     Steps(1);
     EXPECT_EQ(_trace.Entries(), (std::vector<std::string>{"Gate exit Player", "Player exit Gate"}));
     (void)gate;
+}
+
+TEST_F(PhysicsTest, AThrowingTriggerMessageIsReportedAndTheOtherReceiversStillGetTheirs) {
+    SceneObject* gate = SceneObject::Create("Gate");
+    gate->AddComponent<BoxCollider>()->SetIsTrigger(true);
+    gate->AddComponent<ThrowingReceiver>();
+    gate->AddComponent<TriggerRecorder>();
+    SceneObject* player = Box("Player", {0, 0, 0}, false);
+    Kinematic(player);
+    Steps(1);
+    EXPECT_EQ(_trace.Entries().size(), 2u) << "the recorder beside the thrower and the other side";
+    auto errors = log.Messages(Engine::LogLevel::Error);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0].rfind("Unhandled exception in OnTriggerEnter of Gate (", 0), 0u) << errors[0];
 }
 
 TEST_F(PhysicsTest, NoMessagesWithoutARigidBody) {
