@@ -1,4 +1,4 @@
-// Drawing a frame of the first level at 540×960 on Mesa's software renderer: mean and 99th-percentile time of
+// Drawing a frame of the first level mid-run at 540×960 on Mesa's software renderer: mean and 99th-percentile time of
 // the renderer's work (finished on the GPU side too), and the heap allocations a frame makes once warm.
 #include <algorithm>
 #include <cstdio>
@@ -16,6 +16,7 @@
 #include "platform/engine/core/debug.h"
 #include "platform/engine/core/runtime.h"
 #include "platform/engine/core/scene_manager.h"
+#include "platform/engine/input/input_script.h"
 #include "platform/engine/resources/file_scene_source.h"
 #include "platform/engine/resources/project_settings.h"
 #include "platform/engine/resources/resources.h"
@@ -56,7 +57,13 @@ void LevelFrameRender(benchmark::State& state) {
     Engine::ProjectSettings::LoadFromResources();
     Engine::SceneManager::SetSource(std::make_shared<Engine::FileSceneSource>());
     Engine::SceneManager::LoadSceneImmediate(0);
-    Engine::Runtime::StepFrames(240, FrameTime);
+    Engine::Runtime::StepFrames(150, FrameTime);
+    // Press the play button and steer a little: the creature is two seconds into its run, mid-level.
+    Engine::InputScript::Press({Width / 2.0f, Height * 0.4f});
+    Engine::InputScript::MoveTo({Width * 0.65f, Height * 0.4f}, 40);
+    Engine::InputScript::MoveTo({Width * 0.45f, Height * 0.4f}, 60);
+    Engine::InputScript::Release();
+    Engine::Runtime::StepFrames(120, FrameTime);
     for (int i = 0; i < 10; ++i)
         renderer->Render(Width, Height);
     glFinish();
