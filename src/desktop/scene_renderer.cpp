@@ -85,6 +85,37 @@ void BindTexture(int unit, GLuint texture) {
     glBindTexture(GL_TEXTURE_2D, texture);
 }
 
+/// The six planes of what a view-projection matrix shows; a plane's xyz points inwards.
+struct Frustum {
+    Engine::Vector4 planes[6];
+
+    explicit Frustum(const Matrix4x4& m) {
+        const Engine::Vector4 r0 = m.GetRow(0), r1 = m.GetRow(1), r2 = m.GetRow(2), r3 = m.GetRow(3);
+        const Engine::Vector4 rows[3] = {r0, r1, r2};
+        for (int i = 0; i < 3; ++i) {
+            planes[i * 2] = r3 + rows[i];
+            planes[i * 2 + 1] = r3 - rows[i];
+        }
+    }
+    /// Whether any of a sphere may show.
+    bool Touches(Vector3 centre, float radius) const {
+        for (const Engine::Vector4& p : planes) {
+            const float length = std::sqrt(p.x * p.x + p.y * p.y + p.z * p.z);
+            if (p.x * centre.x + p.y * centre.y + p.z * centre.z + p.w < -radius * length)
+                return false;
+        }
+        return true;
+    }
+};
+
+/// The largest stretch a matrix gives a length: how much a bounding sphere grows under it.
+float LargestScale(const Matrix4x4& m) {
+    float largest = 0.0f;
+    for (int column = 0; column < 3; ++column)
+        largest = std::max(largest, Vector3(m(0, column), m(1, column), m(2, column)).Magnitude());
+    return largest;
+}
+
 // Texture units of the surface program.
 enum Unit {
     kMain = 0,
@@ -201,8 +232,8 @@ void SceneRenderer::Render(int width, int height) {
     ++_frame;
     _stats = {};
     const RenderView view = RenderView::FromScene(width, height);
-    Collect(view);
     SetUpLight(view);
+    Collect(view);
     SetUpSky(view, height);
     if (_shadows)
         DrawShadowMap();
@@ -243,6 +274,7 @@ void SceneRenderer::Render(int width, int height) {
 void SceneRenderer::Collect(const RenderView& view) {
     _opaque.clear();
     _transparent.clear();
+    const Frustum seen(view.viewProjection), lit(_lightViewProjection);
     for (Engine::Renderer* renderer : Engine::Renderer::AllRenderers()) {
         Engine::Mesh* mesh = renderer->DrawnMesh();
         if (!mesh)
@@ -253,6 +285,11 @@ void SceneRenderer::Collect(const RenderView& view) {
         // A skinned mesh has no bone weights to bend it by: it is drawn as posed in its renderer's own space.
         const Matrix4x4 model = WorldMatrix(*renderer->GetTransform());
         const Vector3 centre = model.MultiplyPoint(mesh->GetBounds().center);
+        const float radius = mesh->GetBounds().extents.Magnitude() * LargestScale(model);
+        // What the camera cannot see is still drawn into the shadow map where it may cast a shadow into view.
+        const bool inView = seen.Touches(centre, radius);
+        if (!inView && !(_shadows && lit.Touches(centre, radius)))
+            continue;
         const float depth = Vector3::Dot(centre - view.position, view.forward);
         const bool mirrored = Determinant3(model) < 0.0f;
         // A mesh of one part drawn with several materials is drawn once per material, each over the last.
@@ -261,7 +298,10 @@ void SceneRenderer::Collect(const RenderView& view) {
             if (!material)
                 continue;
             const GpuMaterial& m = _materials.Get(*material, _textures, _frame);
-            (m.transparent ? _transparent : _opaque).push_back({gpu, &m, model, depth, mirrored});
+            if (!m.transparent)
+                _opaque.push_back({gpu, &m, model, depth, mirrored, inView});
+            else if (inView)
+                _transparent.push_back({gpu, &m, model, depth, mirrored, inView});
         }
     }
 }
@@ -392,6 +432,8 @@ void SceneRenderer::DrawSurfaces(const RenderView& view, const std::vector<DrawI
     glEnable(GL_POLYGON_OFFSET_FILL);
     int order = 0;
     for (const DrawItem& item : items) {
+        if (!item.inView)
+            continue;
         glPolygonOffset(0.0f, -static_cast<float>(order++ % kDepthSteps));
         if (item.mirrored != mirrored) {
             mirrored = item.mirrored;

@@ -75,6 +75,8 @@ private:
         /// Distance along the view, for the back-to-front order of the transparent ones.
         float depth;
         bool mirrored;
+        /// False for what only the sun sees: drawn into the shadow map alone.
+        bool inView;
     };
     struct ParticleVertex {
         float x, y, z;

@@ -286,6 +286,19 @@ TEST_F(SceneRendererTest, MeshesAndMaterialsAreUploadedOnlyWhenTheyChange) {
     EXPECT_EQ(_renderer->Meshes().Uploads(), uploads + 2);
 }
 
+TEST_F(SceneRendererTest, WhatNeitherTheCameraNorTheSunSeesIsNotDrawn) {
+    MakeCamera({0, 0, -5}, {0, 0, 0});
+    Material* paint = MakeMaterial("Environment/Lit", Color::Red());
+    MakeShape(PrimitiveType::Cube, {0, 0, 0}, {1, 1, 1}, paint);
+    Draw();
+    const int oneCube = _renderer->Stats().drawCalls;               // the sky, the cube's shadow and the cube
+    MakeShape(PrimitiveType::Cube, {0, 0, -300}, {1, 1, 1}, paint); // far behind the camera
+    MakeShape(PrimitiveType::Cube, {0, 0, 8}, {1, 1, 1}, paint);    // in sight
+    Draw();
+    EXPECT_EQ(oneCube, 3);
+    EXPECT_EQ(_renderer->Stats().drawCalls, oneCube + 2);
+}
+
 TEST_F(SceneRendererTest, AWarmFrameMakesNoHeapAllocation) {
     MakeSun({50, -30, 0});
     MakeCamera({0, 3, -6}, {0, 0, 0});
