@@ -32,6 +32,7 @@ uniform mat4 uModel;
 uniform mat3 uNormalMatrix;
 uniform mat4 uViewProjection;
 uniform mat4 uLightViewProjection;
+uniform vec3 uLightDir;
 out vec3 vWorld;
 out vec3 vNormal;
 out vec2 vUv;
@@ -41,8 +42,11 @@ void main() {
     vWorld = world.xyz;
     vNormal = uNormalMatrix * aNormal;
     vUv = aUv;
-    // Looked up a little off the surface, so that a surface never shadows itself (or a touching one) in stripes.
-    vShadow = uLightViewProjection * vec4(world.xyz + normalize(vNormal) * 0.05, 1.0);
+    // Looked up a little off the surface, so that a surface never shadows itself (or a touching one) in stripes;
+    // further off where the sun grazes it.
+    vec3 n = normalize(vNormal);
+    float offset = 0.04 + 0.12 * (1.0 - abs(dot(n, uLightDir)));
+    vShadow = uLightViewProjection * vec4(world.xyz + n * offset, 1.0);
     gl_Position = uViewProjection * world;
 }
 )";
