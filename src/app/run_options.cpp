@@ -208,7 +208,7 @@ std::string RunOptions::HelpText() {
            "                         ../share/evorun/resources beside the program)\n"
            "  --seed N               seed of the random numbers\n"
            "  --frames N             run N frames (in a window: until it is closed unless given)\n"
-           "  --seconds S            run S simulated seconds (headless default 3)\n"
+           "  --seconds S            run S seconds: simulated headless (default 3), real time in a window\n"
            "  --frame-time S         seconds per frame (default from project.json, 1/60)\n"
            "  --pref KEY=i:V|f:V|s:V\n"
            "                         set a setting before the first frame (repeatable)\n"
