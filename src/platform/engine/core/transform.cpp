@@ -87,6 +87,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     bool wasActive = owner->ActiveInHierarchy();
     DetachFromParentList();
     _parent = parent;
+    ++_hierarchyVersion;
     if (parent) {
         parent->_children.push_back(this);
         owner->_scene = parent->GetSceneObject()->_scene;

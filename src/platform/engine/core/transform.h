@@ -1,6 +1,7 @@
 // Position, rotation and scale of a scene object, and its place in the hierarchy.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "platform/engine/core/component.h"
@@ -48,6 +49,8 @@ public:
     int ChildCount() const { return static_cast<int>(_children.size()); }
     Transform* GetChild(int index) const { return _children.at(static_cast<std::size_t>(index)); }
     const std::vector<Transform*>& Children() const { return _children; }
+    /// Changes every time any transform changes parent: caches of what lies above a transform compare it.
+    static std::uint64_t HierarchyVersion() { return _hierarchyVersion; }
     /// A descendant by a slash-separated path of names ("Panel/Button"); null when missing.
     Transform* Find(std::string_view path) const;
 
@@ -73,6 +76,8 @@ private:
     static const Reflect::Registrar _registration;
 
     void DetachFromParentList();
+
+    static inline std::uint64_t _hierarchyVersion = 1;
 
     Vector3 _localPosition;
     Quaternion _localRotation;
