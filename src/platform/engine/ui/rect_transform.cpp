@@ -85,7 +85,8 @@ void RectTransform::SetSizeDelta(Vector2 v) {
 
 Vector2 RectTransform::AnchoredPosition() const {
     Refresh();
-    if (_hasLastReference) {
+    // A canvas root is placed by the screen alone; its anchored position is whatever was last set.
+    if (_hasLastReference && !_canvasRoot) {
         const Vector3 local = LocalPosition();
         // Kept in step for copies and data dumps, which read the field.
         const_cast<RectTransform*>(this)->_anchoredPosition = Vector2(local.x, local.y) - _lastReference;
