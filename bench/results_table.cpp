@@ -8,6 +8,7 @@
 #include <fstream>
 #include <iostream>
 #include <map>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -27,7 +28,12 @@ std::map<std::string, json> Load(const std::filesystem::path& folder) {
         if (entry.path().extension() != ".json")
             continue;
         std::ifstream in(entry.path());
-        json doc = json::parse(in, nullptr, false);
+        std::stringstream text;
+        text << in.rdbuf();
+        // Spreads of counters that are always zero come out as nan, which JSON has no word for.
+        const std::string cleaned =
+            std::regex_replace(text.str(), std::regex(R"(:\s*-?(nan|inf|infinity)\b)", std::regex::icase), ": null");
+        json doc = json::parse(cleaned, nullptr, false);
         if (doc.is_discarded() || !doc.contains("benchmarks"))
             continue;
         for (const json& b : doc["benchmarks"]) {
@@ -46,7 +52,10 @@ struct Figures {
     /// Seconds per iteration (field "time") or a counter; NaN when the run is missing.
     double Get(const std::string& run, const std::string& field) const {
         auto it = runs.find(run);
+        // A run with a fixed iteration count is named "Name/iterations:N".
         if (it == runs.end())
+            it = runs.lower_bound(run + "/");
+        if (it == runs.end() || (it->first.rfind(run + "/", 0) != 0 && it->first != run))
             return std::nan("");
         const json& b = it->second;
         if (field == "time") {
@@ -54,7 +63,7 @@ struct Figures {
             const double scale = unit == "s" ? 1.0 : unit == "ms" ? 1e-3 : unit == "us" ? 1e-6 : 1e-9;
             return b.value("real_time", std::nan("")) * scale;
         }
-        return b.contains(field) ? b[field].get<double>() : std::nan("");
+        return b.contains(field) && b[field].is_number() ? b[field].get<double>() : std::nan("");
     }
 };
 
@@ -193,10 +202,11 @@ int main(int argc, char** argv) {
     row("Full level frame with the autoplay bot (logic + physics)", "not measured", "empty frame", "—",
         "≥ 1 000× real time once the bot exists");
 
-    md << "\nBefore these figures were kept here, the same steady-frame and injection programs measured, on the same "
-          "loaded machine, 13.7 µs per steady game frame and 259 ns per injected component (86 ns per parameter).\n"
-          "The full level frame needs the autoplay bot playing a shipped level; it is not written yet, so that row "
-          "stays empty.\n";
+    md << "\nBefore the layout, type-identity and tween changes (commit e7ab23c), the same steady-frame and "
+          "injection programs measured, on this machine under a similar load, 13.7 µs per steady game frame and "
+          "259 ns per injected component (86 ns per parameter).\n"
+          "The full level frame needs the autoplay bot playing a shipped level; the bot is not written yet, so that "
+          "row stays empty.\n";
 
     md << "\n## Every figure of the run\n\n| Benchmark | Time | Counters |\n|---|---|---|\n";
     for (const auto& [name, b] : f.runs) {
