@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "allocation_counter.h"
+#include "frame_bench_main.h"
 #include "platform/engine/core/behaviour.h"
 #include "platform/engine/core/debug.h"
 #include "platform/engine/core/runtime.h"
@@ -178,4 +179,4 @@ BENCHMARK(DynamicCastOfTen);
 
 } // namespace
 
-BENCHMARK_MAIN();
+EVORUN_FRAME_BENCHMARK_MAIN()

@@ -7,6 +7,7 @@
 #include <tweeny/tweeny.h>
 
 #include "allocation_counter.h"
+#include "frame_bench_main.h"
 #include "platform/engine/core/runtime.h"
 #include "platform/engine/core/scene_object.h"
 #include "platform/engine/core/transform.h"
@@ -196,4 +197,4 @@ BENCHMARK(TweenyThreeFloats)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+EVORUN_FRAME_BENCHMARK_MAIN()
