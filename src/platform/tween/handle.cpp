@@ -37,7 +37,7 @@ Handle& Handle::SetLoops(int loops, LoopType type) {
 Handle& Handle::SetDelay(float seconds) {
     if (Slot* s = Find(); s && !s->delayDone) {
         s->cold->delay = std::max(0.0f, seconds);
-        s->delayLeft = s->cold->delay;
+        s->cold->delayLeft = s->cold->delay;
     }
     return *this;
 }

@@ -327,11 +327,11 @@ void TweenManager::Advance(std::uint32_t index, float delta) {
         return;
     }
     if (!s.delayDone) {
-        s.delayLeft -= delta;
-        if (s.delayLeft > 0.0f)
+        s.cold->delayLeft -= delta;
+        if (s.cold->delayLeft > 0.0f)
             return;
-        delta = -s.delayLeft;
-        s.delayLeft = 0.0f;
+        delta = -s.cold->delayLeft;
+        s.cold->delayLeft = 0.0f;
         s.delayDone = true;
     }
     if (!s.started)
@@ -531,7 +531,7 @@ void TweenManager::Rewind(std::uint32_t index) {
     s.passPos = 0.0f;
     s.passFresh = true;
     s.delayDone = false;
-    s.delayLeft = s.cold->delay;
+    s.cold->delayLeft = s.cold->delay;
     s.playing = false;
 }
 
@@ -548,7 +548,7 @@ bool TweenManager::Insert(std::uint32_t sequence, std::uint32_t child, float atT
     c.parent = sequence;
     c.cold->start = std::max(0.0f, atTime) + c.cold->delay;
     c.cold->delay = 0.0f;
-    c.delayLeft = 0.0f;
+    c.cold->delayLeft = 0.0f;
     c.delayDone = true;
     c.playing = true;
     std::uint32_t after = q.cold->lastChild;

@@ -13,11 +13,11 @@
 namespace Tween {
 
 /// Restart jumps back to the start at every loop; Yoyo plays every other loop backwards.
-enum class LoopType { Restart, Yoyo };
+enum class LoopType : std::uint8_t { Restart, Yoyo };
 
 /// Fast takes the shortest way to the target rotation; FastBeyond360 turns through the Euler difference, so a
 /// target of 720 degrees makes two full turns.
-enum class RotateMode { Fast, FastBeyond360 };
+enum class RotateMode : std::uint8_t { Fast, FastBeyond360 };
 
 /// Bytes a getter, setter or callback may capture. Callables live in fixed buffers inside the pooled slots
 /// rather than in Engine::Delegate (whose std::function may allocate, and whose identity tweens never need),
@@ -42,10 +42,10 @@ struct SlotState {
     std::uint32_t generation = 1;
     /// The sequence this tween is nested in.
     std::uint32_t parent = NoSlot;
+    Ease ease = DefaultEase;
     SlotKind kind = SlotKind::Free;
     ValueKind valueKind = ValueKind::Floats;
     LoopType loopType = LoopType::Restart;
-    Ease ease = DefaultEase;
     std::uint8_t dims = 0;
     bool alive = false;
     bool playing = false;
@@ -61,7 +61,6 @@ struct SlotState {
 
     /// Seconds of one loop.
     float duration = 0.0f;
-    float delayLeft = 0.0f;
     /// Seconds into the current loop, counted in the loop's own direction.
     float passPos = 0.0f;
     /// -1 loops forever.
@@ -84,6 +83,8 @@ struct SlotColdState {
     bool relative = false;
     bool fadeOut = true;
     float delay = 0.0f;
+    /// Read only until the delay is done.
+    float delayLeft = 0.0f;
     /// The target (or the change when relative) as given.
     float end[4] = {};
     Engine::Quaternion fromRotation;
@@ -117,10 +118,12 @@ struct SlotCold : SlotColdState {
     Action onUpdate;
 };
 
-/// One tween, sequence or sequence callback: the hot part (state and setter) in one array, two cache lines
-/// apart from one another, the cold part in another. Slots live in fixed chunks, so their addresses never
-/// change; a slot is reused only after the frame step has reclaimed it, never while one of its callables may run.
+/// One tween, sequence or sequence callback: the hot part (state and setter) in one array, the cold part in
+/// another. A step of a value tween reads the state, the setter's invoker and the first bytes of its capture:
+/// the first two cache lines of the slot. Slots live in fixed chunks, so their addresses never change; a slot
+/// is reused only after the frame step has reclaimed it, never while one of its callables may run.
 struct alignas(64) Slot : SlotState {
+    static_assert(sizeof(SlotState) == 96, "the state, the setter's invoker and a small capture fill two lines");
     Writer set;
     /// Its cold part, fixed for the life of the pool.
     SlotCold* cold = nullptr;

@@ -160,7 +160,7 @@ public:
     static Handle DelayedCall(float delay, F callback, bool unscaled = false) {
         std::uint32_t index = Make(SlotKind::Callback, 0, 0.0f, nullptr);
         Slot& s = TweenManager::Get().At(index);
-        s.cold->delay = s.delayLeft = delay > 0.0f ? delay : 0.0f;
+        s.cold->delay = s.cold->delayLeft = delay > 0.0f ? delay : 0.0f;
         s.unscaled = unscaled;
         s.cold->onComplete.Assign(std::move(callback));
         return Handle::Of(index);
