@@ -87,7 +87,8 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     bool wasActive = owner->ActiveInHierarchy();
     DetachFromParentList();
     _parent = parent;
-    ++_hierarchyVersion;
+    if (SubtreeTracksParents())
+        ++_hierarchyVersion;
     if (parent) {
         parent->_children.push_back(this);
         owner->_scene = parent->GetSceneObject()->_scene;
@@ -108,6 +109,15 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         else
             Lifecycle::Deactivated(owner);
     }
+}
+
+bool Transform::SubtreeTracksParents() const {
+    if (TracksParents())
+        return true;
+    for (const Transform* child : _children)
+        if (child->SubtreeTracksParents())
+            return true;
+    return false;
 }
 
 Transform* Transform::Root() {

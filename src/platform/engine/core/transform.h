@@ -49,7 +49,8 @@ public:
     int ChildCount() const { return static_cast<int>(_children.size()); }
     Transform* GetChild(int index) const { return _children.at(static_cast<std::size_t>(index)); }
     const std::vector<Transform*>& Children() const { return _children; }
-    /// Changes every time any transform changes parent: caches of what lies above a transform compare it.
+    /// Changes every time a transform that is, or has below it, one whose `TracksParents()` changes parent:
+    /// caches of what lies above such a transform compare it.
     static std::uint64_t HierarchyVersion() { return _hierarchyVersion; }
     /// A descendant by a slash-separated path of names ("Panel/Button"); null when missing.
     Transform* Find(std::string_view path) const;
@@ -71,11 +72,17 @@ public:
     Vector3 TransformVector(Vector3 v) const;
     Vector3 InverseTransformVector(Vector3 v) const;
 
+protected:
+    /// True for transforms that cache something of their parents (UI rects), so that moving them, or a
+    /// subtree holding them, changes `HierarchyVersion()`; moving other objects leaves those caches alone.
+    virtual bool TracksParents() const { return false; }
+
 private:
     friend class SceneObject;
     static const Reflect::Registrar _registration;
 
     void DetachFromParentList();
+    bool SubtreeTracksParents() const;
 
     static inline std::uint64_t _hierarchyVersion = 1;
 

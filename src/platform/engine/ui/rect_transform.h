@@ -64,6 +64,7 @@ public:
 
 protected:
     void EngineAwake() override { UpdateLayout(); }
+    bool TracksParents() const override { return true; }
 
 private:
     static const Reflect::Registrar _registration;
