@@ -43,7 +43,7 @@ bool TypedCache::TryRegister(Reflect::Object* obj, Reflect::Object*& existingObj
     }
     Entry entry;
     entry.object = obj;
-    if (auto* engineObject = dynamic_cast<Engine::Object*>(obj)) {
+    if (auto* engineObject = Reflect::Cast<Engine::Object>(obj)) {
         entry.engineObject = engineObject;
         entry.isEngineObject = true;
     }

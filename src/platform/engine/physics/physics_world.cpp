@@ -333,7 +333,7 @@ void Dispatch(World& w, const TriggerEvent& e) {
             return;
         w.receivers.clear();
         for (Component* c : owner->Components())
-            if (auto* behaviour = dynamic_cast<Behaviour*>(c))
+            if (auto* behaviour = Reflect::Cast<Behaviour>(c))
                 w.receivers.emplace_back(behaviour);
         for (std::size_t i = 0; i < w.receivers.size(); ++i) {
             Behaviour* behaviour = w.receivers[i].Get();
@@ -407,7 +407,7 @@ void PhysicsWorld::Refresh(SceneObject* owner) {
     World& w = W();
     Rigidbody* body = LiveBody(owner);
     for (Component* c : owner->Components()) {
-        auto* collider = dynamic_cast<Collider*>(c);
+        auto* collider = Reflect::Cast<Collider>(c);
         if (!collider || !collider->PhysicsProxy())
             continue;
         ColliderProxy& p = *collider->PhysicsProxy();
@@ -429,7 +429,7 @@ void PhysicsWorld::Refresh(SceneObject* owner) {
         w.bodies.erase(std::remove(w.bodies.begin(), w.bodies.end(), &bp), w.bodies.end());
     }
     for (Component* c : owner->Components()) {
-        auto* collider = dynamic_cast<Collider*>(c);
+        auto* collider = Reflect::Cast<Collider>(c);
         if (!collider || !collider->PhysicsProxy() || !collider->InWorld() || collider->IsDestroying())
             continue;
         ColliderProxy& p = *collider->PhysicsProxy();
