@@ -67,6 +67,8 @@ struct Figures {
     }
 };
 
+constexpr double FrameSeconds = 1.0 / 60.0;
+
 std::string Seconds(double s) {
     if (std::isnan(s))
         return "not measured";
@@ -171,6 +173,7 @@ int main(int argc, char** argv) {
         {"Load of level 1 (template read and instantiated)", "LoadLevel", "time", "reading its file alone",
          "ParseLevelFile", "time", false, "reading the file", "—"},
     };
+    const double empty = f.Get("EmptyFrame", "time");
     for (const Pair& p : pairs) {
         const double figure = f.Get(p.run, p.field);
         const double yardstick = f.Get(p.yardstickRun, p.yardstickField);
@@ -199,14 +202,21 @@ int main(int argc, char** argv) {
     row("Headless game, whole run of 600 s with start-up",
         Number(f.Get("HeadlessGame", "realtime_ratio_whole_run")) + "× real time",
         "start-up alone: " + Seconds(f.Get("HeadlessGame", "startup_seconds")), "—", "—");
-    row("Full level frame with the autoplay bot (logic + physics)", "not measured", "empty frame", "—",
-        "≥ 1 000× real time once the bot exists");
+    // Until the bot exists: the creature running level 1 on a scripted drag (motion_bench, another program).
+    const double running = f.Get("RunningLevelFrame", "time");
+    row("Running level frame, scripted drag instead of the bot (logic + physics)", Seconds(running),
+        "empty frame (other program): " + Seconds(empty), Ratio(running / empty, "the empty frame"), "—");
+    row("Running level, headless real-time ratio (1/60 s frames)", Number(FrameSeconds / running) + "× real time",
+        "real time", Ratio(FrameSeconds / running, "real time"), "≥ 1 000×");
+    row("Full level frame with the autoplay bot", "not measured", "—", "—", "≥ 1 000× real time once the bot exists");
 
     md << "\nBefore the layout, type-identity and tween changes (commit e7ab23c), the same steady-frame and "
           "injection programs measured, on this machine under a similar load, 13.7 µs per steady game frame and "
-          "259 ns per injected component (86 ns per parameter).\n"
+          "259 ns per injected component (86 ns per parameter). The game scene has gained content since (the "
+          "creature's motion, the camera rig, physics bodies), so the steady frame now does more than it did then.\n"
           "The full level frame needs the autoplay bot playing a shipped level; the bot is not written yet, so that "
-          "row stays empty.\n";
+          "row stays empty, and the running level frame (the creature running level 1 on a scripted drag) stands in "
+          "for it.\n";
 
     md << "\n## Every figure of the run\n\n| Benchmark | Time | Counters |\n|---|---|---|\n";
     for (const auto& [name, b] : f.runs) {
