@@ -141,9 +141,11 @@ protected:
 };
 
 void ExpectSame(const json& expected, const json& actual, const std::string& where) {
-    ASSERT_EQ(expected.size(), actual.size()) << where << ": a different set of rects";
+    const char* const recordAgain = " (when the shipped canvases were changed on purpose, record them again with "
+                                    "EVORUN_WRITE_UI_LAYOUT=tests/app/data/ui_layout.json)";
+    ASSERT_EQ(expected.size(), actual.size()) << where << ": a different set of rects" << recordAgain;
     for (const auto& [path, fields] : expected.items()) {
-        ASSERT_TRUE(actual.contains(path)) << where << ": " << path << " is missing";
+        ASSERT_TRUE(actual.contains(path)) << where << ": " << path << " is missing" << recordAgain;
         for (const auto& [name, values] : fields.items())
             for (std::size_t i = 0; i < values.size(); ++i) {
                 const float want = values[i].get<float>();
