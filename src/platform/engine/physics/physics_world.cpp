@@ -252,6 +252,10 @@ void UpdateMass(RigidbodyProxy& p) {
 /// Brings a collider's shape up to its scale and its stand-in object up to its placement.
 void SyncCollider(World& w, ColliderProxy& p) {
     Transform* t = p.collider->GetTransform();
+    // Static colliders are most of them: neither they nor their parents moved, and the shape is as it was.
+    const std::uint64_t stamp = t->WorldPlacementStamp();
+    if (stamp == p.syncedStamp && !p.shapeDirty)
+        return;
     Vector3 scale = t->LossyScale();
     if (RebuildShapeIfNeeded(p, scale)) {
         p.shape = p.collider->BuildShape(scale);
@@ -268,6 +272,7 @@ void SyncCollider(World& w, ColliderProxy& p) {
     }
     if (!p.objectInWorld)
         return;
+    p.syncedStamp = stamp;
     Vector3 position;
     Quaternion rotation;
     ColliderPlacement(p.collider, position, rotation);
@@ -411,6 +416,7 @@ void PhysicsWorld::Refresh(SceneObject* owner) {
         if (!collider || !collider->PhysicsProxy())
             continue;
         ColliderProxy& p = *collider->PhysicsProxy();
+        p.syncedStamp = ColliderProxy::NoStamp;
         if (p.objectInWorld) {
             w.world.removeCollisionObject(&p.object);
             p.objectInWorld = false;
