@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 
+#include "platform/engine/core/callback_guard.h"
 #include "platform/engine/core/runtime.h"
 #include "platform/engine/core/time.h"
 #include "platform/engine/math/mathf.h"
@@ -323,7 +324,7 @@ void TweenManager::Advance(std::uint32_t index, float delta) {
         const bool backward = s.loopType == LoopType::Yoyo && s.completedLoops % 2 == 1;
         RenderFloats(s, backward ? s.duration - s.passPos : s.passPos);
         if (s.hasUpdate && Holds(guard))
-            s.cold->onUpdate();
+            Engine::CallbackGuard::Run(s.target.Get(), "a tween's update callback", [&s] { s.cold->onUpdate(); });
         return;
     }
     if (!s.delayDone) {
@@ -384,14 +385,14 @@ void TweenManager::Advance(std::uint32_t index, float delta) {
         }
     }
     if (s.hasUpdate)
-        s.cold->onUpdate();
+        Engine::CallbackGuard::Run(s.target.Get(), "a tween's update callback", [&s] { s.cold->onUpdate(); });
 }
 
 void TweenManager::Finish(std::uint32_t index) {
     Slot& s = At(index);
     std::uint32_t generation = s.generation;
     if (s.cold->onComplete)
-        s.cold->onComplete();
+        Engine::CallbackGuard::Run(s.target.Get(), "a tween's complete callback", [&s] { s.cold->onComplete(); });
     if (s.alive && s.generation == generation)
         Kill(index, true);
 }
@@ -421,7 +422,8 @@ void TweenManager::Sweep(std::uint32_t index, float from, float to, bool include
             const bool crossed = forward ? (from < end && end <= to) || (includeFrom && end == from)
                                          : (to <= end && end < from) || (includeFrom && end == from);
             if (crossed && (!child.hasTarget || child.target)) {
-                child.cold->onComplete();
+                Engine::CallbackGuard::Run(child.target.Get(), "a sequence callback",
+                                           [&child] { child.cold->onComplete(); });
                 if (!Holds(guard))
                     return;
             }
@@ -501,7 +503,7 @@ void TweenManager::Kill(std::uint32_t index, bool callbacks) {
     };
     markDead(markDead, index);
     if (callbacks && s.cold->onKill)
-        s.cold->onKill();
+        Engine::CallbackGuard::Run(s.target.Get(), "a tween's kill callback", [&s] { s.cold->onKill(); });
 }
 
 void TweenManager::Complete(std::uint32_t index) {
