@@ -323,8 +323,8 @@ void TweenManager::Advance(std::uint32_t index, float delta) {
         s.passFresh = false;
         const bool backward = s.loopType == LoopType::Yoyo && s.completedLoops % 2 == 1;
         RenderFloats(s, backward ? s.duration - s.passPos : s.passPos);
-        if (s.hasUpdate && Holds(guard))
-            Engine::CallbackGuard::Run(s.target.Get(), "a tween's update callback", [&s] { s.cold->onUpdate(); });
+        if (Holds(guard))
+            RunUpdateCallback(s);
         return;
     }
     if (!s.delayDone) {
@@ -384,6 +384,10 @@ void TweenManager::Advance(std::uint32_t index, float delta) {
             passes = 0;
         }
     }
+    RunUpdateCallback(s);
+}
+
+void TweenManager::RunUpdateCallback(Slot& s) {
     if (s.hasUpdate)
         Engine::CallbackGuard::Run(s.target.Get(), "a tween's update callback", [&s] { s.cold->onUpdate(); });
 }

@@ -183,6 +183,7 @@ private:
     void Startup(Slot& s);
     void Advance(std::uint32_t index, float delta);
     void Finish(std::uint32_t index);
+    void RunUpdateCallback(Slot& s);
     void Render(Slot& s, float timeline);
     /// `Render` of a value tween of floats with a duration.
     void RenderFloats(Slot& s, float timeline);
