@@ -1,5 +1,5 @@
 // Draws the engine's scene: the sky, the sun's shadow map, every active mesh renderer, then the transparent ones
-// back to front, then the particles as camera-facing quads.
+// back to front, then the particles as camera-facing quads, then the UI above it all.
 #pragma once
 
 #include <vector>
@@ -11,6 +11,7 @@
 #include "desktop/gpu_mesh_cache.h"
 #include "desktop/gpu_texture_cache.h"
 #include "desktop/render_target.h"
+#include "desktop/ui_renderer.h"
 #include "platform/engine/math/color.h"
 #include "platform/engine/math/matrix4x4.h"
 
@@ -64,6 +65,7 @@ public:
     const RenderStats& Stats() const { return _stats; }
     const GpuMeshCache& Meshes() const { return _meshes; }
     const GpuMaterialCache& Materials() const { return _materials; }
+    const UiRenderer& Ui() const { return _ui; }
 
     static constexpr int kShadowMapSize = 2048;
 
@@ -101,6 +103,8 @@ private:
     GpuTextureCache _textures;
     GpuMaterialCache _materials;
     RenderTarget _target;
+    /// Draws with the scene's textures, so it comes after them.
+    UiRenderer _ui{_textures};
 
     GLuint _shadowFramebuffer = 0;
     GLuint _shadowTexture = 0;

@@ -15,5 +15,8 @@ extern const char* const kSkyFragment;
 /// Camera-facing particle quads.
 extern const char* const kParticleVertex;
 extern const char* const kParticleFragment;
+/// UI quads in screen pixels (origin bottom-left): texture times vertex colour.
+extern const char* const kUiVertex;
+extern const char* const kUiFragment;
 
 } // namespace Desktop::Shaders

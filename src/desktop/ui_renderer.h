@@ -1,0 +1,82 @@
+// Draws the UI above the scene: every enabled top-most canvas in sort order, each graphic of it in hierarchy order
+// (images whole, filled or with their sprite; texts from the glyph atlas), with the colours and canvas-group alpha
+// the widgets hold.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include <epoxy/gl.h>
+
+#include "desktop/gl_program.h"
+#include "desktop/glyph_atlas.h"
+#include "desktop/gpu_texture_cache.h"
+#include "platform/engine/math/color.h"
+#include "platform/engine/math/rect.h"
+#include "platform/engine/math/vector2.h"
+
+namespace Engine {
+class Graphic;
+class Image;
+class Text;
+} // namespace Engine
+
+namespace Desktop {
+
+class UiRenderer {
+public:
+    /// Needs a current OpenGL 3.3 context; sprites' textures come from `textures`, which outlives the renderer.
+    explicit UiRenderer(GpuTextureCache& textures);
+    ~UiRenderer();
+    UiRenderer(const UiRenderer&) = delete;
+    UiRenderer& operator=(const UiRenderer&) = delete;
+
+    /// Draws over the framebuffer bound now, which is `width` × `height` pixels (the screen's size).
+    void Render(int width, int height);
+
+    const GlyphAtlas& Glyphs() const { return _glyphs; }
+    int DrawCalls() const { return _drawCalls; }
+
+    /// Corner radius of an image without a sprite, in canvas units: the game's panels and buttons are rounded.
+    static constexpr float kCornerRadius = 18.0f;
+
+private:
+    struct Vertex {
+        float x, y;
+        float u, v;
+        float r, g, b, a;
+    };
+
+    void Draw(const Engine::Graphic& graphic);
+    void DrawImage(const Engine::Image& image);
+    void DrawText(const Engine::Text& text);
+    /// A rectangle of the screen (pixels) textured with `uv` (u0, v0 at the bottom-left corner).
+    void Quad(GLuint texture, Engine::Rect screen, Engine::Rect uv, Engine::Color color);
+    /// The rounded panel stretched over a rectangle with corners of `radius` pixels (nine slices).
+    void Panel(Engine::Rect screen, float radius, Engine::Color color);
+    /// The part of a rectangle swept from a start direction by a fraction of a turn.
+    void RadialFill(GLuint texture, Engine::Rect screen, Engine::Rect uv, const Engine::Image& image,
+                    Engine::Color color);
+    void Triangle(GLuint texture, const Vertex& a, const Vertex& b, const Vertex& c);
+    void Use(GLuint texture);
+    void Flush();
+    GLuint PanelTexture();
+
+    GpuTextureCache& _textures;
+    GlyphAtlas _glyphs;
+    GlProgram _program;
+    GLuint _vao = 0;
+    GLuint _buffer = 0;
+    std::size_t _bufferCapacity = 0;
+    GLuint _panel = 0;
+    GLuint _texture = 0;
+    std::vector<Vertex> _vertices;
+    std::vector<char32_t> _characters;
+    std::vector<const Engine::Graphic*> _graphics;
+    int _width = 0;
+    int _height = 0;
+    int _drawCalls = 0;
+};
+
+} // namespace Desktop
