@@ -8,12 +8,14 @@
 
 #include "app/frame_driver.h"
 #include "app/headless_runner.h"
+#include "app/keyboard_controls.h"
 #include "desktop/png_file.h"
 #include "desktop/scene_renderer.h"
 #include "desktop/window.h"
 #include "platform/engine/core/debug.h"
 #include "platform/engine/core/runtime.h"
 #include "platform/engine/core/time.h"
+#include "platform/engine/input/input_script.h"
 #include "platform/engine/screen/screen.h"
 
 namespace App {
@@ -25,11 +27,17 @@ class WindowDriver final : public FrameDriver {
 public:
     WindowDriver(const RunOptions& options, std::unique_ptr<Desktop::Window> window,
                  std::unique_ptr<Desktop::SceneRenderer> renderer)
-        : _options(options), _window(std::move(window)), _renderer(std::move(renderer)) {}
+        : _options(options), _window(std::move(window)), _renderer(std::move(renderer)), _keys(options.dev) {
+        _window->SetKeyHandler([this](int key, bool down) { return _keys.OnKey(key, down); });
+        // Scripted pointer steps are window clicks here: they reach the game through the window's own mapping.
+        Engine::InputScript::SetPointerRoute(
+            [this](bool pressed, Engine::Vector2 at) { _window->DeliverPointer(pressed, at.x, at.y); });
+    }
 
     ~WindowDriver() override {
         if (_hook >= 0)
             Engine::Runtime::RemoveHook(_hook);
+        Engine::InputScript::SetPointerRoute({});
         // The renderer's GL objects go before the context that holds them.
         _renderer.reset();
         _window.reset();
@@ -49,9 +57,17 @@ public:
         // In a window `--seconds` is time as the player lives it; `--frames` counts frames either way.
         const bool bySeconds = !screenshot && _options.seconds.has_value();
         while (bySeconds ? simulated < *_options.seconds : (!frames || stepped < *frames)) {
-            if (!_window->PollEvents())
+            if (!_window->PollEvents() || _keys.QuitRequested())
                 break;
             FollowWindowSize();
+            // A window in the background, or the pause key, holds the game as a phone in the background would:
+            // no frames, and no lost time on return.
+            if (!screenshot && (!_window->HasFocus() || _keys.Paused())) {
+                Present();
+                Desktop::Window::SleepUntil(Desktop::Window::Now() + kFallbackFrameSeconds);
+                last = Desktop::Window::Now();
+                continue;
+            }
             float dt = frameTime;
             if (!screenshot) {
                 // Real frame time, as long as the engine allows for one frame.
@@ -61,6 +77,7 @@ public:
             }
             // A screenshot run draws only the frame it keeps.
             _drawThisFrame = !screenshot || (frames && stepped + 1 == *frames);
+            _keys.BeforeFrame(dt);
             Engine::Runtime::Step(dt);
             ++stepped;
             simulated += dt;
@@ -108,6 +125,7 @@ private:
     const RunOptions& _options;
     std::unique_ptr<Desktop::Window> _window;
     std::unique_ptr<Desktop::SceneRenderer> _renderer;
+    KeyboardControls _keys;
     int _hook = -1;
     bool _drawThisFrame = true;
 };

@@ -170,6 +170,8 @@ RunOptions RunOptions::Parse(const std::vector<std::string>& args) {
             o.window = ParseSize(a, value());
         else if (a == "--fullscreen")
             o.fullscreen = true;
+        else if (a == "--dev")
+            o.dev = true;
         else if (a == "--screenshot")
             o.screenshotFile = value();
         else if (a == "--safe-area")
@@ -226,6 +228,7 @@ std::string RunOptions::HelpText() {
            "                         outcome=reward|hidden|failed, click=0|1, seed=N (comma-separated)\n"
            "  --window WxH           the window's size in pixels (default 540x960); F11 toggles fullscreen\n"
            "  --fullscreen           start fullscreen\n"
+           "  --dev                  the developer's keys in the window (A jumps, F skips the level)\n"
            "  --screenshot FILE.png  render the last frame (see --frames) to FILE.png and exit, without showing\n"
            "                         a window; frames are stepped at the fixed frame time; exit 3 when no\n"
            "                         OpenGL context can be made\n"

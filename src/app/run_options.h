@@ -39,6 +39,8 @@ struct RunOptions {
     std::pair<int, int> window{540, 960};
     bool fullscreen = false;
     std::string screenshotFile;
+    /// The developer's keys in the window (`--dev`): the engine sees every key, as in the editor.
+    bool dev = false;
     /// A scene file to check for unresolved injection needs instead of running the game.
     std::string checkSceneFile;
 

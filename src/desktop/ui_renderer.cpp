@@ -151,6 +151,7 @@ void UiRenderer::DrawImage(const Engine::Image& image) {
     Engine::Rect screen = rt->ScreenRect();
     if (screen.width <= 0.0f || screen.height <= 0.0f)
         return;
+    const bool backdrop = CoversScreen(screen, _width, _height);
     GLuint texture = 0;
     Engine::Rect uv(0.0f, 0.0f, 1.0f, 1.0f);
     const Engine::Sprite* sprite = image.GetSprite();
@@ -169,7 +170,7 @@ void UiRenderer::DrawImage(const Engine::Image& image) {
             return;
         if (image.GetFillMethod() == Engine::Image::FillMethod::Radial360) {
             if (image.GetFillAmount() < 1.0f) {
-                RadialFill(texture ? texture : PanelTexture(), screen, uv, image, color);
+                RadialFill(texture ? texture : _textures.White(), screen, uv, image, color);
                 return;
             }
         } else if (own.width > 0.0f && own.height > 0.0f) {
@@ -187,7 +188,7 @@ void UiRenderer::DrawImage(const Engine::Image& image) {
         Quad(texture, screen, uv, color);
         return;
     }
-    if (CoversScreen(screen, _width, _height)) {
+    if (backdrop) {
         Quad(_textures.White(), screen, uv, color);
         return;
     }

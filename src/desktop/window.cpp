@@ -1,10 +1,13 @@
 // The game's window.
 #include "desktop/window.h"
 
+#include <cmath>
 #include <cstdlib>
 
 #include <SDL2/SDL.h>
 #include <epoxy/gl.h>
+
+#include "platform/engine/core/input.h"
 
 namespace Desktop {
 namespace {
@@ -78,8 +81,28 @@ bool Window::PollEvents() {
             open = false;
             break;
         case SDL_KEYDOWN:
-            if (event.key.keysym.sym == SDLK_F11 && !event.key.repeat)
+        case SDL_KEYUP:
+            if (event.key.repeat)
+                break;
+            if (_keys && _keys(event.key.keysym.sym, event.type == SDL_KEYDOWN))
+                break;
+            if (event.key.keysym.sym == SDLK_F11 && event.type == SDL_KEYDOWN)
                 SetFullscreen(!_fullscreen);
+            break;
+        case SDL_WINDOWEVENT:
+            if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST || event.window.event == SDL_WINDOWEVENT_MINIMIZED)
+                _focus = false;
+            else if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED ||
+                     event.window.event == SDL_WINDOWEVENT_RESTORED)
+                _focus = true;
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+        case SDL_MOUSEMOTION:
+        case SDL_FINGERDOWN:
+        case SDL_FINGERUP:
+        case SDL_FINGERMOTION:
+            HandlePointer(event);
             break;
         default:
             break;
@@ -87,6 +110,74 @@ bool Window::PollEvents() {
     }
     ReadDrawableSize();
     return open;
+}
+
+void Window::HandlePointer(const SDL_Event& event) {
+    int windowWidth = 0, windowHeight = 0;
+    SDL_GetWindowSize(_window, &windowWidth, &windowHeight);
+    if (windowWidth <= 0 || windowHeight <= 0)
+        return;
+    // Window points (top-left origin) to drawable pixels (bottom-left origin): the engine's screen.
+    const float sx = static_cast<float>(_drawableWidth) / windowWidth;
+    const float sy = static_cast<float>(_drawableHeight) / windowHeight;
+    const auto fromWindow = [&](float x, float y) { return Engine::Vector2(x * sx, _drawableHeight - y * sy); };
+    switch (event.type) {
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+        // A touch screen sends its touches twice, as fingers and as a mouse: the fingers are enough.
+        if (event.button.button != SDL_BUTTON_LEFT || event.button.which == SDL_TOUCH_MOUSEID)
+            return;
+        Engine::Input::SetPointer(event.type == SDL_MOUSEBUTTONDOWN,
+                                  fromWindow(static_cast<float>(event.button.x), static_cast<float>(event.button.y)));
+        break;
+    case SDL_MOUSEMOTION:
+        if (event.motion.which == SDL_TOUCH_MOUSEID)
+            return;
+        Engine::Input::SetPointerPosition(
+            fromWindow(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)));
+        break;
+    case SDL_FINGERDOWN:
+    case SDL_FINGERUP:
+    case SDL_FINGERMOTION: {
+        // Touch positions are fractions of the window.
+        const Engine::Vector2 at(event.tfinger.x * _drawableWidth, (1.0f - event.tfinger.y) * _drawableHeight);
+        const long long finger = static_cast<long long>(event.tfinger.fingerId);
+        if (event.type == SDL_FINGERDOWN && _finger < 0) {
+            _finger = finger;
+            Engine::Input::SetPointer(true, at);
+        } else if (finger == _finger && event.type == SDL_FINGERUP) {
+            _finger = -1;
+            Engine::Input::SetPointer(false, at);
+        } else if (finger == _finger) {
+            Engine::Input::SetPointerPosition(at);
+        }
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void Window::DeliverPointer(bool pressed, float screenX, float screenY) {
+    int windowWidth = 0, windowHeight = 0;
+    SDL_GetWindowSize(_window, &windowWidth, &windowHeight);
+    if (_drawableWidth <= 0 || _drawableHeight <= 0)
+        return;
+    const int x = static_cast<int>(std::lround(screenX * windowWidth / _drawableWidth));
+    const int y = static_cast<int>(std::lround((_drawableHeight - screenY) * windowHeight / _drawableHeight));
+    SDL_Event event{};
+    if (pressed != _deliveredDown) {
+        event.type = pressed ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+        event.button.button = SDL_BUTTON_LEFT;
+        event.button.x = x;
+        event.button.y = y;
+    } else {
+        event.type = SDL_MOUSEMOTION;
+        event.motion.x = x;
+        event.motion.y = y;
+    }
+    _deliveredDown = pressed;
+    HandlePointer(event);
 }
 
 void Window::Present() {

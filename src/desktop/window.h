@@ -1,10 +1,12 @@
 // The game's window: an SDL2 window with an OpenGL 3.3 core context, vsync and the fullscreen toggle.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
 struct SDL_Window;
+union SDL_Event;
 
 namespace Desktop {
 
@@ -26,8 +28,17 @@ public:
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
 
-    /// Handles the window's own events (close, F11, resizes); false once the player closed the window.
+    /// Handles the window's events: close, F11, resizes and focus here; the mouse and touches become the engine's
+    /// pointer (screen pixels from the bottom-left), keys go to `keys` when set. False once the player closed the
+    /// window.
     bool PollEvents();
+    /// Receives every key press and release (repeats excluded) before the window looks at it; true when it took it.
+    void SetKeyHandler(std::function<bool(int sdlKey, bool down)> keys) { _keys = std::move(keys); }
+    /// A pointer state in screen pixels (bottom-left origin) delivered as the mouse would deliver it: converted to
+    /// the window's points and handled as a mouse event, so scripted input goes through the window's mapping.
+    void DeliverPointer(bool pressed, float screenX, float screenY);
+    /// False while another window has the keyboard focus or the window is minimised.
+    bool HasFocus() const { return _focus; }
     void Present();
     /// Desktop-sized fullscreen, or back to the window it was.
     void SetFullscreen(bool fullscreen);
@@ -46,10 +57,16 @@ public:
 private:
     Window() = default;
     void ReadDrawableSize();
+    void HandlePointer(const SDL_Event& event);
 
     SDL_Window* _window = nullptr;
     void* _context = nullptr;
     bool _fullscreen = false;
+    bool _focus = true;
+    /// The finger that steers, while one is down; touches after the first are ignored, as on the phone.
+    long long _finger = -1;
+    bool _deliveredDown = false;
+    std::function<bool(int, bool)> _keys;
     int _drawableWidth = 0;
     int _drawableHeight = 0;
 };

@@ -2,6 +2,7 @@
 // road in the lower middle, its sky at the top, the far road melting into its fog; and the fallbacks without a display.
 #include <algorithm>
 #include <cmath>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -237,6 +238,27 @@ TEST_F(DesktopRun, AWindowRunsOnRealTimeForTheSecondsAsked) {
     EXPECT_GT(frames, 0);
     // Faster than the display can show would mean the loop is not waiting for it.
     EXPECT_LE(frames, 75);
+}
+
+TEST_F(DesktopRun, ClicksInTheWindowPressPlayAndDragsSteerAtAnyWindowSize) {
+    // The same script in each window's own pixels: a click low in the middle presses play, a drag to the right
+    // steers the creature right, by as much in either window.
+    std::vector<double> offsets;
+    for (const auto& [w, h] : {std::pair{360, 640}, std::pair{720, 1280}}) {
+        const std::string size = std::to_string(w) + "x" + std::to_string(h);
+        std::ofstream(_dir / "input.txt") << "at 1.5 tap " << w / 2 << " " << h / 4 << "\n"
+                                          << "at 2.0 down " << w / 2 << " " << h / 4 << "\n"
+                                          << "at 2.1 drag " << w * 3 / 4 << " " << h / 4 << " over 0.5\n"
+                                          << "at 2.7 up\n";
+        TAKE_OR_SKIP((std::vector<std::string>{"--seconds", "3.5", "--window", size, "--input", "input.txt", "--report",
+                                               "r.json"}),
+                     _dir / "play.png");
+        const json report = ReadJson(_dir / "r.json");
+        EXPECT_EQ(report.at("gameStates"), json({"Prestart", "Play"})) << size;
+        offsets.push_back(report.at("player").at("lateralOffset").get<double>());
+        EXPECT_GT(offsets.back(), 0.2) << size;
+    }
+    EXPECT_NEAR(offsets.front(), offsets.back(), 0.05);
 }
 
 TEST(DesktopFallback, WithoutADisplayTheGameSaysSoOnceAndRunsHeadless) {

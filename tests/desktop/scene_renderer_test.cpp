@@ -3,6 +3,7 @@
 #include <cmath>
 #include <memory>
 
+#include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
 #include "allocation_counter.h"
@@ -12,6 +13,7 @@
 #include "platform/camera/camera_brain.h"
 #include "platform/camera/virtual_camera.h"
 #include "platform/engine/camera/camera.h"
+#include "platform/engine/core/input.h"
 #include "platform/engine/core/scene_object.h"
 #include "platform/engine/core/transform.h"
 #include "platform/engine/particles/particle_system.h"
@@ -22,6 +24,7 @@
 #include "platform/engine/resources/resources.h"
 #include "platform/engine/screen/screen.h"
 #include "platform/engine/ui/canvas.h"
+#include "platform/engine/ui/canvas_group.h"
 #include "platform/engine/ui/image.h"
 #include "platform/engine/ui/rect_transform.h"
 #include "platform/engine/ui/text.h"
@@ -132,6 +135,30 @@ std::string SceneRendererTest::_problem;
     EXPECT_LT(Distance(actual, expected), tolerance)                                                                   \
         << "got (" << (actual).r << ", " << (actual).g << ", " << (actual).b << "), expected (" << (expected).r        \
         << ", " << (expected).g << ", " << (expected).b << ")"
+
+/// A top-most canvas of the given sort order over the whole screen.
+SceneObject* MakeCanvas(int order) {
+    SceneObject* o = SceneObject::CreateWith<RectTransform>("Canvas");
+    o->AddComponent<Canvas>()->SetSortingOrder(order);
+    return o;
+}
+
+/// A UI object under `parent` with its pivot at `centre` (screen pixels) and the given size.
+SceneObject* MakeRect(SceneObject* parent, Vector2 centre, Vector2 size, const char* name = "Rect") {
+    SceneObject* o = SceneObject::CreateWith<RectTransform>(name, parent);
+    auto* rt = static_cast<RectTransform*>(o->GetTransform());
+    rt->SetAnchorMin({0, 0});
+    rt->SetAnchorMax({0, 0});
+    rt->SetAnchoredPosition(centre);
+    rt->SetSizeDelta(size);
+    return o;
+}
+
+Image* MakeImage(SceneObject* parent, Vector2 centre, Vector2 size, Color color) {
+    auto* image = MakeRect(parent, centre, size, "Image")->AddComponent<Image>();
+    image->SetColor(color);
+    return image;
+}
 
 TEST_F(SceneRendererTest, UnlitColourAndSkyShowAsTheyAreAuthored) {
     const Color sky(0.3f, 0.6f, 0.9f);
@@ -310,6 +337,11 @@ TEST_F(SceneRendererTest, AWarmFrameMakesNoHeapAllocation) {
     auto* smoke = o->AddComponent<ParticleSystem>();
     smoke->emissionRate = 50.0f;
     smoke->Play();
+    SceneObject* canvas = MakeCanvas(0);
+    MakeImage(canvas, {20, 20}, {30, 20}, Color(0, 0, 1))->SetImageType(Image::Type::Filled);
+    auto* label = MakeRect(canvas, {32, 32}, {60, 30})->AddComponent<Text>();
+    label->SetText("金币 120");
+    label->SetFontSize(12);
     for (int i = 0; i < 30; ++i) {
         Step();
         _renderer->Render(kSize, kSize);
@@ -320,16 +352,158 @@ TEST_F(SceneRendererTest, AWarmFrameMakesNoHeapAllocation) {
     EXPECT_EQ(BenchSupport::Allocations() - before, 0);
 }
 
-TEST_F(SceneRendererTest, UiObjectsInTheSceneAreLeftForTheUiAndDoNotStopTheFrame) {
+TEST_F(SceneRendererTest, CanvasesDrawInSortOrderAndGraphicsInHierarchyOrderWithTheirGroupsAlpha) {
     MakeCamera({0, 0, -5}, {0, 0, 0});
-    SceneObject* canvas = SceneObject::CreateWith<RectTransform>("Canvas");
-    canvas->AddComponent<Canvas>();
-    SceneObject* image = SceneObject::CreateWith<RectTransform>("Image", canvas);
-    image->AddComponent<Image>();
-    SceneObject* label = SceneObject::CreateWith<RectTransform>("Label", canvas);
-    label->AddComponent<Text>()->SetText("123");
+    const Color red(1, 0, 0), blue(0, 0, 1), green(0, 1, 0);
+    // Made first, drawn last: the higher sort order is on top.
+    SceneObject* top = MakeCanvas(5);
+    MakeImage(top, {16, 32}, {24, 24}, red);
+    SceneObject* bottom = MakeCanvas(0);
+    MakeImage(bottom, {32, 32}, {64, 64}, blue);
+    // A later sibling covers an earlier one.
+    MakeImage(bottom, {48, 32}, {24, 24}, red);
+    MakeImage(bottom, {48, 32}, {24, 24}, green);
     Draw();
-    EXPECT_EQ(_renderer->Stats().drawCalls, 1); // the sky alone
+    EXPECT_COLOR_NEAR(At(16, 32), red, 0.02f);
+    EXPECT_COLOR_NEAR(At(48, 32), green, 0.02f);
+    EXPECT_COLOR_NEAR(At(32, 4), blue, 0.02f);
+
+    top->AddComponent<CanvasGroup>()->SetAlpha(0.5f);
+    Draw();
+    EXPECT_COLOR_NEAR(At(16, 32), Color(0.5f, 0, 0.5f), 0.03f);
+    top->SetActive(false);
+    Draw();
+    EXPECT_COLOR_NEAR(At(16, 32), blue, 0.02f);
+}
+
+TEST_F(SceneRendererTest, APanelWithoutSpriteHasRoundCornersAndABackdropHasNone) {
+    MakeCamera({0, 0, -5}, {0, 0, 0});
+    RenderSettings::SetSkybox(MakeMaterial("Skybox/Gradient", Color(0, 0, 0)));
+    SceneObject* canvas = MakeCanvas(0);
+    MakeImage(canvas, {32, 32}, {48, 48}, Color(1, 1, 1));
+    Draw();
+    EXPECT_GT(Brightness(At(32, 32)), 0.98f);
+    EXPECT_GT(Brightness(At(32, 9)), 0.98f) << "the middle of an edge is filled";
+    EXPECT_LT(Brightness(At(9, 9)), 0.1f) << "a corner is cut round";
+    MakeImage(canvas, {32, 32}, {64, 64}, Color(1, 1, 1));
+    Draw();
+    EXPECT_GT(Brightness(At(0, 0)), 0.98f) << "an image over the whole screen is square";
+}
+
+TEST_F(SceneRendererTest, FilledImagesDrawWhatTheImageSaysIsFilled) {
+    MakeCamera({0, 0, -5}, {0, 0, 0});
+    RenderSettings::SetSkybox(MakeMaterial("Skybox/Gradient", Color(0, 0, 0)));
+    struct Case {
+        Image::FillMethod method;
+        Image::FillOrigin origin;
+        float amount;
+        bool clockwise;
+    };
+    const Case cases[] = {
+        {Image::FillMethod::Horizontal, Image::FillOrigin::Origin0, 0.5f, true},
+        {Image::FillMethod::Horizontal, Image::FillOrigin::Origin1, 0.3f, true},
+        {Image::FillMethod::Vertical, Image::FillOrigin::Origin0, 0.7f, true},
+        {Image::FillMethod::Radial360, Image::FillOrigin::Origin0, 0.25f, true},
+        {Image::FillMethod::Radial360, Image::FillOrigin::Origin2, 0.6f, false},
+        {Image::FillMethod::Radial360, Image::FillOrigin::Origin1, 0.9f, true},
+    };
+    SceneObject* canvas = MakeCanvas(0);
+    // The whole screen, so that no corner is rounded.
+    Image* image = MakeImage(canvas, {32, 32}, {64, 64}, Color(1, 1, 1));
+    image->SetImageType(Image::Type::Filled);
+    for (const Case& c : cases) {
+        image->SetFillMethod(c.method);
+        image->SetFillOrigin(c.origin);
+        image->SetFillAmount(c.amount);
+        image->SetFillClockwise(c.clockwise);
+        Draw();
+        // Points clear of the fill's edge by a few pixels.
+        for (int y = 4; y < kSize; y += 8)
+            for (int x = 4; x < kSize; x += 8) {
+                const Vector2 n((x + 0.5f) / kSize, (y + 0.5f) / kSize);
+                bool nearEdge = false;
+                for (float dx : {-2.5f, 2.5f})
+                    for (float dy : {-2.5f, 2.5f})
+                        nearEdge |= image->IsFilledAt({n.x + dx / kSize, n.y + dy / kSize}) != image->IsFilledAt(n);
+                if (nearEdge)
+                    continue;
+                EXPECT_EQ(Brightness(At(x + 0.5f, y + 0.5f)) > 0.5f, image->IsFilledAt(n))
+                    << "method " << static_cast<int>(c.method) << " amount " << c.amount << " at " << x << ", " << y;
+            }
+    }
+}
+
+TEST_F(SceneRendererTest, TextsShowTheirCjkGlyphsInTheirColourWhereTheirAlignmentPutsThem) {
+    MakeCamera({0, 0, -5}, {0, 0, 0});
+    RenderSettings::SetSkybox(MakeMaterial("Skybox/Gradient", Color(0, 0, 0)));
+    SceneObject* canvas = MakeCanvas(0);
+    auto* text = MakeRect(canvas, {32, 32}, {64, 64}, "Label")->AddComponent<Text>();
+    text->SetText("开始");
+    text->SetFontSize(20);
+    text->SetColor(Color(1, 0.8f, 0));
+    const auto litIn = [&](int x0, int y0, int x1, int y1) {
+        int lit = 0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x)
+                if (Distance(At(x + 0.5f, y + 0.5f), Color(1, 0.8f, 0)) < 0.1f)
+                    ++lit;
+        return lit;
+    };
+    struct Case {
+        TextAnchor alignment;
+        int x0, y0, x1, y1; // where the text lies (screen pixels)
+    };
+    const Case cases[] = {
+        {TextAnchor::UpperLeft, 0, 36, 44, 64},
+        {TextAnchor::MiddleCenter, 8, 18, 56, 46},
+        {TextAnchor::LowerRight, 20, 0, 64, 28},
+    };
+    for (const Case& c : cases) {
+        text->SetAlignment(c.alignment);
+        Draw();
+        const int inside = litIn(c.x0, c.y0, c.x1, c.y1);
+        const int all = litIn(0, 0, kSize, kSize);
+        EXPECT_GT(inside, 40) << "alignment " << static_cast<int>(c.alignment);
+        EXPECT_EQ(inside, all) << "alignment " << static_cast<int>(c.alignment);
+    }
+}
+
+TEST_F(SceneRendererTest, MouseClicksInTheWindowBecomeThePointerInScreenPixelsFromTheBottomLeft) {
+    // The window's points and the drawable's pixels are the same on the virtual display.
+    ASSERT_EQ(_window->DrawableWidth(), kSize);
+    SDL_Event event{};
+    event.type = SDL_MOUSEBUTTONDOWN;
+    event.button.button = SDL_BUTTON_LEFT;
+    event.button.x = 10;
+    event.button.y = 20;
+    SDL_PushEvent(&event);
+    _window->PollEvents();
+    Step();
+    EXPECT_TRUE(Input::GetPointerDown());
+    EXPECT_EQ(Input::PointerPosition(), Vector2(10, kSize - 20));
+    event = {};
+    event.type = SDL_MOUSEMOTION;
+    event.motion.x = 30;
+    event.motion.y = 5;
+    SDL_PushEvent(&event);
+    event = {};
+    event.type = SDL_MOUSEBUTTONUP;
+    event.button.button = SDL_BUTTON_LEFT;
+    event.button.x = 30;
+    event.button.y = 5;
+    SDL_PushEvent(&event);
+    _window->PollEvents();
+    Step();
+    EXPECT_TRUE(Input::GetPointerUp());
+    EXPECT_EQ(Input::PointerPosition(), Vector2(30, kSize - 5));
+
+    // A scripted step goes the same way, and comes out where it was aimed.
+    _window->DeliverPointer(true, 12.0f, 50.0f);
+    Step();
+    EXPECT_TRUE(Input::GetPointerDown());
+    EXPECT_EQ(Input::PointerPosition(), Vector2(12, 50));
+    _window->DeliverPointer(false, 12.0f, 50.0f);
+    Step();
 }
 
 } // namespace

@@ -28,6 +28,7 @@ struct ScriptState {
     Vector2 moveFrom;
     bool pointerDown = false;
     Vector2 pointer;
+    std::function<void(bool, Vector2)> route;
 };
 
 ScriptState& S() {
@@ -38,7 +39,10 @@ ScriptState& S() {
 void SetPointer(bool down, Vector2 at) {
     S().pointerDown = down;
     S().pointer = at;
-    Input::SetPointer(down, at);
+    if (S().route)
+        S().route(down, at);
+    else
+        Input::SetPointer(down, at);
 }
 
 /// Plays one frame of the front step; true when the step is finished.
@@ -159,6 +163,10 @@ int InputScript::PendingSteps() {
 void InputScript::Clear() {
     S().steps.clear();
     S().frameInStep = 0;
+}
+
+void InputScript::SetPointerRoute(std::function<void(bool pressed, Vector2 at)> route) {
+    S().route = std::move(route);
 }
 
 } // namespace Engine

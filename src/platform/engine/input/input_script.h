@@ -2,6 +2,7 @@
 // frame at a time just before the frame reads its input state.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "platform/engine/core/input.h"
@@ -41,6 +42,10 @@ public:
     static int PendingSteps();
     /// Drops the queued steps; the pointer and keys keep their state.
     static void Clear();
+
+    /// Sends the script's pointer through a driver's own input path (the desktop window's mouse) in place of
+    /// setting the input state directly; an empty route restores that.
+    static void SetPointerRoute(std::function<void(bool pressed, Vector2 at)> route);
 };
 
 } // namespace Engine
