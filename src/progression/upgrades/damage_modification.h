@@ -1,7 +1,7 @@
 // The damage upgrade: the damage table of the upgrade asset and the stored damage level.
 #pragma once
 
-#include "progression/upgrades/damage_modification_level_model.h"
+#include "progression/upgrade_levels/damage_modification_level_model.h"
 #include "progression/upgrades/modification.h"
 
 namespace Core::Upgrades {

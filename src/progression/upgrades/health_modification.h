@@ -1,7 +1,7 @@
 // The health upgrade: the health table of the upgrade asset and the stored health level.
 #pragma once
 
-#include "progression/upgrades/health_modification_level_model.h"
+#include "progression/upgrade_levels/health_modification_level_model.h"
 #include "progression/upgrades/modification.h"
 
 namespace Core::Upgrades {

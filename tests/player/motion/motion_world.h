@@ -1,6 +1,6 @@
 // A small world for the track-motion tests, built from data as the levels are: the game states, the steering
-// state, straight spline sections and the creature's root with its motion components, all injected by one
-// resolver.
+// state, an empty level with its evolution bar, straight spline sections and the creature's root with its motion
+// components, all injected by one resolver.
 #pragma once
 
 #include <string>
@@ -82,17 +82,22 @@ protected:
                       {{"type", "Core::Player::Motion::PlayerRotation"}},
                       {{"type", "Engine::CapsuleCollider"},
                        {"fields", {{"center", {0, 1, 0}}, {"radius", 0.5}, {"height", 2}, {"isTrigger", true}}}},
-                      {{"type", "Engine::Rigidbody"}, {"fields", {{"isKinematic", true}, {"useGravity", false}}}}}},
+                      {{"type", "Engine::Rigidbody"}, {"fields", {{"isKinematic", true}, {"useGravity", false}}}},
+                      {{"type", "Core::Player::Evolution::PlayerEvolution"}},
+                      {{"type", "Core::Player::Transformation::PlayerTransformationDelegator"}}}},
                     {"children",
                      {{{"name", "Pivot"}, {"components", {{{"type", "Core::Player::Motion::PlayerMotionApplier"}}}}}}}};
-        json world{{"objects",
-                    {{{"name", "World"},
-                      {"components", {{{"type", "Corvane::DIFramework::Resolver"}}}},
-                      {"children",
-                       {{{"name", "States"}, {"components", {{{"type", "Core::Game::GameStateBehavior"}}}}},
-                        {{"name", "Input"}, {"components", {{{"type", "Core::Player::Motion::MovementData"}}}}},
-                        {{"name", "Track"}, {"children", splines}},
-                        player}}}}}};
+        json world{
+            {"objects",
+             {{{"name", "World"},
+               {"components", {{{"type", "Corvane::DIFramework::Resolver"}}}},
+               {"children",
+                {{{"name", "States"}, {"components", {{{"type", "Core::Game::GameStateBehavior"}}}}},
+                 {{"name", "Input"}, {"components", {{{"type", "Core::Player::Motion::MovementData"}}}}},
+                 {{"name", "Level"}, {"components", {{{"type", "Core::LevelSystem::Definition::LevelInfo"}}}}},
+                 {{"name", "Bar"}, {"components", {{{"type", "Core::Player::Evolution::EvolutionProgressBar"}}}}},
+                 {{"name", "Track"}, {"children", splines}},
+                 player}}}}}};
         for (json& object : extra)
             world["objects"][0]["children"].push_back(std::move(object));
         auto* original = Engine::Object::New<Engine::ObjectTemplate>(std::make_shared<const json>(std::move(world)),
