@@ -1,15 +1,22 @@
 // One frame of the creature's track motion (forward run, track sample, heading, steering with the bridge-box
-// overlap query, body yaw) once warm: its cost and the heap allocations it makes (none expected).
+// overlap query, body yaw) once warm: its cost, and the heap allocations it makes (it fails on any); and a whole
+// running game frame for comparison.
 #include <cmath>
+#include <memory>
 #include <vector>
 
 #include <benchmark/benchmark.h>
 
 #include "allocation_counter.h"
+#include "frame_bench_main.h"
+#include "platform/engine/application/application.h"
 #include "platform/engine/core/debug.h"
 #include "platform/engine/core/runtime.h"
+#include "platform/engine/core/scene_manager.h"
 #include "platform/engine/core/scene_object.h"
+#include "platform/engine/input/input_script.h"
 #include "platform/engine/physics/box_collider.h"
+#include "platform/engine/resources/file_scene_source.h"
 #include "platform/engine/resources/project_settings.h"
 #include "platform/engine/resources/resources.h"
 #include "platform/spline/spline_path.h"
@@ -109,6 +116,39 @@ void MotionStep(benchmark::State& state) {
 }
 BENCHMARK(MotionStep)->Unit(benchmark::kMicrosecond);
 
+// A whole frame of the shipped game while the creature runs its first level (after the start-up steps, a press on
+// the drag area and a drag held still), beside the idle game frame of game_frame_bench. The allocations are
+// counted, not refused: the rest of the frame has its own, and the jump's effects are instantiated when it happens.
+void RunningLevelFrame(benchmark::State& state) {
+    Engine::Debug::SetEchoToStandardError(false);
+    Engine::Runtime::Reset();
+    Engine::Resources::SetRoot(EVORUN_RESOURCES);
+    Engine::ProjectSettings::LoadFromResources();
+    Engine::Application::SetPlaying(true);
+    Engine::SceneManager::SetSource(std::make_shared<Engine::FileSceneSource>());
+    Engine::SceneManager::LoadSceneImmediate(0);
+    Engine::Runtime::StepFrames(90, FrameTime);
+    Engine::InputScript::Press({540.0f, 800.0f});
+    Engine::InputScript::MoveTo({600.0f, 800.0f}, 10);
+    Engine::Runtime::StepFrames(120, FrameTime);
+    auto* controller = Engine::SceneManager::FindObjectOfType<Motion::PlayerMotionController>();
+    if (!controller || !controller->IsMotionRunning()) {
+        state.SkipWithError("the creature did not start running");
+        return;
+    }
+    const long long before = BenchSupport::Allocations();
+    int frames = 0;
+    for (auto _ : state) {
+        // 3000 frames run the whole track; past its end the motion still runs its steps.
+        Engine::Runtime::Step(FrameTime);
+        ++frames;
+    }
+    state.counters["allocs_per_frame"] =
+        static_cast<double>(BenchSupport::Allocations() - before) / static_cast<double>(frames);
+    Engine::Runtime::Reset();
+}
+BENCHMARK(RunningLevelFrame)->Unit(benchmark::kMicrosecond)->Iterations(3000);
+
 } // namespace
 
-BENCHMARK_MAIN();
+EVORUN_FRAME_BENCHMARK_MAIN()

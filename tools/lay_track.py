@@ -20,7 +20,7 @@ BORDER = 0.2
 PIECE = 10.0  # longest straight road piece
 CURVE_PIECE_DEGREES = 7.5
 FALL_DEPTH = 1.5
-JUMP_GAP = (4.0, 16.0)  # the stretch of a jump section without road, from the section's start
+JUMP_GAP = (4.0, 14.0)  # the stretch of a jump section without road, from the section's start
 
 # (kind, length or (degrees, radius)); "fall", "jump" and "bridge" are straight sections with their feature.
 LEVELS = {

@@ -31,6 +31,9 @@ void SplineMotionDetector::Awake() {
         _location = GetTransform()->Position();
         _rotation = GetTransform()->Rotation();
     }
+    if (Splines.empty())
+        Engine::Debug::LogWarning("SplineMotionDetector: the track has no sections; the creature only runs straight",
+                                  this);
     for (std::size_t i = 0; i < Splines.size(); ++i) {
         const SplineSection& section = Splines[i];
         if (!section.SplineMain)

@@ -48,6 +48,24 @@ TEST_F(TrackMotion, TheCreatureStandsStillUntilPlayAndThenRunsAtItsSpeed) {
     EXPECT_NEAR(playerRoot->Position().z, detector->TrackDistance(), 1e-3f);
 }
 
+TEST_F(TrackMotion, ATrackWithoutSectionsOrWithAMissingSplineIsNamedAndTheRunGoesOn) {
+    Build({});
+    EXPECT_TRUE(log.Contains("SplineMotionDetector: the track has no sections; the creature only runs straight"));
+    movement->IsStopped = true;
+    Launch<Core::Game::PlayGameState>();
+    Run(1.0f);
+    EXPECT_GT(playerRoot->Position().z, 4.9f);
+
+    Engine::Runtime::Reset();
+    Build({{{0, 0, 0}, {0, 0, 10}}, {{0, 0, 10}, {0, 0, 20}}});
+    detector->Splines[0].SplineMain = nullptr;
+    detector->Awake();
+    EXPECT_TRUE(log.Contains("SplineMotionDetector: section 0 has no main spline; it is passed over"));
+    Launch<Core::Game::PlayGameState>();
+    Step();
+    EXPECT_EQ(detector->SplineNumber(), 1);
+}
+
 TEST_F(TrackMotion, AFramePastASectionEndStartsTheNextSectionAtZero) {
     // 1.5 units a frame: the seventh step reaches 10.5 on a section 10 long.
     Build({{{0, 0, 0}, {0, 0, 10}}, {{0, 0, 10}, {0, 0, 20}}});
