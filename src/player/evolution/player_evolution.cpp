@@ -3,10 +3,10 @@
 
 #include <cmath>
 
+#include "elements/basic_transformation_type.h"
+#include "elements/texture_transformation_type.h"
 #include "platform/engine/core/debug.h"
 #include "platform/engine/math/mathf.h"
-#include "player/elements/basic_transformation_type.h"
-#include "player/elements/texture_transformation_type.h"
 
 namespace Core::Player::Evolution {
 
