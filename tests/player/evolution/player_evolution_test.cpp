@@ -165,6 +165,13 @@ TEST_F(EvolutionWorld, WithThreeRightElementsEachGetsItsOwnShare) {
         EXPECT_FLOAT_EQ(type->Value(), 0.4f);
     for (const auto& type : Element("leaf")->TransformationTypes())
         EXPECT_FLOAT_EQ(type->Value(), 0.6f);
+    // A wrong pick takes the oldest entry, whichever element it was: here a stone.
+    Pick({"water"});
+    EXPECT_FLOAT_EQ(evolution->evolutionProgress(), 0.8f);
+    for (const auto& type : Element("stone")->TransformationTypes())
+        EXPECT_FLOAT_EQ(type->Value(), 0.2f);
+    for (const auto& type : Element("leaf")->TransformationTypes())
+        EXPECT_FLOAT_EQ(type->Value(), 0.6f);
 }
 
 struct TwoElementCase {
