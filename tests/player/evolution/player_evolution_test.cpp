@@ -11,7 +11,6 @@
 #include "elements/mesh_transformation_type.h"
 #include "elements/texture_transformation_type.h"
 #include "elements/vfx_transformation_type.h"
-#include "platform/engine/settings/settings.h"
 #include "player/evolution/evolution_world.h"
 #include "player/evolution/transformation_buffer.h"
 
