@@ -10,6 +10,7 @@
 #include <epoxy/gl.h>
 
 #include "allocation_counter.h"
+#include "desktop/offscreen_context.h"
 #include "desktop/scene_renderer.h"
 #include "desktop/window.h"
 #include "frame_bench_main.h"
@@ -44,8 +45,10 @@ void LevelFrameRender(benchmark::State& state) {
     } else {
         problem = EvorunTest::VirtualDisplay::Problem();
     }
-    if (!window) {
-        state.SkipWithError(("no OpenGL context: " + problem).c_str());
+    std::unique_ptr<Desktop::OffscreenContext> offscreen;
+    std::string offscreenProblem;
+    if (!window && !(offscreen = Desktop::OffscreenContext::Open(offscreenProblem))) {
+        state.SkipWithError(("no OpenGL context: " + problem + "; " + offscreenProblem).c_str());
         return;
     }
     auto renderer = std::make_unique<Desktop::SceneRenderer>();
@@ -96,6 +99,7 @@ void LevelFrameRender(benchmark::State& state) {
     Engine::Runtime::Reset();
     renderer.reset();
     window.reset();
+    offscreen.reset();
 }
 BENCHMARK(LevelFrameRender)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(2.0);
 

@@ -9,6 +9,7 @@
 #include "app/frame_driver.h"
 #include "app/headless_runner.h"
 #include "app/keyboard_controls.h"
+#include "desktop/offscreen_context.h"
 #include "desktop/png_file.h"
 #include "desktop/scene_renderer.h"
 #include "desktop/window.h"
@@ -25,9 +26,14 @@ constexpr double kFallbackFrameSeconds = 1.0 / 60.0;
 
 class WindowDriver final : public FrameDriver {
 public:
+    /// Exactly one of `window` and `offscreen` holds the current context; a picture drawn offscreen takes the size
+    /// the window would have had.
     WindowDriver(const RunOptions& options, std::unique_ptr<Desktop::Window> window,
-                 std::unique_ptr<Desktop::SceneRenderer> renderer)
-        : _options(options), _window(std::move(window)), _renderer(std::move(renderer)), _keys(options.dev) {
+                 std::unique_ptr<Desktop::OffscreenContext> offscreen, std::unique_ptr<Desktop::SceneRenderer> renderer)
+        : _options(options), _window(std::move(window)), _offscreen(std::move(offscreen)),
+          _renderer(std::move(renderer)), _keys(options.dev) {
+        if (!_window)
+            return;
         _window->SetKeyHandler([this](int key, bool down) { return _keys.OnKey(key, down); });
         // Scripted pointer steps are window clicks here: they reach the game through the window's own mapping.
         Engine::InputScript::SetPointerRoute(
@@ -41,6 +47,7 @@ public:
         // The renderer's GL objects go before the context that holds them.
         _renderer.reset();
         _window.reset();
+        _offscreen.reset();
     }
 
     void BeforeLoad() override { FollowWindowSize(); }
@@ -49,7 +56,7 @@ public:
         const bool screenshot = !_options.screenshotFile.empty();
         _hook = Engine::Runtime::AddHook(Engine::FramePhase::Render, [this] {
             if (_drawThisFrame)
-                _renderer->Render(_window->DrawableWidth(), _window->DrawableHeight());
+                _renderer->Render(Width(), Height());
         });
         int stepped = 0;
         double simulated = 0.0;
@@ -57,12 +64,12 @@ public:
         // In a window `--seconds` is time as the player lives it; `--frames` counts frames either way.
         const bool bySeconds = !screenshot && _options.seconds.has_value();
         while (bySeconds ? simulated < *_options.seconds : (!frames || stepped < *frames)) {
-            if (!_window->PollEvents() || _keys.QuitRequested())
+            if ((_window && !_window->PollEvents()) || _keys.QuitRequested())
                 break;
             FollowWindowSize();
             // A window in the background, or the pause key, holds the game as a phone in the background would:
             // no frames, and no lost time on return.
-            if (!screenshot && (!_window->HasFocus() || _keys.Paused())) {
+            if (!screenshot && _window && (!_window->HasFocus() || _keys.Paused())) {
                 Present();
                 Desktop::Window::SleepUntil(Desktop::Window::Now() + kFallbackFrameSeconds);
                 last = Desktop::Window::Now();
@@ -90,7 +97,7 @@ public:
         }
         if (screenshot && stepped == 0) {
             _drawThisFrame = true;
-            _renderer->Render(_window->DrawableWidth(), _window->DrawableHeight());
+            _renderer->Render(Width(), Height());
         }
         return {stepped, simulated};
     }
@@ -110,8 +117,11 @@ public:
     }
 
 private:
+    int Width() const { return _window ? _window->DrawableWidth() : _options.window.first; }
+    int Height() const { return _window ? _window->DrawableHeight() : _options.window.second; }
+
     void FollowWindowSize() {
-        const int w = _window->DrawableWidth(), h = _window->DrawableHeight();
+        const int w = Width(), h = Height();
         // An explicit --screen keeps the game's screen whatever the window's size.
         if (!_options.screen && (w != Engine::Screen::Width() || h != Engine::Screen::Height()))
             Engine::Screen::SetSize(w, h);
@@ -124,6 +134,7 @@ private:
 
     const RunOptions& _options;
     std::unique_ptr<Desktop::Window> _window;
+    std::unique_ptr<Desktop::OffscreenContext> _offscreen;
     std::unique_ptr<Desktop::SceneRenderer> _renderer;
     KeyboardControls _keys;
     int _hook = -1;
@@ -142,13 +153,22 @@ int DesktopRunner::Run(const RunOptions& options) {
     windowOptions.vsync = !screenshot;
     std::string error;
     std::unique_ptr<Desktop::Window> window = Desktop::Window::Open(windowOptions, error);
+    std::unique_ptr<Desktop::OffscreenContext> offscreen;
+    // A picture needs no screen: without a window it is drawn in a context of its own.
+    if (!window && screenshot) {
+        std::string offscreenError;
+        offscreen = Desktop::OffscreenContext::Open(offscreenError);
+        if (!offscreen)
+            error += "; " + offscreenError;
+    }
     std::unique_ptr<Desktop::SceneRenderer> renderer;
-    if (window) {
+    if (window || offscreen) {
         try {
             renderer = std::make_unique<Desktop::SceneRenderer>();
         } catch (const std::runtime_error& e) {
             error = std::string("the renderer could not start: ") + e.what();
             window.reset();
+            offscreen.reset();
         }
     }
     if (!renderer) {
@@ -159,7 +179,7 @@ int DesktopRunner::Run(const RunOptions& options) {
         std::fprintf(stderr, "evorun: %s; running the headless game\n", error.c_str());
         return HeadlessRunner::Run(options);
     }
-    WindowDriver driver(options, std::move(window), std::move(renderer));
+    WindowDriver driver(options, std::move(window), std::move(offscreen), std::move(renderer));
     return HeadlessRunner::Run(options, &driver);
 }
 

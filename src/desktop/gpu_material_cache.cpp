@@ -75,6 +75,7 @@ void GpuMaterialCache::Read(const Engine::Material& material, GpuTextureCache& t
     const std::string_view shader = material.GetShader();
     out.unlit = Contains(shader, "Unlit") || Contains(shader, "Particle");
     out.water = Contains(shader, "Water");
+    out.road = Contains(shader, "Road");
     out.transparent = Contains(shader, "Transparent") || Contains(shader, "Fade") || Contains(shader, "Water") ||
                       out.color.a < 0.999f;
     for (std::size_t i = 0; i < out.slots.size(); ++i) {

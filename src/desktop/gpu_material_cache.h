@@ -42,6 +42,8 @@ struct GpuMaterial {
     bool unlit = false;
     /// A rippling surface that mirrors the sky where it is seen at a glancing angle.
     bool water = false;
+    /// A road's surface: shaded towards its sides.
+    bool road = false;
     std::array<BlendSlot, 2> slots;
     int lastUsedFrame = 0;
 };

@@ -420,7 +420,8 @@ void SceneRenderer::DrawSurfaces(const RenderView& view, const std::vector<DrawI
     BindTexture(kShadow, _shadowTexture);
 
     const GLint model = p.Uniform("uModel"), normal = p.Uniform("uNormalMatrix"), color = p.Uniform("uColor"),
-                emission = p.Uniform("uEmission"), unlit = p.Uniform("uUnlit"), water = p.Uniform("uWater");
+                emission = p.Uniform("uEmission"), unlit = p.Uniform("uUnlit"), water = p.Uniform("uWater"),
+                road = p.Uniform("uRoad");
     const GLint slotParams[2] = {p.Uniform("uSlot1"), p.Uniform("uSlot2")};
     const GLint slotSpeeds[2] = {p.Uniform("uSlot1Speed"), p.Uniform("uSlot2Speed")};
     const GLint slotFlags[2] = {p.Uniform("uSlot1Flags"), p.Uniform("uSlot2Flags")};
@@ -451,6 +452,7 @@ void SceneRenderer::DrawSurfaces(const RenderView& view, const std::vector<DrawI
             SetColor3(emission, m.emission);
             glUniform1i(unlit, m.unlit ? 1 : 0);
             glUniform1i(water, m.water ? 1 : 0);
+            glUniform1i(road, m.road ? 1 : 0);
             BindTexture(kMain, m.mainTexture);
             BindTexture(kEmission, m.emissionTexture);
             for (int i = 0; i < 2; ++i) {

@@ -64,6 +64,7 @@ uniform vec3 uEmission;
 uniform sampler2D uEmissionTex;
 uniform int uUnlit;
 uniform int uWater;
+uniform int uRoad;
 uniform vec3 uSkyColor;
 
 // Skin slots: x used, y degree, z noise power, w smoothness; speeds: texture xy, emission zw; flags: emission, noise.
@@ -128,6 +129,11 @@ void main() {
         albedo.rgb = mix(albedo.rgb, texture(uSlot2Tex, vUv + uSlot2Speed.xy * uTime).rgb * uColor.rgb, m2);
         if (uSlot2Flags.x > 0.5)
             emission += texture(uSlot2Emission, vUv + uSlot2Speed.zw * uTime).rgb * m2;
+    }
+    if (uRoad != 0 && vNormal.y > 0.5) {
+        // The road's top darkens softly towards its sides, where the borders shade it.
+        float side = min(vUv.x, 1.0 - vUv.x);
+        albedo.rgb *= mix(0.82, 1.0, smoothstep(0.0, 0.12, side));
     }
 
     vec3 color;

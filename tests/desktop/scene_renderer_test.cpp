@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "allocation_counter.h"
+#include "desktop/offscreen_context.h"
 #include "desktop/png_file.h"
 #include "desktop/scene_renderer.h"
 #include "desktop/window.h"
@@ -46,24 +47,29 @@ constexpr int kSize = 64;
 class SceneRendererTest : public TestSupport::EngineTest {
 protected:
     static void SetUpTestSuite() {
-        if (!EvorunTest::VirtualDisplay::Export()) {
+        if (EvorunTest::VirtualDisplay::Export()) {
+            Desktop::WindowOptions options;
+            options.width = kSize;
+            options.height = kSize;
+            options.hidden = true;
+            options.vsync = false;
+            _window = Desktop::Window::Open(options, _problem);
+        } else {
             _problem = EvorunTest::VirtualDisplay::Problem();
+        }
+        // Without a window, a context with no surface at all does as well: the renderer draws offscreen anyway.
+        std::string offscreenProblem;
+        if (!_window && !(_offscreen = Desktop::OffscreenContext::Open(offscreenProblem))) {
+            _problem += "; " + offscreenProblem;
             return;
         }
-        Desktop::WindowOptions options;
-        options.width = kSize;
-        options.height = kSize;
-        options.hidden = true;
-        options.vsync = false;
-        _window = Desktop::Window::Open(options, _problem);
-        if (!_window)
-            return;
         _renderer = std::make_unique<Desktop::SceneRenderer>();
         EvorunTest::VirtualDisplay::KeepGraphicsDriversLoaded();
     }
     static void TearDownTestSuite() {
         _renderer.reset();
         _window.reset();
+        _offscreen.reset();
     }
     void SetUp() override {
         if (!_renderer)
@@ -122,12 +128,14 @@ protected:
     static float Brightness(Color c) { return (c.r + c.g + c.b) / 3.0f; }
 
     static std::unique_ptr<Desktop::Window> _window;
+    static std::unique_ptr<Desktop::OffscreenContext> _offscreen;
     static std::unique_ptr<Desktop::SceneRenderer> _renderer;
     static std::string _problem;
     Desktop::RgbaImage _image;
 };
 
 std::unique_ptr<Desktop::Window> SceneRendererTest::_window;
+std::unique_ptr<Desktop::OffscreenContext> SceneRendererTest::_offscreen;
 std::unique_ptr<Desktop::SceneRenderer> SceneRendererTest::_renderer;
 std::string SceneRendererTest::_problem;
 
@@ -469,6 +477,8 @@ TEST_F(SceneRendererTest, TextsShowTheirCjkGlyphsInTheirColourWhereTheirAlignmen
 }
 
 TEST_F(SceneRendererTest, MouseClicksInTheWindowBecomeThePointerInScreenPixelsFromTheBottomLeft) {
+    if (!_window)
+        GTEST_SKIP() << "drawn offscreen: there is no window here";
     // The window's points and the drawable's pixels are the same on the virtual display.
     ASSERT_EQ(_window->DrawableWidth(), kSize);
     SDL_Event event{};
