@@ -9,15 +9,19 @@
 #include "app/frame_driver.h"
 #include "app/headless_runner.h"
 #include "app/keyboard_controls.h"
+#include "desktop/audio_device.h"
+#include "desktop/controller_rumble.h"
 #include "desktop/offscreen_context.h"
 #include "desktop/png_file.h"
 #include "desktop/scene_renderer.h"
 #include "desktop/window.h"
+#include "platform/engine/audio/audio_output.h"
 #include "platform/engine/core/debug.h"
 #include "platform/engine/core/runtime.h"
 #include "platform/engine/core/time.h"
 #include "platform/engine/input/input_script.h"
 #include "platform/engine/screen/screen.h"
+#include "platform/haptics/haptic_player.h"
 
 namespace App {
 namespace {
@@ -44,13 +48,32 @@ public:
         if (_hook >= 0)
             Engine::Runtime::RemoveHook(_hook);
         Engine::InputScript::SetPointerRoute({});
+        if (_rumble)
+            Haptics::HapticPlayer::SetOutput(nullptr);
+        // The engine lets go of the device before it closes.
+        if (_audio)
+            Engine::Audio::SetOutput(std::make_shared<Engine::RecordingAudioOutput>());
         // The renderer's GL objects go before the context that holds them.
         _renderer.reset();
         _window.reset();
         _offscreen.reset();
     }
 
-    void BeforeLoad() override { FollowWindowSize(); }
+    void BeforeLoad() override {
+        FollowWindowSize();
+        // A picture is silent; a window plays sound where there is a device, and says once when there is none.
+        if (!_window || !_options.screenshotFile.empty())
+            return;
+        std::string error;
+        _audio = Desktop::AudioDevice::Open(error);
+        if (_audio)
+            Engine::Audio::SetOutput(_audio);
+        else
+            Engine::Debug::Log("No sound device: the game runs silent (" + error + ")");
+        _keys.SetAudio(_audio.get());
+        _rumble = std::make_unique<Desktop::ControllerRumble>();
+        Haptics::HapticPlayer::SetOutput(_rumble.get());
+    }
 
     std::pair<int, double> Run(std::optional<int> frames, float frameTime) override {
         const bool screenshot = !_options.screenshotFile.empty();
@@ -137,6 +160,8 @@ private:
     std::unique_ptr<Desktop::OffscreenContext> _offscreen;
     std::unique_ptr<Desktop::SceneRenderer> _renderer;
     KeyboardControls _keys;
+    std::shared_ptr<Desktop::AudioDevice> _audio;
+    std::unique_ptr<Desktop::ControllerRumble> _rumble;
     int _hook = -1;
     bool _drawThisFrame = true;
 };

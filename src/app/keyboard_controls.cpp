@@ -2,9 +2,12 @@
 #include "app/keyboard_controls.h"
 
 #include <algorithm>
+#include <cmath>
+#include <string>
 
 #include <SDL2/SDL_keycode.h>
 
+#include "desktop/audio_device.h"
 #include "desktop/window.h"
 #include "platform/engine/camera/camera.h"
 #include "platform/engine/core/debug.h"
@@ -91,6 +94,24 @@ bool KeyboardControls::OnKey(int key, bool down) {
         if (down) {
             _paused = !_paused;
             Engine::Debug::Log(_paused ? "Paused (P resumes)" : "Resumed");
+        }
+        return true;
+    case SDLK_m:
+        if (down && _audio) {
+            _audio->SetMuted(!_audio->Muted());
+            Engine::Debug::Log(_audio->Muted() ? "Sound off (M turns it on)" : "Sound on");
+        }
+        return true;
+    case SDLK_MINUS:
+    case SDLK_KP_MINUS:
+    case SDLK_EQUALS:
+    case SDLK_PLUS:
+    case SDLK_KP_PLUS:
+        if (down && _audio) {
+            const bool up = key != SDLK_MINUS && key != SDLK_KP_MINUS;
+            _audio->SetMasterVolume(_audio->MasterVolume() + (up ? kVolumeStep : -kVolumeStep));
+            Engine::Debug::Log("Volume " + std::to_string(static_cast<int>(std::lround(_audio->MasterVolume() * 100))) +
+                               "%");
         }
         return true;
     case SDLK_ESCAPE:

@@ -6,6 +6,10 @@
 #include "platform/engine/math/vector2.h"
 #include "player/motion/movement_data.h"
 
+namespace Desktop {
+class AudioDevice;
+}
+
 namespace App {
 
 class KeyboardControls {
@@ -20,6 +24,10 @@ public:
     bool Paused() const { return _paused; }
     void SetPaused(bool paused) { _paused = paused; }
     bool QuitRequested() const { return _quit; }
+    /// The sound that M mutes and the minus and plus keys turn down and up; none while unset.
+    void SetAudio(Desktop::AudioDevice* audio) { _audio = audio; }
+
+    static constexpr float kVolumeStep = 0.1f;
 
     /// How fast a held key steers: screen widths of drag per second.
     static constexpr float kScreensPerSecond = 1.2f;
@@ -34,6 +42,7 @@ private:
     Core::Player::Motion::MovementData* Steering();
 
     bool _dev;
+    Desktop::AudioDevice* _audio = nullptr;
     bool _left = false;
     bool _right = false;
     bool _steering = false;
