@@ -9,12 +9,14 @@
 #include "app/frame_driver.h"
 #include "app/headless_runner.h"
 #include "app/keyboard_controls.h"
+#include "desktop/ad_overlay.h"
 #include "desktop/audio_device.h"
 #include "desktop/controller_rumble.h"
 #include "desktop/offscreen_context.h"
 #include "desktop/png_file.h"
 #include "desktop/scene_renderer.h"
 #include "desktop/window.h"
+#include "platform/ads/ad_mediation.h"
 #include "platform/engine/audio/audio_output.h"
 #include "platform/engine/core/debug.h"
 #include "platform/engine/core/runtime.h"
@@ -48,6 +50,7 @@ public:
         if (_hook >= 0)
             Engine::Runtime::RemoveHook(_hook);
         Engine::InputScript::SetPointerRoute({});
+        AdsSdk::AdMediation::SetPresenter({});
         if (_rumble)
             Haptics::HapticPlayer::SetOutput(nullptr);
         // The engine lets go of the device before it closes.
@@ -73,6 +76,14 @@ public:
         _keys.SetAudio(_audio.get());
         _rumble = std::make_unique<Desktop::ControllerRumble>();
         Haptics::HapticPlayer::SetOutput(_rumble.get());
+        // Rewarded ads play as the placeholder overlay, and end as the person chooses.
+        _renderer->Ui().SetOverlay(&_ad, Desktop::Window::Now());
+        AdsSdk::AdMediation::SetPresenter([this](const std::string& adUnitId, float seconds) {
+            _ad.Show(adUnitId, seconds, Desktop::Window::Now());
+            _window->SetPointerCapture([this](bool pressed, float x, float y) {
+                _ad.OnPointer(pressed, {x, y}, Desktop::Window::Now());
+            });
+        });
     }
 
     std::pair<int, double> Run(std::optional<int> frames, float frameTime) override {
@@ -90,6 +101,11 @@ public:
             if ((_window && !_window->PollEvents()) || _keys.QuitRequested())
                 break;
             FollowWindowSize();
+            // The game is held under the ad as a phone holds it, until the person chooses how the ad ends.
+            if (_window && ShowingAd()) {
+                last = Desktop::Window::Now();
+                continue;
+            }
             // A window in the background, or the pause key, holds the game as a phone in the background would:
             // no frames, and no lost time on return.
             if (!screenshot && _window && (!_window->HasFocus() || _keys.Paused())) {
@@ -143,6 +159,28 @@ private:
     int Width() const { return _window ? _window->DrawableWidth() : _options.window.first; }
     int Height() const { return _window ? _window->DrawableHeight() : _options.window.second; }
 
+    /// Draws the ad over the held game and waits a frame; false once there is no ad (again), its choice passed on.
+    bool ShowingAd() {
+        if (const std::optional<Desktop::AdOverlay::Choice> choice = _ad.TakeChoice()) {
+            using Desktop::AdOverlay;
+            const AdsSdk::ShowOutcome outcome =
+                *choice == AdOverlay::Choice::Reward ? AdsSdk::ShowOutcome::RewardThenHidden
+                : *choice == AdOverlay::Choice::Skip ? AdsSdk::ShowOutcome::HiddenWithoutReward
+                                                     : AdsSdk::ShowOutcome::DisplayFailed;
+            _window->SetPointerCapture({});
+            AdsSdk::AdMediation::EndPresentedAd(_ad.AdUnitId(), outcome);
+            return false;
+        }
+        if (!_ad.Active())
+            return false;
+        _ad.SetScreen(Width(), Height());
+        _renderer->Ui().SetOverlay(&_ad, Desktop::Window::Now());
+        _renderer->Render(Width(), Height());
+        Present();
+        Desktop::Window::SleepUntil(Desktop::Window::Now() + kFallbackFrameSeconds);
+        return true;
+    }
+
     void FollowWindowSize() {
         const int w = Width(), h = Height();
         // An explicit --screen keeps the game's screen whatever the window's size.
@@ -160,6 +198,7 @@ private:
     std::unique_ptr<Desktop::OffscreenContext> _offscreen;
     std::unique_ptr<Desktop::SceneRenderer> _renderer;
     KeyboardControls _keys;
+    Desktop::AdOverlay _ad;
     std::shared_ptr<Desktop::AudioDevice> _audio;
     std::unique_ptr<Desktop::ControllerRumble> _rumble;
     int _hook = -1;

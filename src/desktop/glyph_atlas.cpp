@@ -164,8 +164,6 @@ const Glyph* GlyphAtlas::Get(char32_t character, int pixelSize, int outline) {
     int minX = 0, maxX = 0, minY = 0, maxY = 0, advance = 0;
     if (TTF_GlyphMetrics32(fill, character, &minX, &maxX, &minY, &maxY, &advance) == 0)
         glyph.advance = advance;
-    glyph.offsetX = -outline;
-    glyph.offsetY = -outline;
     // The rendered box is the character's cell: its top is the line's top and its width reaches the glyph's
     // right edge, so every glyph of a size lines up on one baseline without further metrics.
     SDL_Surface* rendered = TTF_RenderGlyph32_Blended(font, character, SDL_Color{255, 255, 255, 255});
@@ -186,6 +184,19 @@ const Glyph* GlyphAtlas::Get(char32_t character, int pixelSize, int outline) {
                         static_cast<std::uint8_t>(pixels[column] >> 24);
             }
             SDL_UnlockSurface(surface);
+            int x0 = glyph.width, y0 = glyph.height, x1 = -1, y1 = -1;
+            for (int row = 0; row < glyph.height; ++row)
+                for (int column = 0; column < glyph.width; ++column)
+                    if (_scratch[static_cast<std::size_t>(row) * glyph.width + column] > 32) {
+                        x0 = std::min(x0, column);
+                        x1 = std::max(x1, column);
+                        y0 = std::min(y0, row);
+                        y1 = std::max(y1, row);
+                    }
+            if (x1 >= 0) {
+                glyph.inkCentreX2 = x0 + x1;
+                glyph.inkCentreY2 = y0 + y1;
+            }
             glBindTexture(GL_TEXTURE_2D, _texture);
             glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
             glTexSubImage2D(GL_TEXTURE_2D, 0, glyph.x, glyph.y, glyph.width, glyph.height, GL_RED, GL_UNSIGNED_BYTE,
@@ -196,6 +207,14 @@ const Glyph* GlyphAtlas::Get(char32_t character, int pixelSize, int outline) {
             return nullptr;
         }
         SDL_FreeSurface(surface);
+    }
+    if (outline > 0) {
+        // The outlined rendering is a larger box placed differently: line its ink up with the fill's.
+        const Glyph* plain = Get(character, pixelSize, 0);
+        if (plain && plain->width > 0 && glyph.width > 0) {
+            glyph.offsetX = (plain->inkCentreX2 - glyph.inkCentreX2) / 2;
+            glyph.offsetY = (plain->inkCentreY2 - glyph.inkCentreY2) / 2;
+        }
     }
     return &_glyphs.emplace(key, glyph).first->second;
 }

@@ -16,10 +16,12 @@ namespace Desktop {
 struct Glyph {
     /// Texels of the atlas (origin top-left).
     int x = 0, y = 0, width = 0, height = 0;
-    /// The rendered box's left edge from the pen, and its top from the line's top (the outline's width reaches out
-    /// on every side).
+    /// The rendered box's left edge right of the pen, and its top below the line's top (0 for a fill; an outline's
+    /// box is moved so that its ink surrounds the fill's).
     int offsetX = 0, offsetY = 0;
     int advance = 0;
+    /// Twice the centre of the inked pixels in the rendered box (x right, y down); how outlines are lined up.
+    int inkCentreX2 = 0, inkCentreY2 = 0;
 };
 
 class GlyphAtlas {

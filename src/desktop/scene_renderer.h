@@ -66,6 +66,7 @@ public:
     const GpuMeshCache& Meshes() const { return _meshes; }
     const GpuMaterialCache& Materials() const { return _materials; }
     const UiRenderer& Ui() const { return _ui; }
+    UiRenderer& Ui() { return _ui; }
 
     static constexpr int kShadowMapSize = 2048;
 

@@ -129,10 +129,42 @@ void UiRenderer::Render(int width, int height) {
         for (const Engine::Graphic* graphic : _graphics)
             Draw(*graphic);
     }
+    if (_overlay && _overlay->Active())
+        DrawOverlay(*_overlay);
     Flush();
     glBindVertexArray(0);
     glUseProgram(0);
     glDisable(GL_BLEND);
+}
+
+void UiRenderer::DrawOverlay(const AdOverlay& overlay) {
+    const AdOverlay::Layout l = AdOverlay::LayoutFor(_width, _height);
+    const float u = l.unit;
+    const int left = overlay.SecondsLeft(_overlayTime);
+    const Engine::Color white(1, 1, 1), ink(0.16f, 0.12f, 0.3f);
+    Quad(_textures.White(), Engine::Rect(0, 0, static_cast<float>(_width), static_cast<float>(_height)),
+         Engine::Rect(0, 0, 1, 1), Engine::Color(0.06f, 0.05f, 0.14f, 0.94f));
+    // The card: a bright advert for the game itself, as the placeholder it is.
+    Panel(Engine::Rect(l.card.x + 10 * u, l.card.y - 14 * u, l.card.width, l.card.height), 60 * u,
+          Engine::Color(0, 0, 0, 0.35f));
+    Panel(l.card, 60 * u, Engine::Color(1.0f, 0.78f, 0.2f));
+    Panel(Engine::Rect(l.card.x + 30 * u, l.card.y + 330 * u, l.card.width - 60 * u, l.card.height - 640 * u), 40 * u,
+          Engine::Color(0.36f, 0.75f, 1.0f));
+    DrawString("广告", l.title, static_cast<int>(110 * u), Engine::TextAnchor::MiddleCenter, ink);
+    DrawString(left > 0 ? std::to_string(left) : "✓", l.countdown, static_cast<int>(180 * u),
+               Engine::TextAnchor::MiddleCenter, white);
+    DrawString(left > 0 ? "看完广告即可领取奖励" : "奖励已就绪",
+               Engine::Rect(l.countdown.x, l.countdown.y - 150 * u, l.countdown.width, 120 * u),
+               static_cast<int>(56 * u), Engine::TextAnchor::MiddleCenter, white);
+    Panel(l.close, l.close.height * 0.5f,
+          left > 0 ? Engine::Color(0.62f, 0.6f, 0.66f) : Engine::Color(0.3f, 0.8f, 0.3f));
+    DrawString(left > 0 ? "请稍候" : "领取奖励", l.close, static_cast<int>(72 * u), Engine::TextAnchor::MiddleCenter,
+               white);
+    Panel(l.skip, l.skip.height * 0.5f, Engine::Color(1, 1, 1, 0.18f));
+    DrawString("跳过 ×", l.skip, static_cast<int>(48 * u), Engine::TextAnchor::MiddleCenter, white);
+    Panel(l.fail, l.fail.height * 0.5f, Engine::Color(1, 1, 1, 0.12f));
+    DrawString("无法播放", l.fail, static_cast<int>(44 * u), Engine::TextAnchor::MiddleCenter,
+               Engine::Color(1, 1, 1, 0.8f));
 }
 
 void UiRenderer::Draw(const Engine::Graphic& graphic) {
@@ -203,13 +235,18 @@ void UiRenderer::DrawText(const Engine::Text& text) {
     const Engine::Rect own = rt->GetRect();
     const Engine::Rect screen = rt->ScreenRect();
     const float scale = own.width > 0.0f ? screen.width / own.width : 1.0f;
-    const int size = std::clamp(static_cast<int>(std::lround(text.GetFontSize() * scale)), GlyphAtlas::kMinPixelSize,
-                                GlyphAtlas::kMaxPixelSize);
-    const Engine::Color color = text.DisplayColor();
+    DrawString(text.GetText(), screen, static_cast<int>(std::lround(text.GetFontSize() * scale)), text.GetAlignment(),
+               text.DisplayColor());
+}
+
+void UiRenderer::DrawString(const std::string& utf8, Engine::Rect screen, int pixelSize, Engine::TextAnchor alignment,
+                            Engine::Color color) {
+    if (!_glyphs.HasFont() || utf8.empty())
+        return;
+    const int size = std::clamp(pixelSize, GlyphAtlas::kMinPixelSize, GlyphAtlas::kMaxPixelSize);
     const int outline = Luminance(color) > 0.45f ? std::max(1, static_cast<int>(std::lround(size / 14.0f))) : 0;
 
     _characters.clear();
-    const std::string& utf8 = text.GetText();
     for (std::size_t at = 0; at < utf8.size();)
         _characters.push_back(NextCharacter(utf8, at));
 
@@ -251,7 +288,7 @@ void UiRenderer::DrawText(const Engine::Text& text) {
 
     const int lineHeight = _glyphs.LineHeight(size);
     const float total = static_cast<float>(lineHeight * static_cast<int>(lineCount));
-    const int anchor = static_cast<int>(text.GetAlignment());
+    const int anchor = static_cast<int>(alignment);
     const int row = anchor / 3, column = anchor % 3;
     const float top = row == 0   ? screen.YMax()
                       : row == 1 ? screen.y + (screen.height + total) * 0.5f
@@ -273,7 +310,7 @@ void UiRenderer::DrawText(const Engine::Text& text) {
                 const Glyph* fill = _glyphs.Get(_characters[i], size, 0);
                 const Glyph* g = rim ? _glyphs.Get(_characters[i], size, rim) : fill;
                 if (g && g->width > 0) {
-                    const Engine::Rect box(x + g->offsetX, lineTop + g->offsetY - g->height, g->width, g->height);
+                    const Engine::Rect box(x + g->offsetX, lineTop - g->offsetY - g->height, g->width, g->height);
                     const Engine::Rect texels(g->x / atlas, (g->y + g->height) / atlas, g->width / atlas,
                                               -g->height / atlas);
                     Quad(_glyphs.Texture(), box, texels, tint);

@@ -9,17 +9,18 @@
 
 #include <epoxy/gl.h>
 
+#include "desktop/ad_overlay.h"
 #include "desktop/gl_program.h"
 #include "desktop/glyph_atlas.h"
 #include "desktop/gpu_texture_cache.h"
 #include "platform/engine/math/color.h"
 #include "platform/engine/math/rect.h"
 #include "platform/engine/math/vector2.h"
+#include "platform/engine/ui/text.h"
 
 namespace Engine {
 class Graphic;
 class Image;
-class Text;
 } // namespace Engine
 
 namespace Desktop {
@@ -36,6 +37,11 @@ public:
     void Render(int width, int height);
 
     const GlyphAtlas& Glyphs() const { return _glyphs; }
+    /// The placeholder ad drawn above every canvas while it is active; `now` is the clock its countdown reads.
+    void SetOverlay(const AdOverlay* overlay, double now) {
+        _overlay = overlay;
+        _overlayTime = now;
+    }
     int DrawCalls() const { return _drawCalls; }
 
     /// Corner radius of an image without a sprite, in canvas units: the game's panels and buttons are rounded.
@@ -51,6 +57,10 @@ private:
     void Draw(const Engine::Graphic& graphic);
     void DrawImage(const Engine::Image& image);
     void DrawText(const Engine::Text& text);
+    /// UTF-8 text in a rectangle (screen pixels) at a pixel size, wrapped at its width.
+    void DrawString(const std::string& utf8, Engine::Rect screen, int pixelSize, Engine::TextAnchor alignment,
+                    Engine::Color color);
+    void DrawOverlay(const AdOverlay& overlay);
     /// A rectangle of the screen (pixels) textured with `uv` (u0, v0 at the bottom-left corner).
     void Quad(GLuint texture, Engine::Rect screen, Engine::Rect uv, Engine::Color color);
     /// The rounded panel stretched over a rectangle with corners of `radius` pixels (nine slices).
@@ -77,6 +87,8 @@ private:
     int _width = 0;
     int _height = 0;
     int _drawCalls = 0;
+    const AdOverlay* _overlay = nullptr;
+    double _overlayTime = 0.0;
 };
 
 } // namespace Desktop

@@ -127,14 +127,13 @@ void Window::HandlePointer(const SDL_Event& event) {
         // A touch screen sends its touches twice, as fingers and as a mouse: the fingers are enough.
         if (event.button.button != SDL_BUTTON_LEFT || event.button.which == SDL_TOUCH_MOUSEID)
             return;
-        Engine::Input::SetPointer(event.type == SDL_MOUSEBUTTONDOWN,
-                                  fromWindow(static_cast<float>(event.button.x), static_cast<float>(event.button.y)));
+        SendPointer(true, event.type == SDL_MOUSEBUTTONDOWN,
+                    fromWindow(static_cast<float>(event.button.x), static_cast<float>(event.button.y)));
         break;
     case SDL_MOUSEMOTION:
         if (event.motion.which == SDL_TOUCH_MOUSEID)
             return;
-        Engine::Input::SetPointerPosition(
-            fromWindow(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)));
+        SendPointer(false, false, fromWindow(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)));
         break;
     case SDL_FINGERDOWN:
     case SDL_FINGERUP:
@@ -144,18 +143,35 @@ void Window::HandlePointer(const SDL_Event& event) {
         const long long finger = static_cast<long long>(event.tfinger.fingerId);
         if (event.type == SDL_FINGERDOWN && _finger < 0) {
             _finger = finger;
-            Engine::Input::SetPointer(true, at);
+            SendPointer(true, true, at);
         } else if (finger == _finger && event.type == SDL_FINGERUP) {
             _finger = -1;
-            Engine::Input::SetPointer(false, at);
+            SendPointer(true, false, at);
         } else if (finger == _finger) {
-            Engine::Input::SetPointerPosition(at);
+            SendPointer(false, false, at);
         }
         break;
     }
     default:
         break;
     }
+}
+
+void Window::SendPointer(bool press, bool pressed, Engine::Vector2 at) {
+    if (press)
+        _pointerDown = pressed;
+    if (_capture)
+        _capture(_pointerDown, at.x, at.y);
+    else if (press)
+        Engine::Input::SetPointer(pressed, at);
+    else
+        Engine::Input::SetPointerPosition(at);
+}
+
+void Window::SetPointerCapture(std::function<void(bool pressed, float x, float y)> capture) {
+    if (capture && !_capture)
+        Engine::Input::SetPointer(false, Engine::Input::PointerPosition());
+    _capture = std::move(capture);
 }
 
 void Window::DeliverPointer(bool pressed, float screenX, float screenY) {

@@ -5,6 +5,8 @@
 #include <memory>
 #include <string>
 
+#include "platform/engine/math/vector2.h"
+
 struct SDL_Window;
 union SDL_Event;
 
@@ -37,6 +39,8 @@ public:
     /// A pointer state in screen pixels (bottom-left origin) delivered as the mouse would deliver it: converted to
     /// the window's points and handled as a mouse event, so scripted input goes through the window's mapping.
     void DeliverPointer(bool pressed, float screenX, float screenY);
+    /// While set, the pointer goes to `capture` (pressed, screen pixels) instead of the game, which sees it released.
+    void SetPointerCapture(std::function<void(bool pressed, float x, float y)> capture);
     /// False while another window has the keyboard focus or the window is minimised.
     bool HasFocus() const { return _focus; }
     void Present();
@@ -58,6 +62,8 @@ private:
     Window() = default;
     void ReadDrawableSize();
     void HandlePointer(const SDL_Event& event);
+    /// A pointer state for the game (or the capture); `press` false for a move that keeps the button as it is.
+    void SendPointer(bool press, bool pressed, Engine::Vector2 at);
 
     SDL_Window* _window = nullptr;
     void* _context = nullptr;
@@ -66,6 +72,8 @@ private:
     /// The finger that steers, while one is down; touches after the first are ignored, as on the phone.
     long long _finger = -1;
     bool _deliveredDown = false;
+    bool _pointerDown = false;
+    std::function<void(bool, float, float)> _capture;
     std::function<bool(int, bool)> _keys;
     int _drawableWidth = 0;
     int _drawableHeight = 0;

@@ -476,6 +476,38 @@ TEST_F(SceneRendererTest, TextsShowTheirCjkGlyphsInTheirColourWhereTheirAlignmen
     }
 }
 
+TEST_F(SceneRendererTest, ThePlaceholderAdCoversTheGameWithItsCardAndButtons) {
+    MakeCamera({0, 0, -5}, {0, 0, 0});
+    SceneObject* canvas = MakeCanvas(100);
+    MakeImage(canvas, {32, 32}, {64, 64}, Color(1, 0, 0));
+    constexpr int kWidth = 540, kHeight = 960;
+    Desktop::AdOverlay overlay;
+    overlay.SetScreen(kWidth, kHeight);
+    overlay.Show("unit", 5.0f, 0.0);
+    _renderer->Ui().SetOverlay(&overlay, 1.2);
+    Screen::SetSize(kWidth, kHeight);
+    _renderer->Render(kWidth, kHeight);
+    _renderer->ReadPixels(_image);
+    _renderer->Ui().SetOverlay(nullptr, 0.0);
+    if (const char* file = std::getenv("EVORUN_WRITE_AD_PICTURE")) {
+        std::string error;
+        Desktop::PngFile::Write(file, _image, error);
+    }
+    const auto at = [&](float x, float y) {
+        const std::uint8_t* p = _image.At(static_cast<int>(x), kHeight - 1 - static_cast<int>(y));
+        return Color(p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f);
+    };
+    const Desktop::AdOverlay::Layout& l = overlay.CurrentLayout();
+    EXPECT_LT(Brightness(at(5, 5)), 0.1f) << "the game under the ad is dimmed";
+    EXPECT_COLOR_NEAR(at(l.card.x + 15 * l.unit, l.card.y + l.card.height * 0.5f), Color(1.0f, 0.78f, 0.2f), 0.03f);
+    // The countdown's digit is drawn in white on the card's picture.
+    int white = 0;
+    for (float y = l.countdown.y; y < l.countdown.YMax(); y += 2)
+        for (float x = l.countdown.x; x < l.countdown.XMax(); x += 2)
+            white += Brightness(at(x, y)) > 0.95f ? 1 : 0;
+    EXPECT_GT(white, 50);
+}
+
 TEST_F(SceneRendererTest, MouseClicksInTheWindowBecomeThePointerInScreenPixelsFromTheBottomLeft) {
     if (!_window)
         GTEST_SKIP() << "drawn offscreen: there is no window here";

@@ -23,6 +23,10 @@ struct UnitState {
     bool loading = false;
     bool ready = false;
     bool showing = false;
+    /// The ad on screen, while `showing`.
+    AdInfo shown;
+    /// With the presenter, until the viewer's choice ends it.
+    bool presented = false;
 };
 
 struct State {
@@ -38,6 +42,7 @@ struct State {
     std::vector<CallbackRecord> history;
     Engine::Event<> onInitialized;
     RewardedCallbacks rewarded;
+    AdMediation::Presenter presenter;
 
     State() {
         Engine::Runtime::AddResetHook([this] { Clear(); });
@@ -49,6 +54,7 @@ struct State {
         simulation = {};
         random.seed(simulation.seed);
         units.clear();
+        presenter = nullptr;
         queue.Clear();
         history.clear();
         onInitialized.Clear();
@@ -153,6 +159,33 @@ bool AdMediation::IsRewardedAdReady(const std::string& adUnitId) {
     return it != Get().units.end() && it->second.ready;
 }
 
+namespace {
+
+/// The end of a show that was displayed: reward and hidden, hidden alone, or a failed display, after `delay`.
+void EndShow(State& s, const std::string& adUnitId, ShowOutcome outcome, float delay) {
+    const AdInfo info = s.units[adUnitId].shown;
+    if (outcome == ShowOutcome::DisplayFailed) {
+        s.Queue(delay, [&s, adUnitId, info] {
+            s.units[adUnitId].showing = false;
+            s.Record("AdDisplayFailed", adUnitId);
+            s.rewarded.OnAdDisplayFailedEvent.Invoke(adUnitId, ErrorInfo{kDisplayFailed, "Display failed"}, info);
+        });
+        return;
+    }
+    const bool rewarded = outcome == ShowOutcome::RewardThenHidden;
+    s.Queue(delay, [&s, adUnitId, info, rewarded] {
+        if (rewarded) {
+            s.Record("AdReceivedReward", adUnitId);
+            s.rewarded.OnAdReceivedRewardEvent.Invoke(adUnitId, Reward{"reward", 1}, info);
+        }
+        s.units[adUnitId].showing = false;
+        s.Record("AdHidden", adUnitId);
+        s.rewarded.OnAdHiddenEvent.Invoke(adUnitId, info);
+    });
+}
+
+} // namespace
+
 void AdMediation::ShowRewardedAd(const std::string& adUnitId, const std::string& placement, const std::string&) {
     State& s = Get();
     const AdInfo info = s.Info(adUnitId, placement);
@@ -185,16 +218,26 @@ void AdMediation::ShowRewardedAd(const std::string& adUnitId, const std::string&
             s.rewarded.OnAdClickedEvent.Invoke(adUnitId, info);
         }
     });
-    const bool rewarded = sim.showOutcome == ShowOutcome::RewardThenHidden;
-    s.Queue(sim.watchDuration, [&s, adUnitId, info, rewarded] {
-        if (rewarded) {
-            s.Record("AdReceivedReward", adUnitId);
-            s.rewarded.OnAdReceivedRewardEvent.Invoke(adUnitId, Reward{"reward", 1}, info);
-        }
-        s.units[adUnitId].showing = false;
-        s.Record("AdHidden", adUnitId);
-        s.rewarded.OnAdHiddenEvent.Invoke(adUnitId, info);
-    });
+    unit.shown = info;
+    if (s.presenter) {
+        unit.presented = true;
+        s.presenter(adUnitId, sim.watchDuration);
+        return;
+    }
+    EndShow(s, adUnitId, sim.showOutcome, sim.watchDuration);
+}
+
+void AdMediation::SetPresenter(Presenter presenter) {
+    Get().presenter = std::move(presenter);
+}
+
+void AdMediation::EndPresentedAd(const std::string& adUnitId, ShowOutcome outcome) {
+    State& s = Get();
+    auto it = s.units.find(adUnitId);
+    if (it == s.units.end() || !it->second.presented)
+        return;
+    it->second.presented = false;
+    EndShow(s, adUnitId, outcome, 0.0f);
 }
 
 RewardedCallbacks& AdMediation::Rewarded() {

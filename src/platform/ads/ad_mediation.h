@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -95,6 +96,15 @@ public:
     static void SetSimulation(const AdSimulation& simulation);
     static const AdSimulation& GetSimulation();
     static const std::vector<CallbackRecord>& History();
+
+    /// A front-end that shows ads itself (the desktop's placeholder ad): once set, a show of a ready ad is displayed
+    /// as usual and then handed to it with the simulated watch duration; it ends only by `EndPresentedAd`. The engine
+    /// reset removes it.
+    using Presenter = std::function<void(const std::string& adUnitId, float watchDuration)>;
+    static void SetPresenter(Presenter presenter);
+    /// Ends the ad the presenter shows with what the viewer chose: the reward then hidden, hidden alone, or a failed
+    /// display. Does nothing for an ad unit that is not showing.
+    static void EndPresentedAd(const std::string& adUnitId, ShowOutcome outcome);
 
     /// Delivers the callbacks that are due; the frame calls it after the input state is updated.
     static void DeliverDue();

@@ -126,6 +126,42 @@ TEST_F(AdMediationTest, ShowOutcomesArriveInOrderOverTheWatchDuration) {
     }
 }
 
+TEST_F(AdMediationTest, APresentedAdEndsOnlyAsTheViewerChooses) {
+    const std::pair<ShowOutcome, std::vector<std::string>> cases[] = {
+        {ShowOutcome::RewardThenHidden, {"reward 1", "hidden"}},
+        {ShowOutcome::HiddenWithoutReward, {"hidden"}},
+        {ShowOutcome::DisplayFailed, {"display failed -23"}},
+    };
+    for (const auto& [choice, expected] : cases) {
+        Engine::Runtime::Reset();
+        SetUp();
+        Initialize({.initLatency = 0, .loadLatency = 0, .watchDuration = 0.2f});
+        std::vector<std::pair<std::string, float>> presented;
+        AdMediation::SetPresenter([&](const std::string& id, float seconds) { presented.emplace_back(id, seconds); });
+        AdMediation::LoadRewardedAd(kUnit);
+        Step(1, kFrame);
+        calls.clear();
+        AdMediation::ShowRewardedAd(kUnit, "x2");
+        ASSERT_EQ(presented.size(), 1u);
+        EXPECT_EQ(presented[0], std::make_pair(kUnit, 0.2f));
+        // Displayed in the next frame; long past the watch duration, nothing has ended it.
+        Step(10, kFrame);
+        std::vector<std::string> shown;
+        for (const std::string& call : calls)
+            shown.push_back(call.substr(call.find(' ') + 1));
+        EXPECT_EQ(shown, (std::vector<std::string>{"displayed x2", "revenue"}));
+        calls.clear();
+        AdMediation::EndPresentedAd(kUnit, choice);
+        AdMediation::EndPresentedAd(kUnit, choice);
+        Step(2, kFrame);
+        std::vector<std::string> names;
+        for (const std::string& call : calls)
+            names.push_back(call.substr(call.find(' ') + 1));
+        EXPECT_EQ(names, expected) << static_cast<int>(choice);
+        EXPECT_FALSE(AdMediation::IsRewardedAdReady(kUnit));
+    }
+}
+
 TEST_F(AdMediationTest, LoadsFailWithoutFillOrInitializationAndShowsWithoutAnAdFail) {
     AdMediation::SetSimulation({.loadLatency = 0});
     AdMediation::LoadRewardedAd(kUnit);
