@@ -1,0 +1,35 @@
+// The element icons widget.
+#include "screens/level_info/context_level_default_elements_shower.h"
+
+#include "platform/engine/core/scene_object.h"
+#include "platform/engine/resources/instantiate.h"
+
+namespace Core::UI {
+
+const Reflect::Registrar ContextLevelDefaultElementsShower::_registration =
+    Reflect::Class<ContextLevelDefaultElementsShower>("Core::UI::ContextLevelDefaultElementsShower")
+        .Base<Engine::Behaviour>()
+        .Field("_uiDefaultElementInstance", &ContextLevelDefaultElementsShower::_uiDefaultElementInstance);
+
+void ContextLevelDefaultElementsShower::CreateDefaultElement(Engine::Sprite* sprite) {
+    if (!_uiDefaultElementInstance)
+        return;
+    _uiDefaultElementInstance->SetSprite(sprite);
+    Engine::SceneObject* icon = Engine::Instantiate(_uiDefaultElementInstance->GetSceneObject(), GetSceneObject(), true);
+    icon->GetTransform()->SetLocalScale(Engine::Vector3::One());
+    icon->SetActive(true);
+}
+
+std::vector<Engine::Sprite*>
+ContextLevelDefaultElementsShower::DefaultElementSprites(const LevelSystem::Definition::LevelInfo&) {
+    return {};
+}
+
+void ContextLevelDefaultElementsShower::ShowDefaultElements(const LevelSystem::Definition::LevelInfo* level) {
+    if (!level)
+        return;
+    for (Engine::Sprite* sprite : DefaultElementSprites(*level))
+        CreateDefaultElement(sprite);
+}
+
+} // namespace Core::UI
