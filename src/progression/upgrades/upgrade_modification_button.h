@@ -7,7 +7,7 @@
 #include "platform/engine/ui/image.h"
 #include "platform/engine/ui/text.h"
 #include "progression/upgrades/i_modification.h"
-#include "screens/context_button/context_button.h"
+#include "context_buttons/context_button.h"
 
 namespace Core::Upgrades {
 

@@ -15,7 +15,8 @@ void ContextLevelDefaultElementsShower::CreateDefaultElement(Engine::Sprite* spr
     if (!_uiDefaultElementInstance)
         return;
     _uiDefaultElementInstance->SetSprite(sprite);
-    Engine::SceneObject* icon = Engine::Instantiate(_uiDefaultElementInstance->GetSceneObject(), GetSceneObject(), true);
+    Engine::SceneObject* icon =
+        Engine::Instantiate(_uiDefaultElementInstance->GetSceneObject(), GetSceneObject(), true);
     icon->GetTransform()->SetLocalScale(Engine::Vector3::One());
     icon->SetActive(true);
 }

@@ -2,8 +2,8 @@
 #include "screens/level_start/level_start_screen.h"
 
 #include "platform/engine/core/scene_object.h"
+#include "rewarded_ads/rewarded_ad_button.h"
 #include "screen_framework/screens/game_screen.h"
-#include "screens/ads/rewarded_ad_button.h"
 
 namespace Core::UI::LevelStart {
 
@@ -142,11 +142,11 @@ void LevelStartScreen::CheckForAd(UpgradeModificationButton* button, IModificati
 Engine::Routine LevelStartScreen::CheckForAdLater(bool health) {
     co_await Engine::WaitSeconds{AdCheckInterval};
     (health ? _healthAdCheck : _damageAdCheck) = {};
-    UpgradeModificationButton* button = health ? static_cast<UpgradeModificationButton*>(
-                                                     _upgradeHealthModificationButton.Get())
-                                               : _upgradeDamageModificationButton.Get();
-    IModification* modification = health ? static_cast<IModification*>(_healthModification.Get())
-                                         : _damageModification.Get();
+    UpgradeModificationButton* button =
+        health ? static_cast<UpgradeModificationButton*>(_upgradeHealthModificationButton.Get())
+               : _upgradeDamageModificationButton.Get();
+    IModification* modification =
+        health ? static_cast<IModification*>(_healthModification.Get()) : _damageModification.Get();
     if (button && modification)
         CheckForAd(button, modification);
 }

@@ -34,7 +34,8 @@ public:
                    Core::Coins::CoinManager* coinManager, Core::Upgrades::DamageModification* damageModification,
                    Core::Upgrades::HealthModification* healthModification,
                    LevelDefaultElementsShower* levelDefaultElementsShower, LevelNumberShower* levelNumberShower,
-                   PlayButton* playButton, Core::Upgrades::UpgradeHealthModificationButton* upgradeHealthModificationButton,
+                   PlayButton* playButton,
+                   Core::Upgrades::UpgradeHealthModificationButton* upgradeHealthModificationButton,
                    Core::Upgrades::UpgradeDamageModificationButton* upgradeDamageModificationButton);
 
     /// Subscribes `Initialize` to Prestart and hides the play button (the drag area presses it).
@@ -60,8 +61,8 @@ public:
 private:
     static const Reflect::Registrar _registration;
 
-    void InitializeButton(Core::Upgrades::UpgradeModificationButton* button, Core::Upgrades::IModification* modification,
-                          void (LevelStartScreen::*onClicked)());
+    void InitializeButton(Core::Upgrades::UpgradeModificationButton* button,
+                          Core::Upgrades::IModification* modification, void (LevelStartScreen::*onClicked)());
     void CheckForAd(Core::Upgrades::UpgradeModificationButton* button, Core::Upgrades::IModification* modification);
     void UpgradeModification(Core::Upgrades::UpgradeModificationButton* button,
                              Core::Upgrades::IModification* modification);

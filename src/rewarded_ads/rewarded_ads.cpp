@@ -1,5 +1,5 @@
 // The rewarded-ad supply over the mediation SDK: start-up, loading with back-off, showing.
-#include "screens/ads/rewarded_ads.h"
+#include "rewarded_ads/rewarded_ads.h"
 
 #include <algorithm>
 #include <cmath>
@@ -48,8 +48,9 @@ struct Supply {
                 return;
             loading = false;
             ++retryAttempt;
-            const float delay = std::min(RewardedAds::MaxRetryDelay,
-                                         RewardedAds::FirstRetryDelay * std::exp2(static_cast<float>(retryAttempt - 1)));
+            const float delay =
+                std::min(RewardedAds::MaxRetryDelay,
+                         RewardedAds::FirstRetryDelay * std::exp2(static_cast<float>(retryAttempt - 1)));
             retryAt = Engine::Time::UnscaledTime() + delay;
         });
         rewarded.OnAdHiddenEvent.Subscribe([this](const std::string& id, const AdsSdk::AdInfo&) {

@@ -1,8 +1,8 @@
 // The start screen's button that opens the skins screen; shown only where the scene has skins.
 #pragma once
 
+#include "context_buttons/context_button.h"
 #include "game_flow/functionality/functionality_switcher.h"
-#include "screens/context_button/context_button.h"
 
 namespace Core::UI {
 

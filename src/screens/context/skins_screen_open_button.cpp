@@ -1,5 +1,5 @@
 // The skins button.
-#include "screens/context_button/skins_screen_open_button.h"
+#include "screens/context/skins_screen_open_button.h"
 
 #include "platform/engine/core/scene_object.h"
 

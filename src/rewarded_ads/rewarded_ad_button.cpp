@@ -1,8 +1,8 @@
 // The rewarded-ad button over the ad mediation SDK.
-#include "screens/ads/rewarded_ad_button.h"
+#include "rewarded_ads/rewarded_ad_button.h"
 
 #include "platform/engine/ui/button.h"
-#include "screens/ads/rewarded_ads.h"
+#include "rewarded_ads/rewarded_ads.h"
 
 namespace SDK::Ads {
 
