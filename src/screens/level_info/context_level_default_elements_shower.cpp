@@ -9,7 +9,8 @@ namespace Core::UI {
 const Reflect::Registrar ContextLevelDefaultElementsShower::_registration =
     Reflect::Class<ContextLevelDefaultElementsShower>("Core::UI::ContextLevelDefaultElementsShower")
         .Base<Engine::Behaviour>()
-        .Field("_uiDefaultElementInstance", &ContextLevelDefaultElementsShower::_uiDefaultElementInstance);
+        .Field("_uiDefaultElementInstance", &ContextLevelDefaultElementsShower::_uiDefaultElementInstance)
+        .Field("_iconSpacing", &ContextLevelDefaultElementsShower::_iconSpacing);
 
 void ContextLevelDefaultElementsShower::CreateDefaultElement(Engine::Sprite* sprite) {
     if (!_uiDefaultElementInstance)
@@ -19,6 +20,13 @@ void ContextLevelDefaultElementsShower::CreateDefaultElement(Engine::Sprite* spr
         Engine::Instantiate(_uiDefaultElementInstance->GetSceneObject(), GetSceneObject(), true);
     icon->GetTransform()->SetLocalScale(Engine::Vector3::One());
     icon->SetActive(true);
+    _icons.emplace_back(icon->GetTransform());
+
+    const Engine::Vector3 centre = _uiDefaultElementInstance->GetTransform()->LocalPosition();
+    const float first = -0.5f * _iconSpacing * static_cast<float>(_icons.size() - 1);
+    for (std::size_t i = 0; i < _icons.size(); ++i)
+        if (Engine::Transform* placed = _icons[i].Get())
+            placed->SetLocalPosition({centre.x + first + _iconSpacing * static_cast<float>(i), centre.y, centre.z});
 }
 
 std::vector<Engine::Sprite*>

@@ -6,6 +6,7 @@
 #include "game_flow/levels/level_info.h"
 #include "platform/engine/core/behaviour.h"
 #include "platform/engine/core/object.h"
+#include "platform/engine/core/transform.h"
 #include "platform/engine/ui/image.h"
 #include "platform/engine/ui/sprite.h"
 
@@ -14,7 +15,7 @@ namespace Core::UI {
 class ContextLevelDefaultElementsShower : public Engine::Behaviour {
 public:
     /// Adds one icon, a copy of the template image's object under this widget's object, drawn with `sprite`.
-    /// The template keeps the last sprite given.
+    /// The template keeps the last sprite given. The icons form a row centred on the template's place.
     void CreateDefaultElement(Engine::Sprite* sprite);
     /// One icon per default element of `level`, in the level's order; none for a null level.
     void ShowDefaultElements(const LevelSystem::Definition::LevelInfo* level);
@@ -30,6 +31,9 @@ private:
 
     /// Normally an inactive child; its copies are activated.
     Engine::Ref<Engine::Image> _uiDefaultElementInstance;
+    /// Canvas units between the centres of two neighbouring icons.
+    float _iconSpacing = 150.0f;
+    std::vector<Engine::Ref<Engine::Transform>> _icons;
 };
 
 } // namespace Core::UI
