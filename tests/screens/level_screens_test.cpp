@@ -1,7 +1,5 @@
 // The level start and play screens of the shipped game scene: what they show, the upgrade offers and their ads,
 // the play press, and the play screen's opening and closing.
-#include <algorithm>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -26,6 +24,7 @@
 #include "screens/level_start/level_finger_notification.h"
 #include "screens/level_start/level_start_screen.h"
 #include "support/engine_fixture.h"
+#include "support/game_scene.h"
 
 namespace Core::UI {
 namespace {
@@ -68,14 +67,9 @@ Look LookOf(const UpgradeModificationButton* button) {
 
 class LevelScreens : public TestSupport::EngineTest {
 protected:
-    /// Loads the shipped game scene but its bootstrap guard and steps until Prestart has filled the start screen.
+    /// Loads the shipped game scene and steps until Prestart has filled the start screen.
     void Load(int coins, AdsSdk::AdSimulation ads = {}) {
-        std::ifstream in(std::string(EVORUN_SOURCE_DIR) + "/resources/scenes/game.scene.json");
-        nlohmann::json scene = nlohmann::json::parse(in);
-        auto& objects = scene["objects"];
-        objects.erase(std::remove_if(objects.begin(), objects.end(),
-                                     [](const nlohmann::json& o) { return o["name"] == "Scene Context"; }),
-                      objects.end());
+        nlohmann::json scene = TestSupport::GameSceneWithoutBootstrap();
         Engine::ProjectSettings::LoadFromResources();
         Engine::Settings::SetInt("Coins", coins);
         for (auto [key, level] : storedLevels)
@@ -99,7 +93,6 @@ protected:
         play->Launched.Subscribe([this] { ++playLaunches; });
     }
 
-    static float Seconds(float s) { return s; }
     static void Run(float seconds) { Step(static_cast<int>(seconds * 60.0f + 0.5f)); }
     static bool AdStatus(const UpgradeModificationButton* b) {
         return b->GetComponent<SDK::Ads::RewardedAdButton>()->GetActiveStatus();

@@ -9,6 +9,7 @@
 #include "platform/engine/core/scene_manager.h"
 #include "platform/engine/core/scene_object.h"
 #include "screen_framework/screens/game_screen.h"
+#include "screens/level_info/show_level_information.h"
 
 namespace Core::UI::LevelPlay {
 namespace {
@@ -73,12 +74,7 @@ void LevelPlayScreen::OnDestroy() {
 }
 
 void LevelPlayScreen::Initialize() {
-    const Core::LevelSystem::Definition::LevelInfo* level =
-        _levelDeterminant ? _levelDeterminant->LevelInformation() : nullptr;
-    if (_levelNumberShower && level)
-        _levelNumberShower->Initialize(level->LevelNumber());
-    if (_levelDefaultElementsShower)
-        _levelDefaultElementsShower->ShowDefaultElements(level);
+    ShowLevelInformation(_levelDeterminant.Get(), _levelNumberShower.Get(), _levelDefaultElementsShower.Get());
     OpenScreen();
     // Nothing to mark in a scene without element pickups.
     if (Engine::Behaviour* check = FindSceneComponent(ElementsCheckTypeName))

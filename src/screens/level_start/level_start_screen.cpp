@@ -4,6 +4,7 @@
 #include "platform/engine/core/scene_object.h"
 #include "rewarded_ads/rewarded_ad_button.h"
 #include "screen_framework/screens/game_screen.h"
+#include "screens/level_info/show_level_information.h"
 
 namespace Core::UI::LevelStart {
 
@@ -66,12 +67,7 @@ void LevelStartScreen::OnDestroy() {
 }
 
 void LevelStartScreen::Initialize() {
-    const Core::LevelSystem::Definition::LevelInfo* level =
-        _levelDeterminant ? _levelDeterminant->LevelInformation() : nullptr;
-    if (_levelNumberShower && level)
-        _levelNumberShower->Initialize(level->LevelNumber());
-    if (_levelDefaultElementsShower)
-        _levelDefaultElementsShower->ShowDefaultElements(level);
+    ShowLevelInformation(_levelDeterminant.Get(), _levelNumberShower.Get(), _levelDefaultElementsShower.Get());
     if (_playButton)
         _playButton->OnClicked.Subscribe(this, &LevelStartScreen::LaunchGame);
 }
