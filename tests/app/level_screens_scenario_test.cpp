@@ -85,6 +85,22 @@ TEST(LevelScreensScenario, ANewUserSeesTheStartScreenWithLevelOneAndBothUpgrades
     EXPECT_EQ(Count(report["ads"], "AdLoaded"), 1);
 }
 
+TEST(LevelScreensScenario, AnUnaffordableUpgradeIsBlockedUntilAnAdHasLoadedThenOffersIt) {
+    // The scene wakes about a second in; a load of 2.5 s makes the first ad ready near 3.7 s.
+    for (const auto& [seconds, offered] : {std::pair{"3.2", false}, std::pair{"4.5", true}}) {
+        SCOPED_TRACE(seconds);
+        EvorunTest::TempDirectory dir;
+        Outcome run = RunEvorun(
+            {"--headless", "--seconds", seconds, "--ads", "fill=1,load=2.5", "--dump-scene", "s.json"}, dir.Path());
+        ASSERT_EQ(run.status, 0) << run.output;
+        const json dump = ReadJson(dir / "s.json");
+        for (const char* button : {HealthButton, DamageButton}) {
+            EXPECT_EQ(Shown(dump, std::string(button) + "/Block Layer"), !offered) << button;
+            EXPECT_EQ(Shown(dump, std::string(button) + "/Ad Panel"), offered) << button;
+        }
+    }
+}
+
 TEST(LevelScreensScenario, BothScreensKeepInsideTheSafeArea) {
     EvorunTest::TempDirectory dir;
     Write(dir / "tap.txt", "at 1.5 tap 540 800\n");
