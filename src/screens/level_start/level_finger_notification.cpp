@@ -40,6 +40,7 @@ void LevelFingerNotification::OnDestroy() {
 }
 
 void LevelFingerNotification::Hide() {
+    _moving.Kill();
     GetSceneObject()->SetActive(false);
 }
 
