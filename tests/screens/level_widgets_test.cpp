@@ -34,15 +34,18 @@ Engine::SceneObject* MakeUi(const char* name, Engine::SceneObject* parent = null
 class LevelWidgets : public TestSupport::EngineTest {};
 
 TEST_F(LevelWidgets, ElementIconsAreCopiesOfTheTemplateInARowAndALevelWithoutElementsShowsNone) {
-    Engine::WakeBatch batch;
     Engine::SceneObject* widget = MakeUi("Default Elements");
     Engine::SceneObject* templateObject = MakeUi("Element Icon", widget);
-    templateObject->GetTransform()->SetLocalPosition({0.0f, 10.0f, 0.0f});
+    static_cast<Engine::RectTransform*>(templateObject->GetTransform())->SetAnchoredPosition({0.0f, 10.0f});
     templateObject->GetTransform()->SetLocalScale({0.5f, 0.5f, 1.0f});
     auto* templateImage = templateObject->AddComponent<Engine::Image>();
     templateObject->SetActive(false);
-    auto* shower = widget->AddComponent<LevelStart::LevelDefaultElementsShower>();
-    SetField(shower, "_uiDefaultElementInstance", Engine::Ref<Engine::Image>(templateImage));
+    LevelStart::LevelDefaultElementsShower* shower = nullptr;
+    {
+        Engine::WakeBatch batch;
+        shower = widget->AddComponent<LevelStart::LevelDefaultElementsShower>();
+        SetField(shower, "_uiDefaultElementInstance", Engine::Ref<Engine::Image>(templateImage));
+    }
 
     Engine::SceneObject* levelObject = Engine::SceneObject::Create("Level");
     shower->ShowDefaultElements(levelObject->AddComponent<LevelSystem::Definition::LevelInfo>());
