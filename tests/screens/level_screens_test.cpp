@@ -113,6 +113,21 @@ protected:
     int playLaunches = 0;
 };
 
+/// Answers to the name the play screen looks the collect-elements tutorial up by.
+class Tutorial final : public Engine::Behaviour {
+public:
+    void InitializeHint() { calls.push_back("InitializeHint"); }
+    void StartTutorialRoutine() { calls.push_back("StartTutorialRoutine"); }
+    std::vector<std::string> calls;
+
+private:
+    static const Reflect::Registrar _registration;
+};
+const Reflect::Registrar Tutorial::_registration = Reflect::Class<Tutorial>("TutorialCollectElements")
+                                                       .Base<Engine::Behaviour>()
+                                                       .Method("InitializeHint", &Tutorial::InitializeHint)
+                                                       .Method("StartTutorialRoutine", &Tutorial::StartTutorialRoutine);
+
 AdsSdk::AdSimulation NoFill() {
     AdsSdk::AdSimulation ads;
     ads.fillRate = 0.0f;
@@ -263,6 +278,14 @@ TEST_F(LevelScreens, ThePlayPressClosesTheStartScreenOpensThePlayScreenAndASecon
     states->InvokeCurrentState();
     Run(1.0f);
     EXPECT_FALSE(PlayScreen()->ActiveSelf()) << "Finish closes the play screen";
+}
+
+TEST_F(LevelScreens, ALevelWithATutorialStartsItWhenThePlayScreenOpens) {
+    Load(10000);
+    auto* tutorial = Engine::SceneObject::Create("Tutorial")->AddComponent<Tutorial>();
+    start->GetSceneObject()->GetComponentInChildren<LevelStart::PlayButton>(true)->OnClick();
+    EXPECT_EQ(tutorial->calls, (std::vector<std::string>{"InitializeHint", "StartTutorialRoutine"}));
+    EXPECT_FALSE(log.Contains("----"));
 }
 
 TEST_F(LevelScreens, TheBlockedUpgradesStopLookingForAdsOnceTheScreenCloses) {

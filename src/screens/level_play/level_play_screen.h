@@ -17,9 +17,10 @@ class LevelPlayScreen final : public Engine::Behaviour {
 public:
     /// Logged when the tutorial could not be started (a level without one, for example).
     static constexpr const char* TutorialFailureLine = "----";
-    /// Looked up by their registered names: both sit above this screen (the tutorial follows the screens).
+    /// Looked up by their registered names, so that the screen links neither (the tutorial builds on the screens);
+    /// a scene without one simply has none.
     static constexpr const char* TutorialTypeName = "TutorialCollectElements";
-    static constexpr const char* ElementsCheckTypeName = "CheckingCorrectedElements";
+    static constexpr const char* ElementsCheckTypeName = "Core::TrackObjects::CheckingCorrectedElements";
 
     void Construct(Core::Game::GameStateBehavior* gameStateBehavior,
                    Core::LevelSystem::Definition::Receiver::LevelDeterminant* levelDeterminant,
