@@ -48,6 +48,17 @@ std::string TextAt(const json& dump, const std::string& path) {
     return "(no text)";
 }
 
+/// The sprites of the shown element icons of a screen, in order.
+json IconSprites(const json& dump, const std::string& screen) {
+    json sprites = json::array();
+    for (const json& o : dump["scenes"][0]["objects"])
+        if (o["path"] == screen + "/Safe Area/Default Elements/Element Icon" && o["activeInHierarchy"].get<bool>())
+            for (const json& c : o["components"])
+                if (c["type"] == "Engine::Image")
+                    sprites.push_back(c["fields"]["_sprite"]["asset"]);
+    return sprites;
+}
+
 /// An int setting of the report; `fallback` when it was never written.
 int Setting(const json& report, const char* key, int fallback = 0) {
     const json& settings = report["settings"];
@@ -74,6 +85,8 @@ TEST(LevelScreensScenario, ANewUserSeesTheStartScreenWithLevelOneAndBothUpgrades
     EXPECT_FALSE(Shown(dump, PlayScreen));
     EXPECT_EQ(TextAt(dump, std::string(StartScreen) + "/Safe Area/Level Number"), "关卡 1");
     EXPECT_TRUE(Shown(dump, std::string(StartScreen) + "/Safe Area/Finger Hint"));
+    EXPECT_EQ(IconSprites(dump, StartScreen), json({"sprites/elements/fire_icon.asset.json"}))
+        << "the first level's element";
     for (const char* button : {HealthButton, DamageButton}) {
         SCOPED_TRACE(button);
         EXPECT_TRUE(Shown(dump, button));
@@ -133,6 +146,7 @@ TEST(LevelScreensScenario, TheFirstTouchOnTheDragPanelClosesTheStartScreenAndOpe
     EXPECT_FALSE(Shown(dump, StartScreen));
     EXPECT_TRUE(Shown(dump, PlayScreen));
     EXPECT_EQ(TextAt(dump, std::string(PlayScreen) + "/Safe Area/Level Number"), "关卡 1");
+    EXPECT_EQ(IconSprites(dump, PlayScreen), json({"sprites/elements/fire_icon.asset.json"}));
     EXPECT_GT(report["player"]["levelTime"].get<double>(), 2.0) << "the level timer started with the press";
 }
 

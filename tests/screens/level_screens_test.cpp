@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "game_flow/game_states/game_state_behavior.h"
+#include "game_flow/levels/level_determinant.h"
 #include "platform/ads/ad_mediation.h"
 #include "platform/engine/core/lifecycle.h"
 #include "platform/engine/core/scene_manager.h"
@@ -14,6 +15,7 @@
 #include "platform/engine/resources/scene_loader.h"
 #include "platform/engine/settings/settings.h"
 #include "platform/engine/ui/button.h"
+#include "platform/engine/ui/image.h"
 #include "platform/engine/ui/text.h"
 #include "progression/upgrades/damage_modification.h"
 #include "progression/upgrades/health_modification.h"
@@ -99,6 +101,21 @@ protected:
     }
     static std::string TextOf(const Engine::SceneObject* o) { return o->GetComponent<Engine::Text>()->GetText(); }
     static void Press(const Engine::Component* c) { c->GetComponent<Engine::Button>()->Press(); }
+    /// The sprites of the active icons under a widget, in order.
+    static std::vector<const Engine::Sprite*> IconSprites(const Engine::Component* widget) {
+        std::vector<const Engine::Sprite*> sprites;
+        for (Engine::Transform* icon : widget->GetTransform()->Children())
+            if (icon->GetSceneObject()->ActiveSelf())
+                sprites.push_back(icon->GetSceneObject()->GetComponent<Engine::Image>()->GetSprite());
+        return sprites;
+    }
+    static std::vector<const Engine::Sprite*> LevelSprites() {
+        std::vector<const Engine::Sprite*> sprites;
+        for (const auto& element :
+             LevelSystem::Definition::Receiver::LevelDeterminant::Instance()->LevelInformation()->DefaultElements())
+            sprites.push_back(element->GetSprite());
+        return sprites;
+    }
     Engine::SceneObject* PlayScreen() const {
         return Engine::SceneManager::Find("Game UI/Game Canvas/Level Play Screen");
     }
@@ -146,6 +163,8 @@ TEST_F(LevelScreens, TheStartScreenShowsTheLevelNumberAndBothUpgradesWithTheirCo
         EXPECT_EQ(TextOf(Child(button, "Level")), "等级 1");
     }
     EXPECT_FALSE(PlayScreen()->ActiveSelf()) << "the play screen waits for Play";
+    EXPECT_EQ(IconSprites(Engine::SceneManager::FindObjectOfType<LevelStart::LevelDefaultElementsShower>()),
+              LevelSprites());
 }
 
 TEST_F(LevelScreens, AnUpgradeShowsWhatTheCoinsAndTheAdsAllow) {
@@ -266,6 +285,11 @@ TEST_F(LevelScreens, ThePlayPressClosesTheStartScreenOpensThePlayScreenAndASecon
     auto* playNumber = Engine::SceneManager::FindObjectOfType<LevelPlay::LevelNumberShower>();
     ASSERT_NE(playNumber, nullptr);
     EXPECT_EQ(playNumber->GetComponent<Engine::Text>()->GetText(), "关卡 1");
+    const std::vector<const Engine::Sprite*> levelSprites = LevelSprites();
+    EXPECT_FALSE(levelSprites.empty()) << "the first level names its elements";
+    EXPECT_EQ(IconSprites(Engine::SceneManager::FindObjectOfType<LevelPlay::LevelDefaultElementsShower>()),
+              levelSprites)
+        << "the same icons, made again in the play screen's own widget";
     Run(1.0f);
     EXPECT_FALSE(start->GetSceneObject()->ActiveSelf()) << "closed once its fade is over";
 

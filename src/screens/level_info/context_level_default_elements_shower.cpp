@@ -30,8 +30,12 @@ void ContextLevelDefaultElementsShower::CreateDefaultElement(Engine::Sprite* spr
 }
 
 std::vector<Engine::Sprite*>
-ContextLevelDefaultElementsShower::DefaultElementSprites(const LevelSystem::Definition::LevelInfo&) {
-    return {};
+ContextLevelDefaultElementsShower::DefaultElementSprites(const LevelSystem::Definition::LevelInfo& level) {
+    std::vector<Engine::Sprite*> sprites;
+    for (const auto& element : level.DefaultElements())
+        if (element)
+            sprites.push_back(element->GetSprite());
+    return sprites;
 }
 
 void ContextLevelDefaultElementsShower::ShowDefaultElements(const LevelSystem::Definition::LevelInfo* level) {

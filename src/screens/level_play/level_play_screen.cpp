@@ -44,11 +44,13 @@ const Reflect::Registrar LevelPlayScreen::_registration =
 void LevelPlayScreen::Construct(Core::Game::GameStateBehavior* gameStateBehavior,
                                 Core::LevelSystem::Definition::Receiver::LevelDeterminant* levelDeterminant,
                                 LevelDefaultElementsShower* levelDefaultElementsShower,
-                                LevelNumberShower* levelNumberShower) {
+                                LevelNumberShower* levelNumberShower,
+                                Core::Player::Evolution::EvolutionProgressBar* evolutionProgressBar) {
     _gameStateBehavior = gameStateBehavior;
     _levelDeterminant = levelDeterminant;
     _levelDefaultElementsShower = levelDefaultElementsShower;
     _levelNumberShower = levelNumberShower;
+    _evolutionProgressBar = evolutionProgressBar;
 }
 
 template <class TState>

@@ -8,6 +8,7 @@
 #include "game_flow/levels/level_determinant.h"
 #include "platform/engine/core/behaviour.h"
 #include "platform/engine/core/object.h"
+#include "player/evolution/evolution_progress_bar.h"
 #include "screens/level_play/level_default_elements_shower.h"
 #include "screens/level_play/level_number_shower.h"
 
@@ -24,7 +25,8 @@ public:
 
     void Construct(Core::Game::GameStateBehavior* gameStateBehavior,
                    Core::LevelSystem::Definition::Receiver::LevelDeterminant* levelDeterminant,
-                   LevelDefaultElementsShower* levelDefaultElementsShower, LevelNumberShower* levelNumberShower);
+                   LevelDefaultElementsShower* levelDefaultElementsShower, LevelNumberShower* levelNumberShower,
+                   Core::Player::Evolution::EvolutionProgressBar* evolutionProgressBar);
 
     /// Subscribes to Play and Finish. It runs before the screen closes itself on waking, which leaves the object
     /// inactive until Play.
@@ -48,6 +50,8 @@ private:
     Engine::Ref<Core::LevelSystem::Definition::Receiver::LevelDeterminant> _levelDeterminant;
     Engine::Ref<LevelDefaultElementsShower> _levelDefaultElementsShower;
     Engine::Ref<LevelNumberShower> _levelNumberShower;
+    /// Held for the screens that follow; the bar fills itself from the creature's evolution.
+    Engine::Ref<Core::Player::Evolution::EvolutionProgressBar> _evolutionProgressBar;
 };
 
 } // namespace Core::UI::LevelPlay
