@@ -9,16 +9,12 @@
 #include "rewarded_ads/rewarded_ad_button.h"
 #include "rewarded_ads/rewarded_ads.h"
 #include "support/engine_fixture.h"
+#include "support/set_field.h"
 
 namespace Core::UI {
 namespace {
 
-template <class V>
-void SetField(Reflect::Object* obj, const char* name, V value) {
-    const Reflect::Field* field = obj->GetType().FindField(name);
-    ASSERT_NE(field, nullptr) << name;
-    *static_cast<V*>(field->address(field->declaringType->CastRaw(obj))) = value;
-}
+using TestSupport::SetField;
 
 struct PlainButton final : ContextButton {
     static const Reflect::Registrar _registration;

@@ -16,16 +16,12 @@
 #include "screens/level_start/level_default_elements_shower.h"
 #include "screens/level_start/level_finger_notification.h"
 #include "support/engine_fixture.h"
+#include "support/set_field.h"
 
 namespace Core::UI {
 namespace {
 
-template <class V>
-void SetField(Reflect::Object* obj, const char* name, V value) {
-    const Reflect::Field* field = obj->GetType().FindField(name);
-    ASSERT_NE(field, nullptr) << name;
-    *static_cast<V*>(field->address(field->declaringType->CastRaw(obj))) = value;
-}
+using TestSupport::SetField;
 
 Engine::SceneObject* MakeUi(const char* name, Engine::SceneObject* parent = nullptr) {
     return Engine::SceneObject::CreateWith<Engine::RectTransform>(name, parent);
