@@ -229,6 +229,7 @@ int DesktopRunner::Run(const RunOptions& options) {
     if (window || offscreen) {
         try {
             renderer = std::make_unique<Desktop::SceneRenderer>();
+            renderer->SetUi(!options.hideUi);
         } catch (const std::runtime_error& e) {
             error = std::string("the renderer could not start: ") + e.what();
             window.reset();

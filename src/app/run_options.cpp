@@ -172,6 +172,8 @@ RunOptions RunOptions::Parse(const std::vector<std::string>& args) {
             o.fullscreen = true;
         else if (a == "--dev")
             o.dev = true;
+        else if (a == "--hide-ui")
+            o.hideUi = true;
         else if (a == "--screenshot")
             o.screenshotFile = value();
         else if (a == "--safe-area")
@@ -229,6 +231,7 @@ std::string RunOptions::HelpText() {
            "  --window WxH           the window's size in pixels (default 540x960); F11 toggles fullscreen\n"
            "  --fullscreen           start fullscreen\n"
            "  --dev                  the developer's keys in the window (A jumps, F skips the level)\n"
+           "  --hide-ui              draw the world without the UI over it\n"
            "  --screenshot FILE.png  render the last frame (see --frames) to FILE.png and exit, without showing\n"
            "                         a window (offscreen without a display); frames are stepped at the fixed\n"
            "                         frame time; exit 3 when no OpenGL context can be made\n"

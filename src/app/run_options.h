@@ -41,6 +41,8 @@ struct RunOptions {
     std::string screenshotFile;
     /// The developer's keys in the window (`--dev`): the engine sees every key, as in the editor.
     bool dev = false;
+    /// The world alone, without the UI over it (`--hide-ui`): pictures of the scene.
+    bool hideUi = false;
     /// A scene file to check for unresolved injection needs instead of running the game.
     std::string checkSceneFile;
 

@@ -5,6 +5,7 @@
 #include "platform/engine/core/scene_manager.h"
 #include "platform/engine/resources/data_asset.h"
 #include "platform/engine/resources/serialized_value.h"
+#include "platform/engine/ui/rect_transform.h"
 
 namespace App {
 namespace {
@@ -27,6 +28,11 @@ void AddObjects(const Engine::SceneObject* obj, json& out) {
                {"activeInHierarchy", obj->ActiveInHierarchy()},
                {"tag", obj->GetTag()},
                {"layer", obj->GetLayer()}};
+    // Where a UI object is on the screen, in pixels from the bottom-left: what tests of pictures look for.
+    if (auto* rt = dynamic_cast<const Engine::RectTransform*>(obj->GetTransform())) {
+        const Engine::Rect r = rt->ScreenRect();
+        entry["screenRect"] = {r.x, r.y, r.width, r.height};
+    }
     json components = json::array();
     for (const Engine::Component* c : obj->Components()) {
         json comp{{"type", c->GetType().FullName()}};

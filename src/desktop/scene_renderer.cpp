@@ -264,7 +264,8 @@ void SceneRenderer::Render(int width, int height) {
     glDisable(GL_DEPTH_TEST);
     glBindVertexArray(0);
     glUseProgram(0);
-    _ui.Render(width, height);
+    if (_uiOn)
+        _ui.Render(width, height);
 
     if (_frame % kForgetAfterFrames == 0) {
         _meshes.DropUnusedSince(_frame - kForgetAfterFrames);

@@ -62,6 +62,8 @@ public:
     /// Samples per pixel of the picture (0 or 1 for none); 4 unless set.
     void SetSamples(int samples) { _samples = samples; }
     void SetShadows(bool on) { _shadows = on; }
+    /// Whether the UI is drawn over the scene; on unless set.
+    void SetUi(bool on) { _uiOn = on; }
     const RenderStats& Stats() const { return _stats; }
     const GpuMeshCache& Meshes() const { return _meshes; }
     const GpuMaterialCache& Materials() const { return _materials; }
@@ -128,6 +130,7 @@ private:
     int _frame = 0;
     int _samples = 4;
     bool _shadows = true;
+    bool _uiOn = true;
     RenderStats _stats;
 };
 

@@ -164,7 +164,7 @@ protected:
 
 TEST_F(DesktopRun, LevelStartShowsTheStylesRoadBelowItsSkyWithTheFarRoadInItsFog) {
     const std::filesystem::path file = _dir / "start.png";
-    TAKE_OR_SKIP((std::vector<std::string>{"--frames", "120", "--dump-scene", "dump.json"}), file);
+    TAKE_OR_SKIP((std::vector<std::string>{"--frames", "120", "--dump-scene", "dump.json", "--hide-ui"}), file);
     Picture picture(file);
     ASSERT_TRUE(picture.Ok());
     ASSERT_EQ(picture.Width(), 540);
@@ -238,6 +238,67 @@ TEST_F(DesktopRun, AWindowRunsOnRealTimeForTheSecondsAsked) {
     EXPECT_GT(frames, 0);
     // Faster than the display can show would mean the loop is not waiting for it.
     EXPECT_LE(frames, 75);
+}
+
+/// A scene object of a dump by its path, with its screen rectangle (pixels from the bottom-left).
+const json& DumpedObject(const json& dump, const std::string& path) {
+    for (const json& scene : dump.at("scenes"))
+        for (const json& o : scene.at("objects"))
+            if (o.at("path") == path)
+                return o;
+    static const json none;
+    ADD_FAILURE() << "no " << path << " in the scene";
+    return none;
+}
+
+/// A component's "_color" as the dump wrote it.
+Rgb DumpedColour(const json& object, const std::string& type) {
+    for (const json& c : object.at("components"))
+        if (c.at("type") == type)
+            return ColourOf(c.at("fields").at("_color"));
+    ADD_FAILURE() << "no " << type;
+    return {};
+}
+
+/// Pixels of a picture inside a dumped object's screen rectangle, counted by `match`.
+template <class F>
+int CountIn(const Picture& picture, const json& object, F match) {
+    const json& r = object.at("screenRect");
+    const int x0 = static_cast<int>(r[0].get<float>()), w = static_cast<int>(r[2].get<float>());
+    const int y0 = static_cast<int>(r[1].get<float>()), h = static_cast<int>(r[3].get<float>());
+    int count = 0;
+    for (int y = y0; y < y0 + h; ++y)
+        for (int x = x0; x < x0 + w; ++x)
+            count += match(picture.At(x, picture.Height() - 1 - y)) ? 1 : 0;
+    return count;
+}
+
+TEST_F(DesktopRun, TheLevelStartShowsItsNumberAndTheUpgradeOffersInTheirPlacesInTheCjkFont) {
+    const std::filesystem::path file = _dir / "start.png";
+    TAKE_OR_SKIP((std::vector<std::string>{"--frames", "120", "--window", "360x640", "--dump-scene", "dump.json"}),
+                 file);
+    Picture picture(file);
+    ASSERT_TRUE(picture.Ok());
+    const json dump = ReadJson(_dir / "dump.json");
+    const std::string screen = "Game UI/Game Canvas/Level Start Screen/Safe Area/";
+    const Rgb white{1, 1, 1};
+
+    // "关卡 1": its strokes in white with their dark outline, inside the text's rectangle.
+    const json& number = DumpedObject(dump, screen + "Level Number");
+    EXPECT_GT(CountIn(picture, number, [&](Rgb c) { return Distance(c, white) < 0.1f; }), 60);
+    EXPECT_GT(CountIn(picture, number, [](Rgb c) { return c.r + c.g + c.b < 0.6f; }), 30);
+
+    for (const char* button : {"Health Upgrade Button", "Damage Upgrade Button"}) {
+        const json& offer = DumpedObject(dump, screen + button);
+        const Rgb face = DumpedColour(offer, "Engine::Image");
+        const json& r = offer.at("screenRect");
+        const int area = static_cast<int>(r[2].get<float>() * r[3].get<float>());
+        // The offer's panel fills most of its rectangle (less its round corners and what lies on it) ...
+        EXPECT_GT(CountIn(picture, offer, [&](Rgb c) { return Distance(c, face) < 0.08f; }), area / 3) << button;
+        // ... and its title is written on it in white.
+        const json& title = DumpedObject(dump, screen + button + "/Title");
+        EXPECT_GT(CountIn(picture, title, [&](Rgb c) { return Distance(c, white) < 0.15f; }), 30) << button;
+    }
 }
 
 TEST_F(DesktopRun, ClicksInTheWindowPressPlayAndDragsSteerAtAnyWindowSize) {

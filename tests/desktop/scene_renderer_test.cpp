@@ -478,9 +478,9 @@ TEST_F(SceneRendererTest, TextsShowTheirCjkGlyphsInTheirColourWhereTheirAlignmen
 
 TEST_F(SceneRendererTest, ThePlaceholderAdCoversTheGameWithItsCardAndButtons) {
     MakeCamera({0, 0, -5}, {0, 0, 0});
-    SceneObject* canvas = MakeCanvas(100);
-    MakeImage(canvas, {32, 32}, {64, 64}, Color(1, 0, 0));
     constexpr int kWidth = 540, kHeight = 960;
+    SceneObject* canvas = MakeCanvas(100);
+    MakeImage(canvas, {kWidth / 2, kHeight / 2}, {kWidth, kHeight}, Color(0.3f, 0.7f, 1.0f));
     Desktop::AdOverlay overlay;
     overlay.SetScreen(kWidth, kHeight);
     overlay.Show("unit", 5.0f, 0.0);
@@ -498,7 +498,7 @@ TEST_F(SceneRendererTest, ThePlaceholderAdCoversTheGameWithItsCardAndButtons) {
         return Color(p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f);
     };
     const Desktop::AdOverlay::Layout& l = overlay.CurrentLayout();
-    EXPECT_LT(Brightness(at(5, 5)), 0.1f) << "the game under the ad is dimmed";
+    EXPECT_LT(Brightness(at(5, 5)), 0.15f) << "the game under the ad is dimmed";
     EXPECT_COLOR_NEAR(at(l.card.x + 15 * l.unit, l.card.y + l.card.height * 0.5f), Color(1.0f, 0.78f, 0.2f), 0.03f);
     // The countdown's digit is drawn in white on the card's picture.
     int white = 0;
