@@ -362,7 +362,10 @@ void UiRenderer::RadialFill(GLuint texture, Engine::Rect s, Engine::Rect uv, con
             steps[count++] = along;
     }
     steps[count++] = sweep;
-    std::sort(steps.begin(), steps.begin() + static_cast<std::ptrdiff_t>(count));
+    // At most six: an insertion sort (the optimiser warns about std::sort's unrolled loop on so short an array).
+    for (std::size_t i = 1; i < count; ++i)
+        for (std::size_t j = i; j > 0 && steps[j] < steps[j - 1]; --j)
+            std::swap(steps[j], steps[j - 1]);
     const auto vertexAt = [&](float nx, float ny) {
         return Vertex{
             s.x + s.width * nx, s.y + s.height * ny, uv.x + uv.width * nx, uv.y + uv.height * ny, c.r, c.g, c.b, c.a};
