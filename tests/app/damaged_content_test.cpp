@@ -1,0 +1,112 @@
+// The game run on damaged copies of resources/: it logs what is wrong and never crashes or runs without end.
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "run_evorun.h"
+#include "support/temp_directory.h"
+
+namespace {
+
+using AppTest::Outcome;
+using AppTest::RunEvorun;
+namespace fs = std::filesystem;
+
+/// A copy of the shipped resources in `dir`/res that a test edits before running the game on it.
+class DamagedResources {
+public:
+    explicit DamagedResources(const fs::path& dir) : _root(dir / "res") {
+        fs::copy(fs::path(EVORUN_SOURCE_DIR) / "resources", _root, fs::copy_options::recursive);
+    }
+
+    nlohmann::json Read(const std::string& file) const {
+        std::ifstream in(_root / file);
+        return nlohmann::json::parse(in);
+    }
+    void Write(const std::string& file, const nlohmann::json& document) const {
+        std::ofstream(_root / file) << document.dump(1);
+    }
+    const fs::path& Root() const { return _root; }
+
+private:
+    fs::path _root;
+};
+
+/// Runs the game headless on the damaged copy; the data directory is fresh each time.
+Outcome RunOn(const DamagedResources& resources, const fs::path& dir, const char* seconds = "2") {
+    fs::remove_all(dir / "data");
+    return RunEvorun({"--headless", "--seconds", seconds, "--resources", resources.Root().string(), "--data-dir",
+                      (dir / "data").string()},
+                     dir);
+}
+
+void ExpectACleanFailure(const Outcome& run) {
+    EXPECT_NE(run.status, -1) << "killed by a signal:\n" << run.output;
+    EXPECT_EQ(run.output.find("runtime error"), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("Sanitizer"), std::string::npos) << run.output;
+}
+
+/// Paths ("Level System/Level") of every object of the scene that carries a script component.
+void CollectObjects(const nlohmann::json& objects, const std::string& prefix, std::vector<std::string>& out) {
+    for (const nlohmann::json& o : objects) {
+        const std::string path = prefix + o.value("name", "");
+        if (o.contains("components") && !o["components"].empty())
+            out.push_back(path);
+        if (o.contains("children"))
+            CollectObjects(o["children"], path + "/", out);
+    }
+}
+
+bool RemoveObject(nlohmann::json& objects, const std::string& prefix, const std::string& path) {
+    for (auto it = objects.begin(); it != objects.end(); ++it) {
+        const std::string here = prefix + it->value("name", "");
+        if (here == path) {
+            objects.erase(it);
+            return true;
+        }
+        if (it->contains("children") && path.rfind(here + "/", 0) == 0)
+            return RemoveObject((*it)["children"], here + "/", path);
+    }
+    return false;
+}
+
+TEST(DamagedContent, AGameSceneMissingAnyOneObjectRunsWithTheUninjectedComponentsDisabled) {
+    EvorunTest::TempDirectory dir;
+    DamagedResources resources(dir.Path());
+    const std::string scene = "scenes/game.scene.json";
+    const nlohmann::json original = resources.Read(scene);
+    std::vector<std::string> paths;
+    CollectObjects(original["objects"], "", paths);
+    ASSERT_GT(paths.size(), 10u);
+    bool someInjectionFailed = false;
+    for (const std::string& path : paths) {
+        SCOPED_TRACE(path);
+        nlohmann::json damaged = original;
+        ASSERT_TRUE(RemoveObject(damaged["objects"], "", path));
+        resources.Write(scene, damaged);
+        Outcome run = RunOn(resources, dir.Path());
+        ExpectACleanFailure(run);
+        someInjectionFailed |= run.output.find("did not resolve dependency") != std::string::npos;
+    }
+    EXPECT_TRUE(someInjectionFailed);
+}
+
+TEST(DamagedContent, DiSettingsThatSearchOnlyLocallyLeaveTheGameRunningWithItsErrorsLogged) {
+    EvorunTest::TempDirectory dir;
+    DamagedResources resources(dir.Path());
+    nlohmann::json settings = resources.Read("DI Settings.asset.json");
+    settings["fields"]["_defaultDependencySource"] = "Local";
+    resources.Write("DI Settings.asset.json", settings);
+    Outcome run = RunOn(resources, dir.Path());
+    ExpectACleanFailure(run);
+    EXPECT_NE(run.output.find("LevelDeterminant): did not resolve dependency of type Core::Game::GameStateBehavior"),
+              std::string::npos)
+        << run.output;
+}
+
+} // namespace
