@@ -109,4 +109,27 @@ TEST(DamagedContent, DiSettingsThatSearchOnlyLocallyLeaveTheGameRunningWithItsEr
         << run.output;
 }
 
+TEST(DamagedContent, ALevelTemplateHoldingTheLevelSystemIsNotCopiedIntoItself) {
+    EvorunTest::TempDirectory dir;
+    DamagedResources resources(dir.Path());
+    const nlohmann::json scene = resources.Read("scenes/game.scene.json");
+    const std::string level = "templates/levels/level_01.template.json";
+    nlohmann::json levelTemplate = resources.Read(level);
+    for (const nlohmann::json& o : scene["objects"])
+        if (o["name"] == "Level System")
+            levelTemplate["objects"][0]["children"].push_back(o);
+    resources.Write(level, levelTemplate);
+    Outcome run = RunOn(resources, dir.Path(), "3");
+    ExpectACleanFailure(run);
+    EXPECT_NE(run.output.find("Instantiate: " + level + " would be copied inside a copy of itself (" + level + " -> " +
+                              level + "); nothing was made"),
+              std::string::npos)
+        << run.output;
+    std::size_t prestarts = 0;
+    for (std::size_t at = run.output.find("GameState: Prestart"); at != std::string::npos;
+         at = run.output.find("GameState: Prestart", at + 1))
+        ++prestarts;
+    EXPECT_EQ(prestarts, 1u) << run.output;
+}
+
 } // namespace

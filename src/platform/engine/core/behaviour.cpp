@@ -25,6 +25,7 @@ bool Behaviour::IsActiveAndEnabled() const {
 void Behaviour::EngineAwake() {
     _executionOrder = Lifecycle::OrderOf(this);
     _wakeSequence = Runtime::NextWakeSequence();
+    Runtime::RunningScope running(this);
     Awake();
 }
 
@@ -32,6 +33,7 @@ void Behaviour::EngineEnable() {
     Runtime::Register(this);
     if (!_started && !_startQueued)
         Runtime::QueueStart(this);
+    Runtime::RunningScope running(this);
     OnEnable();
 }
 

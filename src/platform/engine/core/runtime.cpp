@@ -48,6 +48,7 @@ struct RuntimeState {
     std::vector<std::pair<int, std::function<void()>>> resetHooks;
     int nextHookId = 1;
     std::uint64_t wakeSequence = 0;
+    Ref<Component> running;
 };
 
 RuntimeState& R() {
@@ -56,6 +57,18 @@ RuntimeState& R() {
 }
 
 } // namespace
+
+Component* Runtime::RunningComponent() {
+    return R().running.Get();
+}
+
+Runtime::RunningScope::RunningScope(Component* component) : _previous(R().running) {
+    R().running = component;
+}
+
+Runtime::RunningScope::~RunningScope() {
+    R().running = _previous;
+}
 
 std::uint64_t Runtime::NextWakeSequence() {
     return ++R().wakeSequence;
@@ -119,6 +132,7 @@ void Runtime::RunStarts() {
             if (!b->IsActiveAndEnabled() || b->IsDestroying())
                 continue; // queued again when enabled
             b->_started = true;
+            RunningScope running(b);
             b->Start();
         }
     }
@@ -132,6 +146,7 @@ void Runtime::RunUpdates(int which) {
         Behaviour* b = r.active[i];
         if (!b || !b->_started)
             continue;
+        RunningScope running(b);
         switch (which) {
         case 0:
             b->FixedUpdate();
@@ -187,6 +202,7 @@ void Runtime::RunInvokes() {
             e.due += e.repeatRate;
         else
             e.cancelled = true;
+        RunningScope running(owner);
         (owner->*method)();
     }
     --r.invokeDepth;

@@ -6,9 +6,12 @@
 #include <functional>
 #include <vector>
 
+#include "platform/engine/core/object.h"
+
 namespace Engine {
 
 class Behaviour;
+class Component;
 
 /// Where platform systems (physics, UI input, tweens, camera rig, renderer) hook into the frame.
 enum class FramePhase {
@@ -48,6 +51,21 @@ public:
     static void ScheduleInvoke(Behaviour* owner, MethodKey method, float delay, float repeatRate);
     static void CancelInvokes(const Behaviour* owner, MethodKey method, bool all);
     static bool HasInvoke(const Behaviour* owner, MethodKey method);
+
+    /// The component whose callback (Awake, OnEnable, Start, an update pass, a delayed call, a routine step) runs
+    /// right now, the innermost one; null between callbacks.
+    static Component* RunningComponent();
+    /// Marks a component's callback as running for the scope's lifetime.
+    class RunningScope {
+    public:
+        explicit RunningScope(Component* component);
+        ~RunningScope();
+        RunningScope(const RunningScope&) = delete;
+        RunningScope& operator=(const RunningScope&) = delete;
+
+    private:
+        Ref<Component> _previous;
+    };
 
 private:
     static void RunStarts();
