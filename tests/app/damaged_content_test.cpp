@@ -132,4 +132,29 @@ TEST(DamagedContent, ALevelTemplateHoldingTheLevelSystemIsNotCopiedIntoItself) {
     EXPECT_EQ(prestarts, 1u) << run.output;
 }
 
+/// The number logged after `prefix` ("Boss MaxHp: 10" gives 10); -1 when the line is missing.
+long long LoggedNumber(const std::string& output, const std::string& prefix) {
+    const std::size_t at = output.find(prefix);
+    return at == std::string::npos ? -1 : std::stoll(output.substr(at + prefix.size()));
+}
+
+TEST(DamagedContent, StoredNumbersNearTheIntLimitsGiveABossAndARewardWithinBounds) {
+    EvorunTest::TempDirectory dir;
+    Outcome run =
+        RunEvorun({"--headless", "--seconds", "2", "--pref", "EnemyBonusHP=i:2147483600", "--pref",
+                   "EnemyBonusDamage=i:2147483600", "--pref", "LevelsLoop=i:100000000", "--pref", "Coins=i:-5"},
+                  dir.Path());
+    ExpectACleanFailure(run);
+    EXPECT_EQ(run.status, 0) << run.output;
+    const long long maxHp = LoggedNumber(run.output, "Boss MaxHp: ");
+    const long long reward = LoggedNumber(run.output, "reward: ");
+    EXPECT_GT(maxHp, 100000) << run.output;
+    EXPECT_LT(maxHp, 2147483647LL);
+    EXPECT_GT(reward, 100000) << run.output;
+    EXPECT_LT(reward, 2147483647LL);
+    EXPECT_EQ(LoggedNumber(run.output, "Balance: "), 0) << "a negative balance reads as none";
+    for (const char* key : {"'EnemyBonusHP'", "'LevelsLoop'", "'Coins'"})
+        EXPECT_NE(run.output.find(key), std::string::npos) << key << " is warned about\n" << run.output;
+}
+
 } // namespace
