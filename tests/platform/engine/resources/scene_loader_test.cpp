@@ -69,6 +69,12 @@ TEST_F(SceneLoaderTest, BadFilesNameThePlaceAndWhatWasExpected) {
         {"unregistered event method", WithFields(R"({"_onHit": [{"target": {"ref": "h"}, "method": "Jump"}]})"),
          "/objects/0/components/0/fields/_onHit/0/method", "no method 'Jump'"},
         {"bad layer", R"({"objects": [{"layer": "Nowhere"}]})", "/objects/0/layer", "layer name"},
+        {"duplicate key", R"({"objects": [{"name": "a"}], "objects": []})", "/objects", "'objects' is repeated"},
+        {"nested duplicate key", R"({"objects": [{"name": "a"}, {"name": "b", "tag": "x", "name": "c"}]})",
+         "/objects/1/name", "'name' is repeated"},
+        {"duplicate key after nested values", WithFields(R"({"_list": [1, [2], {"a": 3}], "_count": 1, "_count": 2})"),
+         "/objects/0/components/0/fields/_count", "'_count' is repeated"},
+        {"bytes after a NUL", std::string("{\"objects\": []}\0 junk", 21), "", "NUL bytes (byte 15 "},
         {"too deep", "{\"objects\": " + std::string(100, '[') + std::string(100, ']') + "}", "", "nesting of at most"},
         {"too large", "{\"objects\": [], \"pad\": \"" + std::string(9u * 1024u * 1024u, 'x') + "\"}", "",
          "at most 8388608 bytes"},
@@ -243,6 +249,12 @@ TEST_F(SceneLoaderTest, ResourcesLoadOnceAndMissingOrMistypedResourcesAreNull) {
     EXPECT_EQ(Engine::Resources::Load<Engine::ObjectTemplate>("data/n.asset.json"), nullptr);
     EXPECT_EQ(Engine::Resources::Load<Note>("../outside.json"), nullptr);
     EXPECT_EQ(Engine::Resources::Load<Note>("/etc/passwd"), nullptr);
+    Write("data/badname.asset.json", R"({"type": "ResourceTest::Note", "name": 7})");
+    log.Clear();
+    EXPECT_EQ(Engine::Resources::Load<Note>("data/badname.asset.json"), nullptr);
+    ASSERT_EQ(log.Messages(Engine::LogLevel::Error).size(), 1u);
+    EXPECT_NE(log.Messages(Engine::LogLevel::Error)[0].find("data/badname.asset.json: at '/name'"), std::string::npos)
+        << log.Messages(Engine::LogLevel::Error)[0];
     log.Clear();
     EXPECT_EQ(Engine::Resources::Load<Note>("data/bad.asset.json"), nullptr);
     ASSERT_EQ(log.Messages(Engine::LogLevel::Error).size(), 1u);
