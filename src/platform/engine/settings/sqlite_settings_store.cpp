@@ -229,18 +229,22 @@ SqliteSettingsStore::OpenOutcome SqliteSettingsStore::Load(std::string& reason) 
     }
 
     {
-        Statement columns(_db, "SELECT name, pk FROM pragma_table_info('settings') ORDER BY cid");
-        if (!columns.Ok())
-            return fail(columns.PrepareResult());
-        std::vector<std::pair<std::string, int>> found;
+        // Exactly our table and its key index: a changed constraint or an added trigger could make every later
+        // write fail or undo it, so anything else counts as damage.
+        Statement objects(_db, "SELECT type, name, tbl_name, ifnull(sql, '') FROM sqlite_master ORDER BY name");
+        if (!objects.Ok())
+            return fail(objects.PrepareResult());
+        std::vector<std::string> found;
         int rc;
-        while ((rc = sqlite3_step(columns.Get())) == SQLITE_ROW)
-            found.emplace_back(ColumnText(columns.Get(), 0), sqlite3_column_int(columns.Get(), 1));
+        while ((rc = sqlite3_step(objects.Get())) == SQLITE_ROW)
+            found.push_back(ColumnText(objects.Get(), 0) + " " + ColumnText(objects.Get(), 1) + " " +
+                            ColumnText(objects.Get(), 2) + " " + ColumnText(objects.Get(), 3));
         if (rc != SQLITE_DONE)
             return fail(rc);
-        const std::vector<std::pair<std::string, int>> expected = {{"key", 1}, {"kind", 0}, {"value", 0}};
+        const std::vector<std::string> expected = {"index sqlite_autoindex_settings_1 settings ",
+                                                   std::string("table settings settings ") + CreateTableSql};
         if (found != expected) {
-            reason = "unexpected schema: no settings table with columns key, kind, value";
+            reason = "unexpected schema: not exactly the settings table with columns key, kind, value";
             return OpenOutcome::Damaged;
         }
     }

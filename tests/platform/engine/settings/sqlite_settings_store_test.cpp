@@ -180,6 +180,20 @@ INSTANTIATE_TEST_SUITE_P(
                                    RunSql(p, "CREATE TABLE settings (name TEXT, data BLOB); PRAGMA user_version = 1");
                                },
                                "schema", std::vector<std::string>{}},
+                    DamageCase{"ChangedConstraint",
+                               [](const std::filesystem::path& p) {
+                                   RunSql(p, "CREATE TABLE settings (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT "
+                                             "NULL CHECK (kind IN (5, 1, 2)), value); PRAGMA user_version = 1;"
+                                             "INSERT INTO settings VALUES ('ok', 2, 'fine')");
+                               },
+                               "schema", std::vector<std::string>{"ok"}},
+                    DamageCase{"AddedTrigger",
+                               [](const std::filesystem::path& p) {
+                                   SqliteSettingsStore(p).SetString("ok", WrittenValue("ok"));
+                                   RunSql(p, "CREATE TRIGGER forget AFTER INSERT ON settings BEGIN "
+                                             "DELETE FROM settings WHERE key = new.key; END");
+                               },
+                               "schema", std::vector<std::string>{"ok"}},
                     DamageCase{"UnreadableRows",
                                [](const std::filesystem::path& p) {
                                    SqliteSettingsStore(p).SetString("ok", WrittenValue("ok"));
