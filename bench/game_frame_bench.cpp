@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "allocation_counter.h"
+#include "frame_bench_main.h"
 #include "platform/engine/core/debug.h"
 #include "platform/engine/core/runtime.h"
 #include "platform/engine/core/scene_manager.h"
@@ -36,4 +37,4 @@ BENCHMARK(SteadyGameFrame)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+EVORUN_FRAME_BENCHMARK_MAIN()

@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "allocation_counter.h"
+#include "frame_bench_main.h"
 #include "platform/engine/core/runtime.h"
 #include "platform/engine/core/scene_object.h"
 #include "platform/engine/core/transform.h"
@@ -107,4 +108,4 @@ BENCHMARK(ChurningTweens)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+EVORUN_FRAME_BENCHMARK_MAIN()

@@ -2,7 +2,8 @@
 # into programs so that the self-registering reflection blocks inside it are never dropped.
 
 # evorun_module(<name> DEPS <modules...> [LIBS <third-party targets...>])
-# Sources are every .cpp under the calling folder, except in subfolders that are modules of their own.
+# Sources are every .cpp under the calling folder, except in subfolders that are modules of their own. A folder
+# without sources is a header-only module: an interface library that programs link like any other.
 function(evorun_module name)
     cmake_parse_arguments(ARG "" "" "DEPS;LIBS" ${ARGN})
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
@@ -12,16 +13,23 @@ function(evorun_module name)
         get_filename_component(nested_dir ${list_file} DIRECTORY)
         list(FILTER sources EXCLUDE REGEX "^${nested_dir}/")
     endforeach()
-    add_library(evorun_${name} STATIC ${sources})
-    target_include_directories(evorun_${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+    if(NOT sources)
+        add_library(evorun_${name} INTERFACE)
+        target_include_directories(evorun_${name} INTERFACE ${PROJECT_SOURCE_DIR}/src)
+        set(scope INTERFACE)
+    else()
+        add_library(evorun_${name} STATIC ${sources})
+        target_include_directories(evorun_${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+        set(scope PUBLIC)
+    endif()
     set_property(GLOBAL PROPERTY EVORUN_DEPS_${name} ${ARG_DEPS})
     file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR}/src ${CMAKE_CURRENT_SOURCE_DIR})
     set_property(GLOBAL APPEND PROPERTY EVORUN_MODULES "${name}=${folder}")
     foreach(dep IN LISTS ARG_DEPS)
-        target_link_libraries(evorun_${name} PUBLIC evorun_${dep})
+        target_link_libraries(evorun_${name} ${scope} evorun_${dep})
     endforeach()
     if(ARG_LIBS)
-        target_link_libraries(evorun_${name} PUBLIC ${ARG_LIBS})
+        target_link_libraries(evorun_${name} ${scope} ${ARG_LIBS})
     endif()
 endfunction()
 
@@ -65,19 +73,23 @@ function(_evorun_link_modules_now target)
     set(archives "")
     foreach(m IN LISTS modules)
         target_link_libraries(${target} PRIVATE evorun_${m})
-        list(APPEND archives $<TARGET_FILE:evorun_${m}>)
+        get_target_property(type evorun_${m} TYPE)
+        if(NOT type STREQUAL "INTERFACE_LIBRARY")
+            list(APPEND archives $<TARGET_FILE:evorun_${m}>)
+        endif()
     endforeach()
     target_link_options(${target} PRIVATE "LINKER:--whole-archive" ${archives} "LINKER:--no-whole-archive")
 endfunction()
 
 # evorun_tests(<name> MODULES <modules...>): one GoogleTest program from every .cpp under the calling
-# folder, registered with CTest case by case.
+# folder, registered with CTest case by case. Its main is the one in tests/support, which installs the frame's
+# systems first.
 function(evorun_tests name)
     cmake_parse_arguments(ARG "" "" "MODULES;LIBS" ${ARGN})
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
     add_executable(${name}_tests ${sources})
     evorun_link_modules(${name}_tests ${ARG_MODULES})
-    target_link_libraries(${name}_tests PRIVATE evorun_test_support GTest::gtest GTest::gmock GTest::gtest_main ${ARG_LIBS})
+    target_link_libraries(${name}_tests PRIVATE evorun_test_support GTest::gtest GTest::gmock ${ARG_LIBS})
     target_compile_definitions(${name}_tests PRIVATE EVORUN_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
     gtest_discover_tests(${name}_tests WORKING_DIRECTORY ${PROJECT_SOURCE_DIR} DISCOVERY_TIMEOUT 60
                          PROPERTIES ENVIRONMENT "EVORUN_SOURCE_DIR=${PROJECT_SOURCE_DIR}")

@@ -11,6 +11,7 @@
 #include "platform/engine/ui/canvas_group.h"
 #include "platform/engine/ui/image.h"
 #include "platform/engine/ui/rect_transform.h"
+#include "platform/frame/frame_participants.h"
 #include "platform/reflect/type.h"
 #include "screen_framework/animations/screen_canvas_group_alpha_animation.h"
 #include "screen_framework/animations/screen_scale_animation.h"
@@ -64,6 +65,7 @@ bool Check(bool ok, const char* what) {
 } // namespace
 
 int main() {
+    Frame::FrameParticipants::Install();
     Engine::Runtime::Reset();
     Demo demo;
     {

@@ -1,4 +1,4 @@
-// The headless game: loads the project, opens the bootstrap scene and steps frames at a fixed frame time.
+// The headless game: one session from the options, stepped to the end, then the files the run was asked to write.
 #pragma once
 
 #include "app/run_options.h"

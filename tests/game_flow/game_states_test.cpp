@@ -1,5 +1,6 @@
 // The game states: selecting, launching, subscribing, and the lose reason.
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -67,6 +68,20 @@ TEST_F(GameStates, SubscribersRunInOrderBeforeTheLogLineAndNestedLaunchesComplet
     Engine::Debug::RemoveSink(sink);
     EXPECT_EQ(calls, (Calls{"win 1", "win 2 launches Complete", "complete", "GameState: Complete", "win 3",
                             "GameState: Win"}));
+}
+
+TEST_F(GameStates, AnyLaunchedFollowsEachLogLineWithTheStateName) {
+    Calls calls;
+    states->SwitchState<WinGameState>();
+    states->SubscribeActionToCurrentState(Action([&] { Launch<CompleteGameState>(); }));
+    Engine::Delegate<void(std::string_view)> onAny([&](std::string_view name) { calls.emplace_back(name); });
+    GameState::AnyLaunched().Subscribe(onAny);
+    int sink = Engine::Debug::AddSink([&](const Engine::LogEntry& e) { calls.push_back(e.message); });
+
+    Launch<WinGameState>();
+    Engine::Debug::RemoveSink(sink);
+    GameState::AnyLaunched().Unsubscribe(onAny);
+    EXPECT_EQ(calls, (Calls{"GameState: Complete", "Complete", "GameState: Win", "Win"}));
 }
 
 TEST_F(GameStates, SubscriberAddedDuringALaunchIsCalledOnlyByTheNextOne) {

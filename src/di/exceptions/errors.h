@@ -4,6 +4,8 @@
 #include <exception>
 #include <string>
 
+#include "errors/argument_errors.h"
+
 namespace Corvane::DIFramework::Exceptions {
 
 class Exception : public std::exception {
@@ -16,33 +18,11 @@ private:
     std::string _message;
 };
 
-class ArgumentException : public Exception {
-public:
-    ArgumentException(std::string message, std::string paramName)
-        : Exception(std::move(message)), _paramName(std::move(paramName)) {}
-    /// Empty when the error does not name an argument.
-    const std::string& ParamName() const { return _paramName; }
-
-private:
-    std::string _paramName;
-};
-
-class ArgumentNullException final : public ArgumentException {
-public:
-    explicit ArgumentNullException(std::string paramName, std::string message = "Value cannot be null.")
-        : ArgumentException(std::move(message), std::move(paramName)) {}
-};
-
-class ArgumentOutOfRangeException final : public ArgumentException {
-public:
-    ArgumentOutOfRangeException(std::string paramName, long long actualValue,
-                                std::string message = "Specified argument was out of the range of valid values.")
-        : ArgumentException(std::move(message), std::move(paramName)), _actualValue(actualValue) {}
-    long long ActualValue() const { return _actualValue; }
-
-private:
-    long long _actualValue;
-};
+/// what() is the message alone; the parameter's name travels beside it.
+using ArgumentException = Errors::ArgumentErrorOf<Exception>;
+using ArgumentNullException = Errors::ArgumentNullErrorOf<ArgumentException, Errors::NameInMessage::Apart>;
+using ArgumentOutOfRangeException =
+    Errors::ArgumentOutOfRangeErrorOf<ArgumentException, long long, Errors::NameInMessage::Apart>;
 
 class InvalidOperationException final : public Exception {
 public:

@@ -1,13 +1,21 @@
 // The eight states and their log lines.
 #include "game_flow/game_states/game_state.h"
 
+#include <string>
+
 #include "platform/engine/core/debug.h"
 
 namespace Core::Game {
 
-void GameState::LaunchAndLog(const char* line) {
+Engine::Event<std::string_view>& GameState::AnyLaunched() {
+    static Engine::Event<std::string_view> launched;
+    return launched;
+}
+
+void GameState::LaunchAndLog(const char* name) {
     GameState::Launch();
-    Engine::Debug::Log(line);
+    Engine::Debug::Log(std::string("GameState: ") + name);
+    AnyLaunched().Invoke(name);
 }
 
 const Reflect::Registrar GameState::_registration = Reflect::Class<GameState>("Core::Game::GameState");

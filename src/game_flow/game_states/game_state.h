@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 #include "platform/engine/core/event.h"
 #include "platform/reflect/object.h"
@@ -21,10 +22,14 @@ public:
     void SubscribeActionToLaunch(const Action& action) { Launched.Subscribe(action); }
     void UnSubscribeActionToLaunch(const Action& action) { Launched.Unsubscribe(action); }
 
+    /// Raised with the state's name ("Prestart" ... "Finish") right after any state's "GameState: NAME" line is
+    /// logged, so a nested launch from a `Launched` subscriber is seen first, as in the log.
+    static Engine::Event<std::string_view>& AnyLaunched();
+
 protected:
     GameState() = default;
-    /// Raises `Launched`, then writes `line` to the debug log.
-    void LaunchAndLog(const char* line);
+    /// Raises `Launched`, then writes "GameState: `name`" to the debug log, then raises `AnyLaunched`.
+    void LaunchAndLog(const char* name);
 
 private:
     static const Reflect::Registrar _registration;
@@ -32,7 +37,7 @@ private:
 
 class PrestartGameState final : public GameState {
 public:
-    void Launch() override { LaunchAndLog("GameState: Prestart"); }
+    void Launch() override { LaunchAndLog("Prestart"); }
 
 private:
     static const Reflect::Registrar _registration;
@@ -40,7 +45,7 @@ private:
 
 class StartGameState final : public GameState {
 public:
-    void Launch() override { LaunchAndLog("GameState: Start"); }
+    void Launch() override { LaunchAndLog("Start"); }
 
 private:
     static const Reflect::Registrar _registration;
@@ -48,7 +53,7 @@ private:
 
 class PlayGameState final : public GameState {
 public:
-    void Launch() override { LaunchAndLog("GameState: Play"); }
+    void Launch() override { LaunchAndLog("Play"); }
 
 private:
     static const Reflect::Registrar _registration;
@@ -56,7 +61,7 @@ private:
 
 class CompleteGameState final : public GameState {
 public:
-    void Launch() override { LaunchAndLog("GameState: Complete"); }
+    void Launch() override { LaunchAndLog("Complete"); }
 
 private:
     static const Reflect::Registrar _registration;
@@ -64,7 +69,7 @@ private:
 
 class WinGameState final : public GameState {
 public:
-    void Launch() override { LaunchAndLog("GameState: Win"); }
+    void Launch() override { LaunchAndLog("Win"); }
 
 private:
     static const Reflect::Registrar _registration;
@@ -85,7 +90,7 @@ public:
     /// Never reset during a run: after a continue it keeps the reason of the last loss.
     LoseReason Reason = LoseReason::None;
 
-    void Launch() override { LaunchAndLog("GameState: Lose"); }
+    void Launch() override { LaunchAndLog("Lose"); }
 
 private:
     static const Reflect::Registrar _registration;
@@ -93,7 +98,7 @@ private:
 
 class PrefinishGameState final : public GameState {
 public:
-    void Launch() override { LaunchAndLog("GameState: Prefinish"); }
+    void Launch() override { LaunchAndLog("Prefinish"); }
 
 private:
     static const Reflect::Registrar _registration;
@@ -101,7 +106,7 @@ private:
 
 class FinishGameState final : public GameState {
 public:
-    void Launch() override { LaunchAndLog("GameState: Finish"); }
+    void Launch() override { LaunchAndLog("Finish"); }
 
 private:
     static const Reflect::Registrar _registration;

@@ -40,7 +40,6 @@ struct State {
     RewardedCallbacks rewarded;
 
     State() {
-        Engine::Runtime::AddHook(Engine::FramePhase::Input, [this] { Deliver(); });
         Engine::Runtime::AddResetHook([this] { Clear(); });
     }
 
@@ -82,6 +81,10 @@ State& Get() {
 }
 
 } // namespace
+
+void AdMediation::DeliverDue() {
+    Get().Deliver();
+}
 
 void AdMediation::SetSdkKey(const std::string& sdkKey) {
     Get().sdkKey = sdkKey;

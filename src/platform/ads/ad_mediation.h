@@ -95,6 +95,9 @@ public:
     static void SetSimulation(const AdSimulation& simulation);
     static const AdSimulation& GetSimulation();
     static const std::vector<CallbackRecord>& History();
+
+    /// Delivers the callbacks that are due; the frame calls it after the input state is updated.
+    static void DeliverDue();
 };
 
 } // namespace AdsSdk

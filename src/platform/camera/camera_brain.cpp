@@ -17,29 +17,22 @@ std::vector<CameraBrain*>& Brains() {
     return brains;
 }
 
-void EnsureHook() {
-    static const bool installed = [] {
-        Engine::Runtime::AddHook(Engine::FramePhase::AfterLateUpdate, [] {
-            VirtualCamera::AdvanceNoise(Engine::Time::DeltaTime());
-            // A brain may be disabled by a callback of another one; iterate over a copy.
-            std::vector<CameraBrain*> brains = Brains();
-            for (CameraBrain* b : brains)
-                if (std::find(Brains().begin(), Brains().end(), b) != Brains().end())
-                    b->ManualUpdate(Engine::Time::DeltaTime());
-        });
-        return true;
-    }();
-    (void)installed;
-}
-
 } // namespace
 
 const Reflect::Registrar CameraBrain::_registration = Reflect::Class<CameraBrain>("CameraRig::CameraBrain")
                                                           .Base<Engine::Component>()
                                                           .Field("_defaultBlend", &CameraBrain::_defaultBlend);
 
+void CameraBrain::UpdateAll() {
+    VirtualCamera::AdvanceNoise(Engine::Time::DeltaTime());
+    // A brain may be disabled by a callback of another one; iterate over a copy.
+    std::vector<CameraBrain*> brains = Brains();
+    for (CameraBrain* b : brains)
+        if (std::find(Brains().begin(), Brains().end(), b) != Brains().end())
+            b->ManualUpdate(Engine::Time::DeltaTime());
+}
+
 void CameraBrain::EngineEnable() {
-    EnsureHook();
     Brains().push_back(this);
 }
 

@@ -24,6 +24,8 @@ public:
     /// Picks the live camera, advances the blend by `deltaTime` seconds and writes the pose. The frame calls it
     /// after every late update.
     void ManualUpdate(float deltaTime);
+    /// Advances the cameras' noise, then updates every enabled brain; the frame calls it after every late update.
+    static void UpdateAll();
 
 protected:
     void EngineEnable() override;

@@ -20,7 +20,6 @@ struct State {
     Engine::CallbackQueue queue;
 
     State() {
-        Engine::Runtime::AddHook(Engine::FramePhase::Input, [this] { Deliver(); });
         Engine::Runtime::AddResetHook([this] { *this = State(Clean{}); });
     }
     struct Clean {};
@@ -37,6 +36,10 @@ State& Get() {
 }
 
 } // namespace
+
+void SocialClient::DeliverDue() {
+    Get().Deliver();
+}
 
 bool SocialClient::IsInitialized() {
     return Get().initialized;

@@ -24,6 +24,9 @@ public:
     static void SetSimulation(const SocialSimulation& simulation);
     /// Simulates the SDK's own screens covering (false) or uncovering (true) the game.
     static void SimulateGameShown(bool isGameShown);
+
+    /// Delivers the callbacks that are due; the frame calls it after the input state is updated.
+    static void DeliverDue();
 };
 
 } // namespace SocialSdk

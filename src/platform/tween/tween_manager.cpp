@@ -44,9 +44,11 @@ TweenManager& TweenManager::Get() {
 
 TweenManager::TweenManager() {
     AddChunk();
-    Engine::Runtime::AddHook(Engine::FramePhase::Tweens,
-                             [this] { Update(Engine::Time::DeltaTime(), Engine::Time::UnscaledDeltaTime()); });
     Engine::Runtime::AddResetHook([this] { Clear(); });
+}
+
+void TweenManager::AdvanceFrame() {
+    Get().Update(Engine::Time::DeltaTime(), Engine::Time::UnscaledDeltaTime());
 }
 
 void TweenManager::AddChunk() {

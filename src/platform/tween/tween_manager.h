@@ -126,6 +126,8 @@ public:
     /// Advances every root tween: scaled ones by `scaledDelta`, unscaled ones by `unscaledDelta`. Tweens
     /// created during the step start moving on the next one.
     void Update(float scaledDelta, float unscaledDelta);
+    /// `Update` by the frame's scaled and unscaled deltas; the frame calls it after the routines.
+    static void AdvanceFrame();
 
     /// Nothing of a killed tween runs afterwards; only its kill callback, when `callbacks`, runs now.
     void Kill(std::uint32_t index, bool callbacks);

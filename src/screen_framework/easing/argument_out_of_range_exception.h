@@ -2,21 +2,13 @@
 #pragma once
 
 #include <stdexcept>
-#include <string>
+
+#include "errors/argument_errors.h"
 
 namespace Corvane::Easing {
 
 /// what() is the message alone; the parameter's name and the rejected value travel beside it.
-class ArgumentOutOfRangeException : public std::out_of_range {
-public:
-    ArgumentOutOfRangeException(std::string paramName, int actualValue, const std::string& message);
-
-    const std::string& ParamName() const { return _paramName; }
-    int ActualValue() const { return _actualValue; }
-
-private:
-    std::string _paramName;
-    int _actualValue;
-};
+using ArgumentOutOfRangeException =
+    Errors::ArgumentOutOfRangeErrorOf<Errors::ArgumentErrorOf<std::out_of_range>, int, Errors::NameInMessage::Apart>;
 
 } // namespace Corvane::Easing

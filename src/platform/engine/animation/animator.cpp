@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/engine/core/runtime.h"
 #include "platform/engine/core/time.h"
 
 namespace Engine {
@@ -15,22 +14,15 @@ std::vector<Animator*>& Live() {
     return live;
 }
 
-/// Ticked after Update and the routines, before LateUpdate.
-void EnsureHooked() {
-    static bool hooked = false;
-    if (hooked)
-        return;
-    hooked = true;
-    Runtime::AddHook(FramePhase::Tweens, [] {
-        const float dt = Time::DeltaTime();
-        auto& live = Live();
-        for (std::size_t i = 0; i < live.size(); ++i)
-            if (live[i]->GetEnabled())
-                live[i]->Tick(dt);
-    });
-}
-
 } // namespace
+
+void Animator::TickAll() {
+    const float dt = Time::DeltaTime();
+    auto& live = Live();
+    for (std::size_t i = 0; i < live.size(); ++i)
+        if (live[i]->GetEnabled())
+            live[i]->Tick(dt);
+}
 
 const Reflect::Registrar Animator::_registration = Reflect::Class<Animator>("Engine::Animator")
                                                        .Base<Component>()
@@ -184,7 +176,6 @@ void Animator::Tick(float dt) {
 }
 
 void Animator::EngineEnable() {
-    EnsureHooked();
     Live().push_back(this);
 }
 

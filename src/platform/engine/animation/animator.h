@@ -53,6 +53,8 @@ public:
     float BlendValue() const;
     /// Advances by `dt` scaled seconds and fires at most one transition; the frame does this for enabled animators.
     void Tick(float dt);
+    /// Ticks every enabled animator by the frame's scaled delta; the frame calls it after the routines.
+    static void TickAll();
 
 protected:
     void EngineAwake() override;

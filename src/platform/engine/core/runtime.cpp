@@ -265,7 +265,7 @@ void Runtime::Step(float realElapsed) {
     RoutineScheduler::Run(RoutineWait::NextFrame);
     RunInvokes();
 
-    RunHooks(FramePhase::Tweens);
+    RunHooks(FramePhase::AfterRoutines);
 
     RunUpdates(2);
     RunHooks(FramePhase::AfterLateUpdate);

@@ -13,14 +13,16 @@ namespace Engine {
 class Behaviour;
 class Component;
 
-/// Where platform systems (physics, UI input, tweens, camera rig, renderer) hook into the frame.
+/// The places in the frame where systems other than behaviours take part, in frame order. The platform's own
+/// systems are installed in one place, `Frame::FrameParticipants::Install`; hooks of one phase run in the order
+/// they were added.
 enum class FramePhase {
-    FixedStep,       ///< after FixedUpdate, once per fixed step: physics and trigger messages
+    FixedStep,       ///< in each fixed step, after FixedUpdate: physics and trigger messages
     BeforeInput,     ///< just before the keyboard and pointer state is updated: scripted input drivers
-    Input,           ///< after the keyboard and pointer state is updated: UI pointer events
-    Tweens,          ///< after routines and delayed calls
-    AfterLateUpdate, ///< after LateUpdate, before end-of-frame routines: the camera brain
-    Render,          ///< desktop only
+    Input,           ///< just after the keyboard and pointer state is updated: UI pointer events, SDK callbacks
+    AfterRoutines,   ///< after the routines and delayed calls, before LateUpdate: tweens, animators, particles
+    AfterLateUpdate, ///< after LateUpdate, before end-of-frame routines: UI layout, the camera brain
+    Render,          ///< after end-of-frame routines, before destruction: drawing (desktop only)
     FrameEnd,        ///< after destruction and scene loads
 };
 

@@ -87,7 +87,18 @@ bool PlayFrame(Step& step) {
     return true;
 }
 
-void PlayNextFrame() {
+const int kResetHook = Runtime::AddResetHook([] { S() = ScriptState{}; });
+
+void Push(Step step) {
+    (void)kResetHook;
+    if (step.frames < 1)
+        step.frames = 1;
+    S().steps.push_back(std::move(step));
+}
+
+} // namespace
+
+void InputScript::PlayNextFrame() {
     ScriptState& s = S();
     if (s.steps.empty())
         return;
@@ -96,19 +107,6 @@ void PlayNextFrame() {
         s.frameInStep = 0;
     }
 }
-
-const int kPlayHook = Runtime::AddHook(FramePhase::BeforeInput, [] { PlayNextFrame(); });
-const int kResetHook = Runtime::AddResetHook([] { S() = ScriptState{}; });
-
-void Push(Step step) {
-    (void)kPlayHook;
-    (void)kResetHook;
-    if (step.frames < 1)
-        step.frames = 1;
-    S().steps.push_back(std::move(step));
-}
-
-} // namespace
 
 void InputScript::Press(Vector2 at) {
     Push({StepKind::Press, at});

@@ -32,6 +32,9 @@ public:
     /// Does nothing for `frames` frames.
     static void Wait(int frames);
 
+    /// Plays the current step's next frame; the frame calls it just before the input state is updated.
+    static void PlayNextFrame();
+
     /// Nothing left to play.
     static bool IsIdle();
     /// Steps still queued (a step of several frames counts once).

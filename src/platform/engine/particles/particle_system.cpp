@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/engine/core/runtime.h"
 #include "platform/engine/core/scene_object.h"
 #include "platform/engine/core/time.h"
 #include "platform/engine/core/transform.h"
@@ -15,23 +14,6 @@ namespace {
 std::vector<Ref<ParticleSystem>>& Live() {
     static std::vector<Ref<ParticleSystem>> live;
     return live;
-}
-
-void EnsureHooked() {
-    static bool hooked = false;
-    if (hooked)
-        return;
-    hooked = true;
-    Runtime::AddHook(FramePhase::Tweens, [] {
-        const float dt = Time::DeltaTime();
-        auto& live = Live();
-        // Stop actions may destroy systems or start new ones: walk by index, drop the dead after.
-        for (std::size_t i = 0; i < live.size(); ++i)
-            if (ParticleSystem* s = live[i].Get())
-                s->Simulate(dt);
-        live.erase(std::remove_if(live.begin(), live.end(), [](const Ref<ParticleSystem>& r) { return !r; }),
-                   live.end());
-    });
 }
 
 const Reflect::Registrar space = Reflect::Class<ParticleSimulationSpace>("Engine::ParticleSimulationSpace")
@@ -46,6 +28,16 @@ const Reflect::Registrar burst = Reflect::Class<ParticleBurst>("Engine::Particle
                                      .Field("count", &ParticleBurst::count);
 
 } // namespace
+
+void ParticleSystem::SimulateAll() {
+    const float dt = Time::DeltaTime();
+    auto& live = Live();
+    // Stop actions may destroy systems or start new ones: walk by index, drop the dead after.
+    for (std::size_t i = 0; i < live.size(); ++i)
+        if (ParticleSystem* s = live[i].Get())
+            s->Simulate(dt);
+    live.erase(std::remove_if(live.begin(), live.end(), [](const Ref<ParticleSystem>& r) { return !r; }), live.end());
+}
 
 const Reflect::Registrar ParticleSystem::_registration =
     Reflect::Class<ParticleSystem>("Engine::ParticleSystem")
@@ -164,7 +156,6 @@ void ParticleSystem::EngineAwake() {
 }
 
 void ParticleSystem::EngineEnable() {
-    EnsureHooked();
     Live().emplace_back(this);
 }
 

@@ -74,6 +74,8 @@ public:
 
     /// Advances by `dt` scaled seconds; the frame does this for active systems.
     void Simulate(float dt);
+    /// Advances every enabled system by the frame's scaled delta; the frame calls it after the routines.
+    static void SimulateAll();
 
 protected:
     void EngineAwake() override;

@@ -169,11 +169,15 @@ void RemoveFromList(std::vector<ColliderProxy*>& list, ColliderProxy* p) {
 
 } // namespace
 
+void PhysicsWorld::FixedStep() {
+    if (worldInstance)
+        Step(Time::FixedDeltaTime());
+}
+
 void PhysicsWorld::EnsureStarted() {
     if (worldInstance)
         return;
     worldInstance = std::make_unique<World>();
-    Runtime::AddHook(FramePhase::FixedStep, [] { Step(Time::FixedDeltaTime()); });
     Runtime::AddResetHook([] {
         World& w = *worldInstance;
         w.previous.clear();

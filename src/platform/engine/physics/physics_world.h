@@ -30,13 +30,15 @@ public:
     /// One fixed step: kinematic bodies and colliders follow their transforms, dynamic bodies are
     /// simulated and written back, then trigger enter and exit messages go out.
     static void Step(float dt);
+    /// The frame's physics step, once per fixed step; nothing until the first collider or body starts the world.
+    static void FixedStep();
 
     static int OverlapBox(Vector3 center, Vector3 halfExtents, Quaternion orientation, int layerMask,
                           std::span<Collider*> results, std::vector<Collider*>* all);
     static int OverlapSphere(Vector3 center, float radius, int layerMask, std::span<Collider*> results,
                              std::vector<Collider*>* all);
 
-    /// Creates the world and hooks it into the frame on first use.
+    /// Creates the world on first use.
     static void EnsureStarted();
 };
 

@@ -22,7 +22,6 @@ CanvasRegistry& Registry() {
 }
 
 const int kResetHook = Runtime::AddResetHook([] { Registry().enabled.clear(); });
-const int kLayoutHook = Runtime::AddHook(FramePhase::AfterLateUpdate, [] { Canvas::UpdateLayouts(); });
 
 } // namespace
 
@@ -39,7 +38,6 @@ float Canvas::ScaleFactor() const {
 
 void Canvas::EngineEnable() {
     (void)kResetHook;
-    (void)kLayoutHook;
     Registry().enabled.push_back(this);
 }
 

@@ -45,7 +45,6 @@ SystemState& S() {
     return s;
 }
 
-const int kProcessHook = Runtime::AddHook(FramePhase::Input, [] { EventSystem::Process(); });
 const int kResetHook = Runtime::AddResetHook([] { EventSystem::Reset(); });
 
 bool IsLive(const Component* c) {
@@ -144,7 +143,6 @@ void SendDrag(Vector2 position) {
 } // namespace
 
 void EventSystem::RaycastAll(Vector2 screenPoint, std::vector<Graphic*>& out) {
-    (void)kProcessHook;
     (void)kResetHook;
     out.clear();
     std::vector<Graphic*>& drawn = S().drawn;

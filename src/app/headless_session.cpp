@@ -1,0 +1,170 @@
+// Set-up, frame loop and tear-down of the headless game.
+#include "app/headless_session.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+#include "platform/ads/ad_mediation.h"
+#include "platform/analytics/analytics_service.h"
+#include "platform/engine/application/application.h"
+#include "platform/engine/core/debug.h"
+#include "platform/engine/core/random.h"
+#include "platform/engine/core/runtime.h"
+#include "platform/engine/core/scene_manager.h"
+#include "platform/engine/resources/file_scene_source.h"
+#include "platform/engine/resources/load_error.h"
+#include "platform/engine/resources/project_settings.h"
+#include "platform/engine/resources/resources.h"
+#include "platform/engine/screen/screen.h"
+#include "platform/engine/settings/settings.h"
+#include "platform/engine/settings/sqlite_settings_store.h"
+
+namespace App {
+namespace {
+
+std::filesystem::path DefaultDataDir() {
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    if (xdg && *xdg)
+        return std::filesystem::path(xdg) / "evorun";
+    const char* home = std::getenv("HOME");
+    return std::filesystem::path(home && *home ? home : ".") / ".local" / "share" / "evorun";
+}
+
+const char* LevelName(Engine::LogLevel level) {
+    switch (level) {
+    case Engine::LogLevel::Warning:
+        return "Warning";
+    case Engine::LogLevel::Error:
+        return "Error";
+    default:
+        return "Info";
+    }
+}
+
+} // namespace
+
+std::unique_ptr<HeadlessSession> HeadlessSession::Open(const RunOptions& options) {
+    std::unique_ptr<HeadlessSession> session(new HeadlessSession(options));
+    if (!session->OpenLogFile() || !session->OpenDataFolder() || !session->LoadProject())
+        return nullptr;
+    session->StartPlatform();
+    session->PlanFrames();
+    session->InstallFrameParticipants();
+    session->ConfigureSdks();
+    if (!session->LoadBootstrapScene())
+        return nullptr;
+    return session;
+}
+
+HeadlessSession::~HeadlessSession() {
+    // Objects and routines go first, while the log sink and the frame hooks still see their last words.
+    Engine::Runtime::Reset();
+}
+
+bool HeadlessSession::OpenLogFile() {
+    if (_options.logFile.empty())
+        return true;
+    _logFile.open(_options.logFile, std::ios::binary | std::ios::trunc);
+    if (!_logFile) {
+        std::fprintf(stderr, "evorun: cannot write the log file %s\n", _options.logFile.c_str());
+        return false;
+    }
+    _logSink.emplace([this](const Engine::LogEntry& e) {
+        _logFile << "[" << LevelName(e.level) << "] " << e.message;
+        if (!e.context.empty())
+            _logFile << " (" << e.context << ")";
+        _logFile << "\n";
+        _logFile.flush();
+    });
+    return true;
+}
+
+// The settings store and the analytics log live in the data folder; `--pref` values land before the first frame.
+bool HeadlessSession::OpenDataFolder() {
+    const std::filesystem::path dataDir =
+        _options.dataDir.empty() ? DefaultDataDir() : std::filesystem::path(_options.dataDir);
+    std::error_code ec;
+    std::filesystem::create_directories(dataDir, ec);
+    if (ec) {
+        Engine::Debug::LogError("Could not create the data directory " + dataDir.string() + ": " + ec.message());
+        return false;
+    }
+    Engine::Settings::SetStore(std::make_unique<Engine::SqliteSettingsStore>(dataDir / "settings.sqlite"));
+    AnalyticsSdk::AnalyticsService::Start(dataDir);
+    for (const Engine::SettingEntry& pref : _options.prefs)
+        Engine::Settings::Store().Set(pref.key, pref.value);
+    return true;
+}
+
+bool HeadlessSession::LoadProject() {
+    Engine::Resources::SetRoot(_options.ResourcesFolder());
+    try {
+        Engine::ProjectSettings::LoadFromResources();
+    } catch (const Engine::LoadError& e) {
+        Engine::Debug::LogError(e.what());
+        return false;
+    }
+    if (Engine::ProjectSettings::Current().Scenes().empty()) {
+        Engine::Debug::LogError("project.json lists no scenes");
+        return false;
+    }
+    return true;
+}
+
+// From here on the log counts belong to the run the report describes.
+void HeadlessSession::StartPlatform() {
+    if (_options.seed)
+        Engine::Random::InitState(*_options.seed);
+    Engine::Application::SetPlaying(true);
+    Engine::Application::SetUrlOpener([](const std::vector<std::string>& argv) {
+        Engine::Debug::Log("OpenURL (headless, not opened): " + argv.back());
+        return true;
+    });
+    Engine::Debug::ResetCounts();
+}
+
+void HeadlessSession::PlanFrames() {
+    _frameTime = _options.frameTime.value_or(Engine::ProjectSettings::Current().FrameTime());
+    if (_options.frames)
+        _frames = *_options.frames;
+    else
+        _frames = static_cast<int>(std::ceil(_options.seconds.value_or(3.0) / _frameTime - 1e-6));
+}
+
+// What drives and watches the game every frame besides the engine itself: the UI text trace. Scripted input and
+// the autoplay bot are installed here too, each as its own frame hook owned by the session.
+void HeadlessSession::InstallFrameParticipants() {
+    _textTraceHook.emplace(Engine::FramePhase::AfterLateUpdate, [this] { _textTrace.Check(); });
+}
+
+// The simulated outside world: the ad network and the device's screen.
+void HeadlessSession::ConfigureSdks() {
+    if (_options.ads)
+        AdsSdk::AdMediation::SetSimulation(*_options.ads);
+    if (_options.screen)
+        Engine::Screen::SetSize(_options.screen->first, _options.screen->second);
+    if (_options.safeArea)
+        Engine::Screen::SetSafeArea(*_options.safeArea);
+}
+
+bool HeadlessSession::LoadBootstrapScene() {
+    Engine::SceneManager::SetSource(std::make_shared<Engine::FileSceneSource>());
+    if (!Engine::SceneManager::LoadSceneImmediate(0) || (Engine::SceneManager::GetActiveScene().RootObjects().empty() &&
+                                                         Engine::Debug::Count(Engine::LogLevel::Error) > 0)) {
+        Engine::Debug::LogError("The bootstrap scene could not be loaded");
+        return false;
+    }
+    return true;
+}
+
+void HeadlessSession::Run() {
+    for (int i = 0; i < _frames; ++i) {
+        Engine::Runtime::Step(_frameTime);
+        _seconds += _frameTime;
+    }
+    Engine::Settings::Save();
+    AnalyticsSdk::AnalyticsService::SendBufferedEvents();
+}
+
+} // namespace App

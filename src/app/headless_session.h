@@ -1,0 +1,56 @@
+// One headless run of the game: sets the process up from the options, steps the frames and tears it all down.
+#pragma once
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <optional>
+
+#include "app/run_options.h"
+#include "app/scoped_hooks.h"
+#include "app/ui_text_trace.h"
+
+namespace App {
+
+class HeadlessSession {
+public:
+    /// Null when the game cannot start; the reason is logged (printed to stderr when the log file cannot be
+    /// opened). A failed start is torn down like a finished run.
+    static std::unique_ptr<HeadlessSession> Open(const RunOptions& options);
+    /// Destroys every object and running routine, then removes the session's log sink and frame hooks.
+    ~HeadlessSession();
+    HeadlessSession(const HeadlessSession&) = delete;
+    HeadlessSession& operator=(const HeadlessSession&) = delete;
+
+    /// Steps every frame the options ask for at the fixed frame time, then saves the settings and sends the
+    /// buffered analytics events.
+    void Run();
+
+    int Frames() const { return _frames; }
+    /// Simulated seconds stepped so far.
+    double Seconds() const { return _seconds; }
+
+private:
+    explicit HeadlessSession(const RunOptions& options) : _options(options) {}
+
+    // Set-up, in this order; each returns false (with the reason logged) when the game cannot start.
+    bool OpenLogFile();
+    bool OpenDataFolder();
+    bool LoadProject();
+    void StartPlatform();
+    void PlanFrames();
+    void InstallFrameParticipants();
+    void ConfigureSdks();
+    bool LoadBootstrapScene();
+
+    const RunOptions& _options;
+    std::ofstream _logFile;
+    std::optional<ScopedLogSink> _logSink;
+    float _frameTime = 0.0f;
+    int _frames = 0;
+    double _seconds = 0.0;
+    UiTextTrace _textTrace;
+    std::optional<ScopedFrameHook> _textTraceHook;
+};
+
+} // namespace App

@@ -1,0 +1,83 @@
+// The report's sections.
+#include "app/run_report.h"
+
+#include "platform/ads/ad_mediation.h"
+#include "platform/analytics/analytics_service.h"
+#include "platform/engine/core/debug.h"
+#include "platform/engine/screen/screen.h"
+#include "platform/engine/settings/settings.h"
+#include "platform/haptics/haptic_player.h"
+
+namespace App {
+namespace {
+
+using nlohmann::json;
+
+json HapticsJson() {
+    json requests = json::array();
+    for (const Haptics::HapticRequest& r : Haptics::HapticPlayer::Requests())
+        for (const Reflect::EnumValue& v : Reflect::TypeOf<Haptics::HapticTypes>().EnumValues())
+            if (v.value == static_cast<std::int64_t>(r.type))
+                requests.push_back({{"type", v.name}, {"frame", r.frame}});
+    return requests;
+}
+
+json AdsJson() {
+    json calls = json::array();
+    for (const AdsSdk::CallbackRecord& c : AdsSdk::AdMediation::History())
+        calls.push_back({{"callback", c.name}, {"adUnit", c.adUnitId}, {"frame", c.frame}});
+    return calls;
+}
+
+json AnalyticsJson() {
+    json events = json::array();
+    for (const AnalyticsSdk::AnalyticsEvent& e : AnalyticsSdk::AnalyticsService::Events())
+        events.push_back({{"event", e.name}, {"parameters", json::parse(e.parameters.dump())}, {"frame", e.frame}});
+    return events;
+}
+
+json SettingsJson() {
+    json out = json::object();
+    for (const Engine::SettingEntry& e : Engine::Settings::Store().Entries())
+        std::visit(
+            [&](const auto& v) {
+                out[e.key] = {{"type", Engine::SettingKindName(e.Kind())}, {"value", v}};
+            },
+            e.value);
+    return out;
+}
+
+json LogCountsJson() {
+    return {{"Info", Engine::Debug::Count(Engine::LogLevel::Info)},
+            {"Warning", Engine::Debug::Count(Engine::LogLevel::Warning)},
+            {"Error", Engine::Debug::Count(Engine::LogLevel::Error)}};
+}
+
+json ScreenJson() {
+    const Engine::Rect safe = Engine::Screen::SafeArea();
+    return {{"width", Engine::Screen::Width()},
+            {"height", Engine::Screen::Height()},
+            {"safeArea", {safe.x, safe.y, safe.width, safe.height}}};
+}
+
+} // namespace
+
+RunReport::RunReport() : _onLaunched([this](std::string_view name) { OnGameStateLaunched(name); }) {
+    Core::Game::GameState::AnyLaunched().Subscribe(_onLaunched);
+}
+
+RunReport::~RunReport() {
+    Core::Game::GameState::AnyLaunched().Unsubscribe(_onLaunched);
+}
+
+void RunReport::OnGameStateLaunched(std::string_view name) {
+    _gameStates.emplace_back(name);
+}
+
+nlohmann::json RunReport::Build(int frames, double seconds) const {
+    return {{"settings", SettingsJson()},   {"gameStates", _gameStates}, {"log", LogCountsJson()},
+            {"analytics", AnalyticsJson()}, {"haptics", HapticsJson()},  {"ads", AdsJson()},
+            {"screen", ScreenJson()},       {"frames", frames},          {"seconds", seconds}};
+}
+
+} // namespace App

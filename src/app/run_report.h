@@ -1,0 +1,33 @@
+// The JSON report of a headless run (`--report`): what the run left behind and what happened on the way.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "game_flow/game_states/game_state.h"
+
+namespace App {
+
+class RunReport {
+public:
+    /// Starts listening for game-state launches; build it before the bootstrap scene loads.
+    RunReport();
+    ~RunReport();
+    RunReport(const RunReport&) = delete;
+    RunReport& operator=(const RunReport&) = delete;
+
+    /// Reads the engine's and the SDKs' state: call it before the run is torn down.
+    nlohmann::json Build(int frames, double seconds) const;
+
+private:
+    void OnGameStateLaunched(std::string_view name);
+
+    /// Names of the launched game states, in the order their log lines were written.
+    std::vector<std::string> _gameStates;
+    Engine::Delegate<void(std::string_view)> _onLaunched;
+};
+
+} // namespace App
