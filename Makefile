@@ -8,14 +8,10 @@ FUZZ_DIR := build/fuzz
 FUZZ_SECONDS ?= 600
 GENERATOR := -G Ninja
 
-<<<<<<< HEAD
-.PHONY: run test deps build build-test bench fuzz soak clean format
-=======
 PREFIX ?= /usr/local
 PACKAGE_DIR := build/package
 
-.PHONY: run test deps build build-test bench clean format install package
->>>>>>> main
+.PHONY: run test deps build build-test bench fuzz soak clean format install package
 
 deps: .deps-stamp
 
@@ -42,7 +38,6 @@ run: build
 test: build-test build
 	cd $(TEST_DIR) && ctest --output-on-failure -j $(JOBS)
 
-<<<<<<< HEAD
 # libFuzzer (clang) on every fuzz target for FUZZ_SECONDS each. New inputs go to build/fuzz/corpus/<target>;
 # a crash stops the run and leaves its input in build/fuzz/crashes (copy it to fuzz/corpus/<target> once fixed).
 $(FUZZ_DIR)/build.ninja: | deps
@@ -61,7 +56,7 @@ fuzz: deps $(FUZZ_DIR)/build.ninja
 # The long run of the sanitizer build (not part of `make test`); see tools/soak.sh for what it checks.
 soak: build-test
 	bash tools/soak.sh $(TEST_DIR)/src/app/evorun $(SOAK_ARGS)
-=======
+
 # The shipping build installed under PREFIX (DESTDIR is honoured): program, resources, desktop entry, icons, manual.
 install: build
 	cmake --install $(RELEASE_DIR) --prefix $(PREFIX)
@@ -71,7 +66,6 @@ package: build
 	rm -f build/evorun_*.deb
 	cpack --config $(RELEASE_DIR)/CPackConfig.cmake -B $(abspath $(PACKAGE_DIR))
 	mv $(PACKAGE_DIR)/evorun_*.deb build/
->>>>>>> main
 
 bench: build
 	@for b in $(RELEASE_DIR)/bench/*_bench; do echo "== $$b"; $$b; done
