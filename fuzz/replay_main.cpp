@@ -38,8 +38,9 @@ void Collect(const std::filesystem::path& path, std::vector<std::filesystem::pat
 /// One of a few byte-level edits libFuzzer also makes: flip, set, insert, erase, duplicate a range, splice.
 void Mutate(Bytes& bytes, const std::vector<Bytes>& corpus, std::mt19937_64& random) {
     auto pick = [&](std::size_t bound) { return bound == 0 ? 0 : static_cast<std::size_t>(random() % bound); };
-    static const char* const tokens[] = {"{", "}", "[", "]", "\"", ":", ",", "null", "true", "-1", "1e999",
-                                         "\"ref\"", "\"asset\"", "\"objects\"", "\"type\"", "\\u0000"};
+    static const char* const tokens[] = {"{",         "}",           "[",        "]",      "\"",    ":",
+                                         ",",         "null",        "true",     "-1",     "1e999", "\"ref\"",
+                                         "\"asset\"", "\"objects\"", "\"type\"", "\\u0000"};
     switch (random() % 7) {
     case 0:
         if (!bytes.empty())

@@ -241,8 +241,8 @@ SqliteSettingsStore::OpenOutcome SqliteSettingsStore::Load(std::string& reason) 
                             ColumnText(objects.Get(), 2) + " " + ColumnText(objects.Get(), 3));
         if (rc != SQLITE_DONE)
             return fail(rc);
-        const std::vector<std::string> expected = {"index sqlite_autoindex_settings_1 settings ",
-                                                   std::string("table settings settings ") + CreateTableSql};
+        const std::vector<std::string> expected = {std::string("table settings settings ") + CreateTableSql,
+                                                   "index sqlite_autoindex_settings_1 settings "};
         if (found != expected) {
             reason = "unexpected schema: not exactly the settings table with columns key, kind, value";
             return OpenOutcome::Damaged;

@@ -20,6 +20,8 @@ namespace Engine {
 namespace {
 
 constexpr int Keys = 7;
+/// Kills in one run: each round writes for up to 20 ms, a few seconds in all with the checks.
+constexpr int Rounds = 100;
 
 std::string KeyOf(long long n) {
     return "key" + std::to_string(n % Keys);
@@ -42,7 +44,8 @@ std::string KeyOf(long long n) {
 std::string IntegrityCheck(const std::filesystem::path& file) {
     sqlite3* db = nullptr;
     std::string verdict = "could not open";
-    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+    // Read-write, as the game opens it: a journal the kill left behind is rolled back first.
+    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
         sqlite3_stmt* stmt = nullptr;
         if (sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &stmt, nullptr) == SQLITE_OK &&
             sqlite3_step(stmt) == SQLITE_ROW)
@@ -58,10 +61,11 @@ TEST(SqliteSettingsStoreCrash, EveryKillLeavesAnIntactFileWithEveryCommittedValu
     const std::filesystem::path file = dir / "settings.sqlite";
     std::mt19937 random(31);
     std::map<std::string, long long> committed; ///< the last reported write of each key
+    long long committedText = 0;                ///< the last reported write of the text
     long long next = 1;
     int kills = 0;
     // Bounded: a fixed number of rounds, each a few milliseconds of writing.
-    for (int round = 0; round < 40; ++round) {
+    for (int round = 0; round < Rounds; ++round) {
         SCOPED_TRACE(round);
         int fds[2];
         ASSERT_EQ(pipe(fds), 0);
@@ -80,9 +84,14 @@ TEST(SqliteSettingsStoreCrash, EveryKillLeavesAnIntactFileWithEveryCommittedValu
         int status = 0;
         waitpid(child, &status, 0);
         kills += WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
-        committed[KeyOf(reported)] = reported;
-        for (long long n = 0; read(fds[0], &n, sizeof n) == static_cast<ssize_t>(sizeof n); reported = n)
+        auto commit = [&](long long n) {
             committed[KeyOf(n)] = n;
+            if (n % 3 == 0)
+                committedText = n;
+        };
+        commit(reported);
+        for (long long n = 0; read(fds[0], &n, sizeof n) == static_cast<ssize_t>(sizeof n); reported = n)
+            commit(n);
         close(fds[0]);
         const long long inFlight = reported + 1; // may or may not have reached the file
 
@@ -97,12 +106,15 @@ TEST(SqliteSettingsStoreCrash, EveryKillLeavesAnIntactFileWithEveryCommittedValu
                 << key << " holds " << stored << ", the last committed write was " << value;
         }
         const long long text = std::stoll(store.GetString("text", "0"));
-        EXPECT_GE(text, reported - reported % 3) << "the last committed text";
+        EXPECT_TRUE(text == committedText || (inFlight % 3 == 0 && text == inFlight))
+            << "the text holds " << text << ", the last committed one was " << committedText;
+        if (text == inFlight)
+            committedText = inFlight;
         if (store.GetInt(KeyOf(inFlight), -1) == inFlight)
             committed[KeyOf(inFlight)] = inFlight;
         next = inFlight + 1;
     }
-    EXPECT_EQ(kills, 40);
+    EXPECT_EQ(kills, Rounds);
     EXPECT_FALSE(std::filesystem::exists(file.string() + ".damaged-1"));
 }
 
