@@ -38,7 +38,7 @@ private:
     bool OpenDataFolder();
     bool LoadProject();
     void StartPlatform();
-    void PlanFrames();
+    bool PlanFrames();
     void InstallFrameParticipants();
     void ConfigureSdks();
     bool LoadBootstrapScene();

@@ -157,4 +157,16 @@ TEST(DamagedContent, StoredNumbersNearTheIntLimitsGiveABossAndARewardWithinBound
         EXPECT_NE(run.output.find(key), std::string::npos) << key << " is warned about\n" << run.output;
 }
 
+TEST(DamagedContent, AProjectFrameTimeThatWouldRunTooManyFramesIsRefusedBeforeTheFirstFrame) {
+    EvorunTest::TempDirectory dir;
+    DamagedResources resources(dir.Path());
+    nlohmann::json project = resources.Read("project.json");
+    project["frameTime"] = 1e-30;
+    resources.Write("project.json", project);
+    Outcome run = RunOn(resources, dir.Path());
+    ExpectACleanFailure(run);
+    EXPECT_EQ(run.status, 1) << run.output;
+    EXPECT_NE(run.output.find("at most 100000000 can run"), std::string::npos) << run.output;
+}
+
 } // namespace
