@@ -23,6 +23,10 @@ else
 fi
 echo "soak: $seconds simulated seconds, $mode"
 
+# AddressSanitizer keeps freed memory in a quarantine (256 MB by default) that would read as growth for a long
+# while; a small one fills in the warm-up half, so the second half shows the game's own memory.
+export ASAN_OPTIONS=${ASAN_OPTIONS:-quarantine_size_mb=16}
+
 start=$(date +%s.%N)
 "$evorun" "${args[@]}" >"$work/output.txt" 2>&1 &
 pid=$!
