@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "app/input_script_file.h"
 #include "platform/ads/ad_mediation.h"
 #include "platform/analytics/analytics_service.h"
 #include "platform/engine/application/application.h"
@@ -53,6 +54,7 @@ std::unique_ptr<HeadlessSession> HeadlessSession::Open(const RunOptions& options
     session->StartPlatform();
     if (!session->PlanFrames())
         return nullptr;
+    session->QueueInputScript();
     session->InstallFrameParticipants();
     session->ConfigureSdks();
     if (!session->LoadBootstrapScene())
@@ -137,6 +139,12 @@ bool HeadlessSession::PlanFrames() {
         return false;
     }
     return true;
+}
+
+// The scripted pointer steps, played by the engine's scripted input from the first frame on.
+void HeadlessSession::QueueInputScript() {
+    if (!_options.inputFile.empty())
+        InputScriptFile::Read(_options.inputFile).Queue(_frameTime);
 }
 
 // What drives and watches the game every frame besides the engine itself: the UI text trace. Scripted input and
