@@ -11,6 +11,7 @@
 #include "platform/ads/ad_mediation.h"
 #include "platform/analytics/analytics_service.h"
 #include "platform/engine/application/application.h"
+#include "platform/engine/core/callback_guard.h"
 #include "platform/engine/core/debug.h"
 #include "platform/engine/core/random.h"
 #include "platform/engine/core/runtime.h"
@@ -127,6 +128,7 @@ void HeadlessSession::StartPlatform() {
         return true;
     });
     Engine::Debug::ResetCounts();
+    Engine::CallbackGuard::ResetCount();
 }
 
 // The frame time may come from project.json, so the count is checked again here.

@@ -5,6 +5,7 @@
 #include <map>
 
 #include "platform/engine/core/behaviour.h"
+#include "platform/engine/core/callback_guard.h"
 #include "platform/engine/core/input.h"
 #include "platform/engine/core/lifecycle.h"
 #include "platform/engine/core/object_store.h"
@@ -132,8 +133,7 @@ void Runtime::RunStarts() {
             if (!b->IsActiveAndEnabled() || b->IsDestroying())
                 continue; // queued again when enabled
             b->_started = true;
-            RunningScope running(b);
-            b->Start();
+            b->RunCallback("Start", [b] { b->Start(); });
         }
     }
 }
@@ -146,16 +146,15 @@ void Runtime::RunUpdates(int which) {
         Behaviour* b = r.active[i];
         if (!b || !b->_started)
             continue;
-        RunningScope running(b);
         switch (which) {
         case 0:
-            b->FixedUpdate();
+            b->RunCallback("FixedUpdate", [b] { b->FixedUpdate(); });
             break;
         case 1:
-            b->Update();
+            b->RunCallback("Update", [b] { b->Update(); });
             break;
         default:
-            b->LateUpdate();
+            b->RunCallback("LateUpdate", [b] { b->LateUpdate(); });
             break;
         }
     }
@@ -202,8 +201,7 @@ void Runtime::RunInvokes() {
             e.due += e.repeatRate;
         else
             e.cancelled = true;
-        RunningScope running(owner);
-        (owner->*method)();
+        owner->RunCallback("a delayed call", [owner, method] { (owner->*method)(); });
     }
     --r.invokeDepth;
     std::erase_if(r.invokes, [](const InvokeEntry& e) { return e.cancelled; });
@@ -228,9 +226,10 @@ int Runtime::AddResetHook(std::function<void()> hook) {
 
 void Runtime::RunHooks(FramePhase phase) {
     auto& hooks = R().hooks;
+    // Platform systems call game code from here (tween callbacks, pointer events); a throw stops at its hook.
     for (std::size_t i = 0; i < hooks.size(); ++i)
         if (hooks[i].phase == phase)
-            hooks[i].fn();
+            CallbackGuard::Run(nullptr, "a frame hook", hooks[i].fn);
 }
 
 void Runtime::Step(float realElapsed) {
@@ -294,6 +293,7 @@ void Runtime::Reset() {
     r.invokes.clear();
     r.wakeSequence = 0;
     Lifecycle::Reset();
+    CallbackGuard::ResetCount();
     Time::Get() = Time::State{};
     Input::Reset();
     SceneManager::Reset();
