@@ -3,18 +3,19 @@
 # stretch of simulated time; it must log no error and its memory must stay flat. Prints the figures for
 # bench/RESULTS.md.
 #
-#   tools/soak.sh EVORUN [SIMULATED_SECONDS]      (default 3600)
+#   tools/soak.sh EVORUN [SIMULATED_SECONDS [EVORUN OPTIONS...]]      (default 3600 s; e.g. --input taps.txt)
 #
 # With the autoplay bot (`--autoplay` in `evorun --help`) the bot plays level after level; without it the game is
 # run idle from start-up, which still covers start-up, the level load and every per-frame path of an idle level.
 set -euo pipefail
 evorun=${1:?usage: tools/soak.sh EVORUN [SIMULATED_SECONDS]}
 seconds=${2:-3600}
+shift $(($# < 2 ? $# : 2))
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 args=(--headless --seconds "$seconds" --frame-time 0.0166667 --data-dir "$work/data" --report "$work/report.json"
-      --log "$work/log.txt")
+      --log "$work/log.txt" "$@")
 if "$evorun" --help | grep -q -- '--autoplay'; then
     args+=(--autoplay)
     mode="autoplay bot"
@@ -52,19 +53,18 @@ frames=$(number frames)
 levels=$(grep -o '"Prestart"' "$work/report.json" | wc -l)
 
 count=${#samples[@]}
+printf 'soak: %s frames, %s level starts, %s errors, %s warnings, %s s wall\n' "$frames" "$levels" "$errors" \
+    "$warnings" "$wall"
+growth=0
 if ((count >= 4)); then
     # The first half warms up (caches, pools, the sanitizer's quarantine); the second half must be flat.
     mid=${samples[$((count / 2))]}
     last=${samples[$((count - 1))]}
     growth=$(awk -v a="$mid" -v b="$last" 'BEGIN {printf "%.1f", (b - a) * 100 / a}')
+    printf 'soak: resident memory %s KiB at half time, %s KiB at the end (%s%%)\n' "$mid" "$last" "$growth"
 else
-    mid=${samples[0]:-0}
-    last=${samples[$((count - 1))]:-0}
-    growth=0
+    echo "soak: the run was too short to sample its memory"
 fi
-printf 'soak: %s frames, %s level starts, %s errors, %s warnings, %s s wall\n' "$frames" "$levels" "$errors" \
-    "$warnings" "$wall"
-printf 'soak: resident memory %s KiB at half time, %s KiB at the end (%s%%)\n' "$mid" "$last" "$growth"
 ok=1
 [[ "$errors" -eq 0 ]] || { echo "soak: FAILED, errors were logged:"; grep -m 10 '^\[Error\]' "$work/log.txt" || true; ok=0; }
 awk -v g="$growth" 'BEGIN {exit !(g <= 10)}' || { echo "soak: FAILED, memory grew in the second half"; ok=0; }
