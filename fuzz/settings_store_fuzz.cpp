@@ -32,8 +32,11 @@ std::string ReadBytes(const fs::path& path) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-void Require(bool condition, const char* what) {
+/// Aborts naming what failed, after the store's own messages of this input.
+void Require(bool condition, const char* what, const Engine::LogCapture& log) {
     if (!condition) {
+        for (const std::string& message : log.Messages())
+            std::fprintf(stderr, "  logged: %s\n", message.c_str());
         std::fprintf(stderr, "settings store fuzz: %s\n", what);
         std::abort();
     }
@@ -46,21 +49,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fs::remove_all(fixture.dir);
     fs::create_directories(fixture.dir);
     const std::string input(reinterpret_cast<const char*>(data), size);
+    const Engine::LogCapture log;
     std::ofstream(fixture.file, std::ios::binary).write(input.data(), static_cast<std::streamsize>(input.size()));
     {
         Engine::SqliteSettingsStore store(fixture.file);
         const fs::path aside = fixture.file.string() + ".damaged-1";
         if (fs::exists(aside))
-            Require(ReadBytes(aside) == input, "the damaged file was not moved aside untouched");
+            Require(ReadBytes(aside) == input, "the damaged file was not moved aside untouched", log);
         if (!store.IsPersistent())
             return 0;
         for (const Engine::SettingEntry& entry : store.Entries())
-            Require(store.HasKey(entry.key), "an entry listed is not found");
+            Require(store.HasKey(entry.key), "an entry listed is not found", log);
         store.SetInt("fuzz.written", 42);
         store.SetString("fuzz.text", input.substr(0, 64));
     }
     Engine::SqliteSettingsStore reopened(fixture.file);
-    Require(reopened.GetInt("fuzz.written", 0) == 42, "a committed value was lost");
-    Require(reopened.GetString("fuzz.text", "") == input.substr(0, 64), "a committed text was lost");
+    Require(reopened.GetInt("fuzz.written", 0) == 42, "a committed value was lost", log);
+    Require(reopened.GetString("fuzz.text", "") == input.substr(0, 64), "a committed text was lost", log);
     return 0;
 }
