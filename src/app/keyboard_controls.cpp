@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include <SDL2/SDL_keycode.h>
 
@@ -16,6 +17,7 @@
 #include "platform/engine/input/input_script.h"
 #include "platform/engine/screen/screen.h"
 #include "platform/engine/ui/event_system.h"
+#include "screen_framework/screens/utils/close_screen_button.h"
 #include "screens/drag/drag_catcher.h"
 
 namespace App {
@@ -61,6 +63,18 @@ Engine::Vector2 KeyboardControls::TapPoint() {
             return at;
     }
     return candidates[0];
+}
+
+bool KeyboardControls::CloseTopScreen() {
+    // The screens a player may close carry a close button; the last in hierarchy order is drawn on top.
+    std::vector<Plugins::Corvane::UI::Utils::CloseScreenButton*> buttons;
+    Engine::SceneManager::FindObjectsOfType(buttons);
+    for (auto it = buttons.rbegin(); it != buttons.rend(); ++it)
+        if ((*it)->IsActiveAndEnabled()) {
+            Engine::InputScript::TapObject((*it)->GetSceneObject()->Path());
+            return true;
+        }
+    return false;
 }
 
 Core::Player::Motion::MovementData* KeyboardControls::Steering() {
@@ -115,6 +129,8 @@ bool KeyboardControls::OnKey(int key, bool down) {
         }
         return true;
     case SDLK_ESCAPE:
+        if (down && !_paused && CloseTopScreen())
+            return true;
         if (down) {
             const double now = Desktop::Window::Now();
             if (_escapeAt >= 0.0 && now - _escapeAt <= kQuitConfirmSeconds) {

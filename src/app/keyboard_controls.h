@@ -40,6 +40,8 @@ public:
 
 private:
     Core::Player::Motion::MovementData* Steering();
+    /// Clicks the close button of the top-most screen that has one; false when no open screen has one.
+    bool CloseTopScreen();
 
     bool _dev;
     Desktop::AudioDevice* _audio = nullptr;
