@@ -4,6 +4,7 @@
 #include "game_flow/game_states/game_state_behavior.h"
 #include "platform/ads/ad_mediation.h"
 #include "platform/analytics/analytics_service.h"
+#include "platform/engine/core/callback_guard.h"
 #include "platform/engine/core/debug.h"
 #include "platform/engine/core/scene_manager.h"
 #include "platform/engine/screen/screen.h"
@@ -98,6 +99,7 @@ nlohmann::json RunReport::Build(int frames, double seconds) const {
                           {"gameStates", _gameStates},
                           {"loseReasons", _loseReasons},
                           {"log", LogCountsJson()},
+                          {"exceptions", Engine::CallbackGuard::Count()},
                           {"analytics", AnalyticsJson()},
                           {"haptics", HapticsJson()},
                           {"ads", AdsJson()},

@@ -5,6 +5,7 @@
 #include <map>
 
 #include "platform/engine/core/behaviour.h"
+#include "platform/engine/core/callback_guard.h"
 #include "platform/engine/core/input.h"
 #include "platform/engine/core/lifecycle.h"
 #include "platform/engine/core/object_store.h"
@@ -119,7 +120,7 @@ void Runtime::RunStarts() {
             if (!b->IsActiveAndEnabled() || b->IsDestroying())
                 continue; // queued again when enabled
             b->_started = true;
-            b->Start();
+            b->RunCallback("Start", [b] { b->Start(); });
         }
     }
 }
@@ -134,13 +135,13 @@ void Runtime::RunUpdates(int which) {
             continue;
         switch (which) {
         case 0:
-            b->FixedUpdate();
+            b->RunCallback("FixedUpdate", [b] { b->FixedUpdate(); });
             break;
         case 1:
-            b->Update();
+            b->RunCallback("Update", [b] { b->Update(); });
             break;
         default:
-            b->LateUpdate();
+            b->RunCallback("LateUpdate", [b] { b->LateUpdate(); });
             break;
         }
     }
@@ -187,7 +188,7 @@ void Runtime::RunInvokes() {
             e.due += e.repeatRate;
         else
             e.cancelled = true;
-        (owner->*method)();
+        owner->RunCallback("a delayed call", [owner, method] { (owner->*method)(); });
     }
     --r.invokeDepth;
     std::erase_if(r.invokes, [](const InvokeEntry& e) { return e.cancelled; });
@@ -212,9 +213,10 @@ int Runtime::AddResetHook(std::function<void()> hook) {
 
 void Runtime::RunHooks(FramePhase phase) {
     auto& hooks = R().hooks;
+    // Platform systems call game code from here (tween callbacks, pointer events); a throw stops at its hook.
     for (std::size_t i = 0; i < hooks.size(); ++i)
         if (hooks[i].phase == phase)
-            hooks[i].fn();
+            CallbackGuard::Run(nullptr, "a frame hook", hooks[i].fn);
 }
 
 void Runtime::Step(float realElapsed) {
@@ -278,6 +280,7 @@ void Runtime::Reset() {
     r.invokes.clear();
     r.wakeSequence = 0;
     Lifecycle::Reset();
+    CallbackGuard::ResetCount();
     Time::Get() = Time::State{};
     Input::Reset();
     SceneManager::Reset();
