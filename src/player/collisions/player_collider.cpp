@@ -4,6 +4,7 @@
 #include "platform/engine/core/scene_object.h"
 #include "platform/engine/physics/collider.h"
 #include "player/motion/fall_collider.h"
+#include "track/elements/pickable_element.h"
 #include "track/obstacles/rock_death_collider.h"
 #include "track/obstacles/spikes.h"
 #include "track/triggers/death_trigger.h"
@@ -20,8 +21,10 @@ const Reflect::Registrar PlayerCollider::_registration =
         .Method("StartBecomeImmortalRoutine", &PlayerCollider::StartBecomeImmortalRoutine);
 
 void PlayerCollider::Construct(Motion::PlayerMotionController* playerMotionController,
+                               Evolution::PlayerEvolution* playerEvolution,
                                Feedback::VFXFallIntoTheWater* vfxFallIntoTheWater) {
     _playerMotionController = playerMotionController;
+    _playerEvolution = playerEvolution;
     _vfxFallIntoTheWater = vfxFallIntoTheWater;
 }
 
@@ -30,7 +33,10 @@ void PlayerCollider::OnTriggerEnter(Engine::Collider* other) {
         return;
     Engine::SceneObject* object = other->GetSceneObject();
     Motion::PlayerMotionController* motion = _playerMotionController.Get();
+    Evolution::PlayerEvolution* evolution = _playerEvolution.Get();
 
+    if (auto* element = object->GetComponent<TrackObjects::PickableElement>(); element && evolution)
+        evolution->TryToFitElement(element->PickUp());
     if (auto* death = object->GetComponent<TrackObjects::DeathTrigger>())
         death->Pull();
     if (auto* spikes = object->GetComponent<TrackObjects::Spikes>())

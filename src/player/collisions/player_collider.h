@@ -6,6 +6,7 @@
 #include "platform/engine/core/behaviour.h"
 #include "platform/engine/core/event.h"
 #include "platform/engine/core/routine.h"
+#include "player/evolution/player_evolution.h"
 #include "player/motion/player_motion_controller.h"
 
 namespace Engine {
@@ -20,7 +21,7 @@ public:
     static constexpr float ImmortalTime = 1.0f;
 
     void Construct(Motion::PlayerMotionController* playerMotionController,
-                   Feedback::VFXFallIntoTheWater* vfxFallIntoTheWater);
+                   Evolution::PlayerEvolution* playerEvolution, Feedback::VFXFallIntoTheWater* vfxFallIntoTheWater);
 
     /// Every step runs on each contact, in a fixed order, so one object may trigger several of them.
     void OnTriggerEnter(Engine::Collider* other) override;
@@ -40,6 +41,7 @@ private:
     bool _isImmortal = false;
     int _countLightElement = 0;
     Engine::Ref<Motion::PlayerMotionController> _playerMotionController;
+    Engine::Ref<Evolution::PlayerEvolution> _playerEvolution;
     Engine::Ref<Feedback::VFXFallIntoTheWater> _vfxFallIntoTheWater;
 };
 
