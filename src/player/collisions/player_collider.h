@@ -8,6 +8,7 @@
 #include "platform/engine/core/routine.h"
 #include "player/evolution/player_evolution.h"
 #include "player/motion/player_motion_controller.h"
+#include "track/elements/pickable_element.h"
 
 namespace Engine {
 class Collider;
@@ -20,8 +21,8 @@ public:
     /// Seconds of invulnerability after a continue.
     static constexpr float ImmortalTime = 1.0f;
 
-    void Construct(Motion::PlayerMotionController* playerMotionController,
-                   Evolution::PlayerEvolution* playerEvolution, Feedback::VFXFallIntoTheWater* vfxFallIntoTheWater);
+    void Construct(Motion::PlayerMotionController* playerMotionController, Evolution::PlayerEvolution* playerEvolution,
+                   Feedback::VFXFallIntoTheWater* vfxFallIntoTheWater);
 
     /// Every step runs on each contact, in a fixed order, so one object may trigger several of them.
     void OnTriggerEnter(Engine::Collider* other) override;
@@ -37,6 +38,9 @@ private:
     static const Reflect::Registrar _registration;
 
     Engine::Routine BecomeImmortalRoutine();
+    /// A gate counts its element `NumberMultiplication` times; dynamite and bullets take their damage.
+    void PickUp(TrackObjects::PickableElement& element, Engine::SceneObject* object,
+                Evolution::PlayerEvolution* evolution);
 
     bool _isImmortal = false;
     int _countLightElement = 0;
