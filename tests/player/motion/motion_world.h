@@ -92,7 +92,10 @@ protected:
                {"children",
                 {{{"name", "States"}, {"components", {{{"type", "Core::Game::GameStateBehavior"}}}}},
                  {{"name", "Input"}, {"components", {{{"type", "Core::Player::Motion::MovementData"}}}}},
-                 {{"name", "Level"}, {"components", {{{"type", "Core::LevelSystem::Definition::LevelInfo"}}}}},
+                 {{"name", "Level"},
+                  {"components",
+                   {{{"type", "Core::LevelSystem::Definition::LevelInfo"},
+                     {"fields", {{"_defaultElements", levelDefaultElements}}}}}}},
                  {{"name", "Bar"}, {"components", {{{"type", "Core::Player::Evolution::EvolutionProgressBar"}}}}},
                  {{"name", "Track"}, {"children", splines}},
                  player}}}}}};
@@ -118,6 +121,9 @@ protected:
     static void Run(float seconds, float frameTime = 1.0f / 60.0f) {
         Step(static_cast<int>(seconds / frameTime + 0.5f), frameTime);
     }
+
+    /// The level's right elements, as asset references; set before `Build`.
+    json levelDefaultElements = json::array();
 
     Core::Game::GameStateBehavior* states = nullptr;
     Motion::MovementData* movement = nullptr;
