@@ -10,6 +10,7 @@
 
 namespace Core::Player::Evolution {
 
+// The progress is listed so that scene dumps show it; the levels leave it unset.
 const Reflect::Registrar PlayerEvolution::_registration =
     Reflect::Class<PlayerEvolution>("Core::Player::Evolution::PlayerEvolution")
         .Base<Engine::Behaviour>()

@@ -1,6 +1,6 @@
 // A small world for the track-motion tests, built from data as the levels are: the game states, the steering
-// state, an empty level with its evolution bar, straight spline sections and the creature's root with its motion
-// components, all injected by one resolver.
+// state, a level counting fire as right with its evolution bar, straight spline sections and the creature's root with
+// its motion components, all injected by one resolver.
 #pragma once
 
 #include <string>
@@ -123,7 +123,7 @@ protected:
     }
 
     /// The level's right elements, as asset references; set before `Build`.
-    json levelDefaultElements = json::array();
+    json levelDefaultElements = json::array({{{"asset", "data/elements/fire.asset.json"}}});
 
     Core::Game::GameStateBehavior* states = nullptr;
     Motion::MovementData* movement = nullptr;
