@@ -31,6 +31,12 @@ std::filesystem::path DefaultDataDir() {
     return std::filesystem::path(home && *home ? home : ".") / ".local" / "share" / "evorun";
 }
 
+/// Simulated seconds of a run that gives neither `--frames` nor `--seconds`.
+constexpr double DefaultSeconds = 3.0;
+// A whole number of frames can divide a hair above that number (0.02f is a hair below 0.02); without the
+// tolerance the run would get one frame too many.
+constexpr double FrameCountTolerance = 1e-6;
+
 const char* LevelName(Engine::LogLevel level) {
     switch (level) {
     case Engine::LogLevel::Warning:
@@ -129,7 +135,8 @@ void HeadlessSession::PlanFrames() {
     if (_options.frames)
         _frames = *_options.frames;
     else
-        _frames = static_cast<int>(std::ceil(_options.seconds.value_or(3.0) / _frameTime - 1e-6));
+        _frames =
+            static_cast<int>(std::ceil(_options.seconds.value_or(DefaultSeconds) / _frameTime - FrameCountTolerance));
 }
 
 // What drives and watches the game every frame besides the engine itself: the UI text trace. Scripted input and

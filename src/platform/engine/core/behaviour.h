@@ -76,7 +76,10 @@ private:
     bool _enabled = true;
     bool _started = false;
     bool _startQueued = false;
-    int _updateIndex = -1;
+    /// Where the behaviour sits in the runtime's update list, or one of these two states.
+    static constexpr int NotUpdated = -1;           ///< not between its enable and disable calls
+    static constexpr int WaitingToJoinUpdates = -2; ///< enabled; joins the list at the next update pass
+    int _updateIndex = NotUpdated;
     int _executionOrder = 0;
     std::uint64_t _wakeSequence = 0;
 };

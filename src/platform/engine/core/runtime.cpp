@@ -55,6 +55,10 @@ RuntimeState& R() {
     return r;
 }
 
+// Frame times that add up to the fixed step can leave the accumulator a hair short of it in single precision;
+// without the tolerance such a frame would run no fixed step and the next one two.
+constexpr float FixedStepTolerance = 1e-6f;
+
 } // namespace
 
 std::uint64_t Runtime::NextWakeSequence() {
@@ -62,9 +66,9 @@ std::uint64_t Runtime::NextWakeSequence() {
 }
 
 void Runtime::Register(Behaviour* b) {
-    if (b->_updateIndex != -1)
+    if (b->_updateIndex != Behaviour::NotUpdated)
         return;
-    b->_updateIndex = -2; // pending
+    b->_updateIndex = Behaviour::WaitingToJoinUpdates;
     R().pendingActive.push_back(b);
     R().activeDirty = true;
 }
@@ -74,10 +78,10 @@ void Runtime::Unregister(Behaviour* b) {
     if (b->_updateIndex >= 0) {
         r.active[static_cast<std::size_t>(b->_updateIndex)] = nullptr;
         r.activeDirty = true;
-    } else if (b->_updateIndex == -2) {
+    } else if (b->_updateIndex == Behaviour::WaitingToJoinUpdates) {
         std::erase(r.pendingActive, b);
     }
-    b->_updateIndex = -1;
+    b->_updateIndex = Behaviour::NotUpdated;
 }
 
 void Runtime::MergePending() {
@@ -124,7 +128,7 @@ void Runtime::RunStarts() {
     }
 }
 
-void Runtime::RunUpdates(int which) {
+void Runtime::RunUpdates(UpdatePass pass) {
     MergePending();
     auto& r = R();
     const std::size_t count = r.active.size();
@@ -132,14 +136,14 @@ void Runtime::RunUpdates(int which) {
         Behaviour* b = r.active[i];
         if (!b || !b->_started)
             continue;
-        switch (which) {
-        case 0:
+        switch (pass) {
+        case UpdatePass::Fixed:
             b->FixedUpdate();
             break;
-        case 1:
+        case UpdatePass::Frame:
             b->Update();
             break;
-        default:
+        case UpdatePass::Late:
             b->LateUpdate();
             break;
         }
@@ -230,10 +234,10 @@ void Runtime::Step(float realElapsed) {
 
     if (t.timeScale > 0.0f) {
         t.fixedAccumulator += t.deltaTime;
-        while (t.fixedAccumulator + 1e-6f >= t.fixedDeltaTime) {
+        while (t.fixedAccumulator + FixedStepTolerance >= t.fixedDeltaTime) {
             t.fixedAccumulator -= t.fixedDeltaTime;
             t.inFixedStep = true;
-            RunUpdates(0);
+            RunUpdates(UpdatePass::Fixed);
             RunHooks(FramePhase::FixedStep);
             RoutineScheduler::Run(RoutineWait::FixedStep);
             t.inFixedStep = false;
@@ -244,14 +248,14 @@ void Runtime::Step(float realElapsed) {
     Input::BeginFrame();
     RunHooks(FramePhase::Input);
 
-    RunUpdates(1);
+    RunUpdates(UpdatePass::Frame);
 
     RoutineScheduler::Run(RoutineWait::NextFrame);
     RunInvokes();
 
     RunHooks(FramePhase::AfterRoutines);
 
-    RunUpdates(2);
+    RunUpdates(UpdatePass::Late);
     RunHooks(FramePhase::AfterLateUpdate);
     RoutineScheduler::Run(RoutineWait::EndOfFrame);
 

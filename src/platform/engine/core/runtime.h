@@ -23,6 +23,13 @@ enum class FramePhase {
     FrameEnd,        ///< after destruction and scene loads
 };
 
+/// The three passes over the enabled behaviours.
+enum class UpdatePass {
+    Fixed, ///< FixedUpdate, once per fixed step
+    Frame, ///< Update, once per frame after input
+    Late,  ///< LateUpdate, once per frame after the routines and tweens
+};
+
 class Runtime {
 public:
     /// Advances one frame by `realElapsed` seconds of real time.
@@ -53,7 +60,7 @@ public:
 
 private:
     static void RunStarts();
-    static void RunUpdates(int which);
+    static void RunUpdates(UpdatePass pass);
     static void RunInvokes();
     static void RunHooks(FramePhase phase);
     static void MergePending();
