@@ -5,9 +5,9 @@
 #include <map>
 
 #include "platform/engine/core/behaviour.h"
+#include "platform/engine/core/detail/object_store.h"
 #include "platform/engine/core/input.h"
 #include "platform/engine/core/lifecycle.h"
-#include "platform/engine/core/object_store.h"
 #include "platform/engine/core/routine.h"
 #include "platform/engine/core/scene_manager.h"
 #include "platform/engine/core/time.h"
@@ -23,7 +23,7 @@ struct StartEntry {
 
 struct InvokeEntry {
     Ref<Behaviour> owner;
-    Runtime::MethodKey method;
+    void (Behaviour::*method)();
     float due;
     float repeatRate;
     bool cancelled;

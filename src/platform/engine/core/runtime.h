@@ -46,19 +46,19 @@ public:
     /// Destroys every object and clears time, routines, delayed calls and scenes. Hooks stay.
     static void Reset();
 
+private:
+    // The behaviour's side of the update passes and delayed calls; only Behaviour calls these.
+    friend class Behaviour;
     /// Behaviours between their enable and disable calls take part in the update passes.
     static void Register(Behaviour* b);
     static void Unregister(Behaviour* b);
     static void QueueStart(Behaviour* b);
     static std::uint64_t NextWakeSequence();
-
-    /// Delayed calls.
     using MethodKey = void (Behaviour::*)();
     static void ScheduleInvoke(Behaviour* owner, MethodKey method, float delay, float repeatRate);
     static void CancelInvokes(const Behaviour* owner, MethodKey method, bool all);
     static bool HasInvoke(const Behaviour* owner, MethodKey method);
 
-private:
     static void RunStarts();
     static void RunUpdates(UpdatePass pass);
     static void RunInvokes();

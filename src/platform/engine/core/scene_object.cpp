@@ -5,7 +5,7 @@
 
 #include "platform/engine/core/debug.h"
 #include "platform/engine/core/lifecycle.h"
-#include "platform/engine/core/object_store.h"
+#include "platform/engine/core/detail/object_store.h"
 #include "platform/engine/core/scene.h"
 #include "platform/engine/core/scene_manager.h"
 #include "platform/engine/core/transform.h"

@@ -6,7 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/engine/core/behaviour.h"
-#include "platform/engine/core/object_store.h"
+#include "platform/engine/core/detail/object_store.h"
 #include "platform/engine/core/scene_object.h"
 #include "platform/engine/resources/json_file.h"
 #include "platform/engine/resources/load_error.h"

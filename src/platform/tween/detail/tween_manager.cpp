@@ -1,5 +1,5 @@
 // The pool of tween slots and the frame step that advances them; used through Tweens, Handle and Sequence.
-#include "platform/tween/tween_manager.h"
+#include "platform/tween/detail/tween_manager.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,5 +1,5 @@
 // The physics world on Bullet: membership, fixed step, trigger pairs and overlap queries.
-#include "platform/engine/physics/physics_world.h"
+#include "platform/engine/physics/detail/physics_world.h"
 
 #include <algorithm>
 #include <memory>
