@@ -6,7 +6,10 @@ RELEASE_DIR := build/release
 TEST_DIR := build/test
 GENERATOR := -G Ninja
 
-.PHONY: run test deps build build-test bench clean format
+PREFIX ?= /usr/local
+PACKAGE_DIR := build/package
+
+.PHONY: run test deps build build-test bench clean format install package
 
 deps: .deps-stamp
 
@@ -32,6 +35,16 @@ run: build
 # The shipping build is compiled too: optimised builds warn about things the test build does not see.
 test: build-test build
 	cd $(TEST_DIR) && ctest --output-on-failure -j $(JOBS)
+
+# The shipping build installed under PREFIX (DESTDIR is honoured): program, resources, desktop entry, icons, manual.
+install: build
+	cmake --install $(RELEASE_DIR) --prefix $(PREFIX)
+
+# The Debian package of the shipping build, as build/evorun_VERSION_ARCH.deb.
+package: build
+	rm -f build/evorun_*.deb
+	cpack --config $(RELEASE_DIR)/CPackConfig.cmake -B $(abspath $(PACKAGE_DIR))
+	mv $(PACKAGE_DIR)/evorun_*.deb build/
 
 bench: build
 	@for b in $(RELEASE_DIR)/bench/*_bench; do echo "== $$b"; $$b; done

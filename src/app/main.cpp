@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/headless_runner.h"
+#include "app/resource_locator.h"
 #include "app/run_options.h"
 #include "app/scene_check.h"
 #include "platform/frame/frame_participants.h"
@@ -23,6 +24,12 @@ int main(int argc, char** argv) {
     if (options.help) {
         std::fputs(App::RunOptions::HelpText().c_str(), stdout);
         return 0;
+    }
+    try {
+        options.resourcesDir = options.ResourcesFolder();
+    } catch (const App::ResourcesNotFound& e) {
+        std::fprintf(stderr, "evorun: %s\n", e.what());
+        return 2;
     }
     if (!options.checkSceneFile.empty())
         return App::CheckSceneFile(options.checkSceneFile, options.ResourcesFolder(), std::cout, std::cerr);

@@ -3,8 +3,9 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstdlib>
 #include <stdexcept>
+
+#include "app/resource_locator.h"
 
 namespace App {
 namespace {
@@ -179,10 +180,7 @@ RunOptions RunOptions::Parse(const std::vector<std::string>& args) {
 }
 
 std::string RunOptions::ResourcesFolder() const {
-    if (!resourcesDir.empty())
-        return resourcesDir;
-    const char* env = std::getenv("EVORUN_RESOURCES");
-    return env && *env ? env : EVORUN_DEFAULT_RESOURCES;
+    return ResourceLocator::Locate(ResourceLocator::PlacesOfThisProgram(resourcesDir)).string();
 }
 
 std::string RunOptions::HelpText() {
@@ -191,12 +189,14 @@ std::string RunOptions::HelpText() {
            "\n"
            "  --headless             run without a window, stepped at a fixed frame time\n"
            "  --data-dir DIR         settings and logs (default $XDG_DATA_HOME/evorun or ~/.local/share/evorun)\n"
-           "  --resources DIR        scenes, templates and data assets (default: the source tree's resources/)\n"
+           "  --resources DIR        scenes, templates and data assets (default $EVORUN_RESOURCES, else\n"
+           "                         ../share/evorun/resources beside the program)\n"
            "  --seed N               seed of the random numbers\n"
            "  --frames N             run N frames\n"
            "  --seconds S            run S simulated seconds (default 3)\n"
            "  --frame-time S         seconds per frame (default from project.json, 1/60)\n"
-           "  --pref KEY=i:V|f:V|s:V set a setting before the first frame (repeatable)\n"
+           "  --pref KEY=i:V|f:V|s:V\n"
+           "                         set a setting before the first frame (repeatable)\n"
            "  --log FILE             also write the log to FILE\n"
            "  --report FILE.json     write settings, launched game states, log counts, analytics events, haptic\n"
            "                         requests, ad callbacks, the screen, frames and seconds\n"

@@ -33,7 +33,8 @@ struct RunOptions {
     /// A scene file to check for unresolved injection needs instead of running the game.
     std::string checkSceneFile;
 
-    /// `--resources`, else $EVORUN_RESOURCES, else the source tree's resources folder.
+    /// `--resources`, else $EVORUN_RESOURCES, else the installed folder, else (in a build tree) the source tree's.
+    /// Throws `ResourcesNotFound` naming every place tried.
     std::string ResourcesFolder() const;
 
     /// Throws `std::invalid_argument` with a message for unknown options and malformed values.
