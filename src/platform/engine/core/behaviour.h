@@ -17,6 +17,8 @@ public:
     bool IsActiveAndEnabled() const;
 
     /// Runs the routine now up to its first wait. Refused (null handle, error logged) on an inactive object.
+    /// @warning An exception that escapes the routine is caught and logged as an error ("Exception in a routine:
+    /// ...") and stops that routine; the frame goes on.
     RoutineHandle StartRoutine(Routine routine);
     void StopRoutine(RoutineHandle handle);
     void StopAllRoutines();
