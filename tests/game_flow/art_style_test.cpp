@@ -51,7 +51,7 @@ const char* const kLevel = R"({"objects": [{"name": "Level", "components": [
          "_downBridgeRenderer": {"ref": "bd"}, "_upBridgeRenderer": {"ref": "bu"}}}]},
     {"name": "Water", "components": [{"type": "Engine::MeshRenderer", "id": "water"}]}]}]})";
 
-class ArtStyles : public TestSupport::EngineTest {
+class ArtStylesTest : public TestSupport::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
@@ -115,7 +115,7 @@ protected:
     LevelInfo* level = nullptr;
 };
 
-TEST_F(ArtStyles, TheFirstSixtyOneLevelsTakeTheirStyleFromTheTableAndStoreNothing) {
+TEST_F(ArtStylesTest, TheFirstSixtyOneLevelsTakeTheirStyleFromTheTableAndStoreNothing) {
     const struct {
         int level;
         int index;
@@ -131,7 +131,7 @@ TEST_F(ArtStyles, TheFirstSixtyOneLevelsTakeTheirStyleFromTheTableAndStoreNothin
     EXPECT_EQ(LevelArtStyleChanger::FixedStyleIndex(62), -1);
 }
 
-TEST_F(ArtStyles, BeyondTheTableEachNewLevelRotatesAReplayKeepsItsStyleAndFiveStylesWrap) {
+TEST_F(ArtStylesTest, BeyondTheTableEachNewLevelRotatesAReplayKeepsItsStyleAndFiveStylesWrap) {
     EXPECT_TRUE(Load(62));
     EXPECT_EQ(AppliedIndex(), 0);
     EXPECT_EQ(model->LoadArtStyleIndex(), 0);
@@ -150,7 +150,7 @@ TEST_F(ArtStyles, BeyondTheTableEachNewLevelRotatesAReplayKeepsItsStyleAndFiveSt
     EXPECT_TRUE(log.Messages(Engine::LogLevel::Error).empty());
 }
 
-TEST_F(ArtStyles, KeepingTheStyleWithNoneStoredStartsTheRotation) {
+TEST_F(ArtStylesTest, KeepingTheStyleWithNoneStoredStartsTheRotation) {
     changer->SetArtStyleChangeStep(2);
     EXPECT_FALSE(Load(64));
     EXPECT_EQ(AppliedIndex(), 0);
@@ -159,7 +159,7 @@ TEST_F(ArtStyles, KeepingTheStyleWithNoneStoredStartsTheRotation) {
     EXPECT_TRUE(log.Messages(Engine::LogLevel::Error).empty());
 }
 
-TEST_F(ArtStyles, AStyleDressesEveryRoadPieceBridgeTheSkyTheFogAndTheWater) {
+TEST_F(ArtStylesTest, AStyleDressesEveryRoadPieceBridgeTheSkyTheFogAndTheWater) {
     // An angle outside the three declared ones, as an older or damaged build could leave behind.
     auto* odd = Engine::SceneManager::Find("Level/Odd")->GetComponent<ArtRoad>();
     *static_cast<ArtRoad::RoadAngel*>(Reflect::TypeOf<ArtRoad>().FindField("_roadAngel")->address(odd)) =

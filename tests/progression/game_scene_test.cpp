@@ -21,9 +21,9 @@
 namespace Core::Coins {
 namespace {
 
-class GameScene : public TestSupport::EngineTest {};
+class GameSceneTest : public TestSupport::EngineTest {};
 
-TEST_F(GameScene, CoinAndUpgradeObjectsInjectAndShowTheBalanceAndTheFirstUpgrade) {
+TEST_F(GameSceneTest, CoinAndUpgradeObjectsInjectAndShowTheBalanceAndTheFirstUpgrade) {
     std::ifstream in(std::string(EVORUN_SOURCE_DIR) + "/resources/scenes/game.scene.json");
     nlohmann::json scene = nlohmann::json::parse(in);
     // The shipped scene but its bootstrap guard (which would load the bootstrap scene): the coin objects find the

@@ -185,7 +185,7 @@ TEST_F(AdMediationTest, CallbacksRunWhileTheGameIsPausedAndNeverInsideTheirCause
     EXPECT_EQ(history.back().frame, 6);
 }
 
-TEST(AdSettingsTest, KeysAreSerializedFields) {
+TEST(AdSettings, KeysAreSerializedFields) {
     for (const char* name : {"SDKKey", "RewardedID"})
         EXPECT_NE(Reflect::TypeOf<AdsSdk::AdSettings>().FindField(name), nullptr) << name;
 }

@@ -13,9 +13,9 @@ namespace {
 
 using Messages = std::vector<std::string>;
 
-class LayerMisuse : public TestSupport::EngineTest {};
+class LayerMisuseTest : public TestSupport::EngineTest {};
 
-TEST_F(LayerMisuse, ASceneObjectClampsTheLayerAndWarnsOnlyWhenItCorrects) {
+TEST_F(LayerMisuseTest, ASceneObjectClampsTheLayerAndWarnsOnlyWhenItCorrects) {
     struct Case {
         int given, kept;
         bool warned;
@@ -31,7 +31,7 @@ TEST_F(LayerMisuse, ASceneObjectClampsTheLayerAndWarnsOnlyWhenItCorrects) {
     EXPECT_EQ(log.Messages(Engine::LogLevel::Warning).back(), "Layer 40 is not a layer (0 to 31); using 31");
 }
 
-TEST_F(LayerMisuse, PhysicsSettingsIgnoreANumberThatIsNotALayerWithAWarning) {
+TEST_F(LayerMisuseTest, PhysicsSettingsIgnoreANumberThatIsNotALayerWithAWarning) {
     Engine::PhysicsSettings settings;
     settings.SetLayerCollision(3, Engine::Layers::Count, false);
     settings.SetLayerCollision(-1, 3, false);

@@ -48,7 +48,7 @@ const Reflect::Registrar LateProbe::_registration = Reflect::Class<LateProbe>().
 using Engine::SceneObject;
 using Calls = std::vector<std::string>;
 
-class Lifecycle : public TestSupport::EngineTest {
+class LifecycleTest : public TestSupport::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
@@ -62,7 +62,7 @@ protected:
     }
 };
 
-TEST_F(Lifecycle, WakeOrderFollowsExecutionOrderThenHierarchy) {
+TEST_F(LifecycleTest, WakeOrderFollowsExecutionOrderThenHierarchy) {
     Batch([] {
         SceneObject* a = SceneObject::Create("a");
         a->AddComponent<LateProbe>();
@@ -76,7 +76,7 @@ TEST_F(Lifecycle, WakeOrderFollowsExecutionOrderThenHierarchy) {
                             "b.OnEnable", "a.Awake", "a.OnEnable"}));
 }
 
-TEST_F(Lifecycle, DisabledComponentIsWokenButNotEnabledNorStarted) {
+TEST_F(LifecycleTest, DisabledComponentIsWokenButNotEnabledNorStarted) {
     Probe* p = nullptr;
     Batch([&] {
         p = SceneObject::Create("a")->AddComponent<Probe>();
@@ -89,7 +89,7 @@ TEST_F(Lifecycle, DisabledComponentIsWokenButNotEnabledNorStarted) {
     EXPECT_EQ(calls, (Calls{"a.Awake", "a.OnEnable", "a.Start", "a.Update"}));
 }
 
-TEST_F(Lifecycle, StartRunsBeforeFirstUpdateAndForObjectsWokenDuringStart) {
+TEST_F(LifecycleTest, StartRunsBeforeFirstUpdateAndForObjectsWokenDuringStart) {
     Probe* p = SceneObject::Create("a")->AddComponent<Probe>();
     p->onStart = [](Probe&) { SceneObject::Create("spawned")->AddComponent<Probe>(); };
     EXPECT_EQ(calls, (Calls{"a.Awake", "a.OnEnable"}));
@@ -98,7 +98,7 @@ TEST_F(Lifecycle, StartRunsBeforeFirstUpdateAndForObjectsWokenDuringStart) {
                             "a.Update", "spawned.Update"}));
 }
 
-TEST_F(Lifecycle, ObjectWokenDuringUpdateStartsNextFrame) {
+TEST_F(LifecycleTest, ObjectWokenDuringUpdateStartsNextFrame) {
     Probe* p = SceneObject::Create("a")->AddComponent<Probe>();
     bool spawned = false;
     p->onUpdate = [&](Probe&) {
@@ -113,7 +113,7 @@ TEST_F(Lifecycle, ObjectWokenDuringUpdateStartsNextFrame) {
     EXPECT_EQ(calls, (Calls{"late.Start", "a.Update", "late.Update"}));
 }
 
-TEST_F(Lifecycle, ActivatingAnInactiveSubtreeWakesItSorted) {
+TEST_F(LifecycleTest, ActivatingAnInactiveSubtreeWakesItSorted) {
     SceneObject* root = nullptr;
     Batch([&] {
         root = SceneObject::Create("root");
@@ -130,7 +130,7 @@ TEST_F(Lifecycle, ActivatingAnInactiveSubtreeWakesItSorted) {
     EXPECT_EQ(calls, (Calls{"x.OnDisable", "y.OnDisable", "y.OnEnable", "x.OnEnable"}));
 }
 
-TEST_F(Lifecycle, DestroyTakesEffectAtTheEndOfTheFrame) {
+TEST_F(LifecycleTest, DestroyTakesEffectAtTheEndOfTheFrame) {
     SceneObject* a = SceneObject::Create("a");
     a->AddComponent<Probe>();
     SceneObject::Create("child", a)->AddComponent<Probe>();
@@ -147,7 +147,7 @@ TEST_F(Lifecycle, DestroyTakesEffectAtTheEndOfTheFrame) {
               (Calls{"a.Update", "child.Update", "a.OnDisable", "child.OnDisable", "a.OnDestroy", "child.OnDestroy"}));
 }
 
-TEST_F(Lifecycle, DestroyOfAnInactiveObjectSkipsDisableAndDestroyOfNeverWokenOnes) {
+TEST_F(LifecycleTest, DestroyOfAnInactiveObjectSkipsDisableAndDestroyOfNeverWokenOnes) {
     SceneObject* a = SceneObject::Create("a");
     a->AddComponent<Probe>();
     SceneObject* sleeping = SceneObject::Create("sleeping");
@@ -161,7 +161,7 @@ TEST_F(Lifecycle, DestroyOfAnInactiveObjectSkipsDisableAndDestroyOfNeverWokenOne
     EXPECT_EQ(calls, (Calls{"a.OnDestroy"}));
 }
 
-TEST_F(Lifecycle, DestroyingOneComponentLeavesTheObject) {
+TEST_F(LifecycleTest, DestroyingOneComponentLeavesTheObject) {
     SceneObject* a = SceneObject::Create("a");
     Probe* p = a->AddComponent<Probe>();
     Engine::Ref<Probe> ref(p);
@@ -175,7 +175,7 @@ TEST_F(Lifecycle, DestroyingOneComponentLeavesTheObject) {
     EXPECT_EQ(a->Components().size(), 1u);
 }
 
-TEST_F(Lifecycle, SceneTeardownDisablesThenDestroysAllBeforeTheNewSceneWakes) {
+TEST_F(LifecycleTest, SceneTeardownDisablesThenDestroysAllBeforeTheNewSceneWakes) {
     auto source = std::make_shared<Engine::CodeSceneSource>();
     source->Add("first", [](Engine::Scene&) {
         SceneObject* keep = SceneObject::Create("keep");
@@ -199,7 +199,7 @@ TEST_F(Lifecycle, SceneTeardownDisablesThenDestroysAllBeforeTheNewSceneWakes) {
     EXPECT_NE(Engine::SceneManager::Find("keep"), nullptr);
 }
 
-TEST_F(Lifecycle, ComponentLookupsFollowHierarchyOrder) {
+TEST_F(LifecycleTest, ComponentLookupsFollowHierarchyOrder) {
     SceneObject* root = SceneObject::Create("root");
     SceneObject* a = SceneObject::Create("a", root);
     SceneObject* b = SceneObject::Create("b", root);

@@ -39,7 +39,7 @@ private:
 };
 const Reflect::Registrar FrameProbe::_registration = Reflect::Class<FrameProbe>().Base<Engine::Behaviour>();
 
-class Frame : public TestSupport::EngineTest {
+class FrameTest : public TestSupport::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
@@ -56,7 +56,7 @@ protected:
     std::vector<int> hooks;
 };
 
-TEST_F(Frame, PhasesCallbacksAndRoutineWaitsRunInFrameOrder) {
+TEST_F(FrameTest, PhasesCallbacksAndRoutineWaitsRunInFrameOrder) {
     using Engine::FramePhase;
     Hook(FramePhase::FixedStep, "FixedStep phase");
     Hook(FramePhase::BeforeInput, "BeforeInput phase");

@@ -7,13 +7,13 @@
 namespace Engine {
 namespace {
 
-class SettingsFacade : public testing::Test {
+class SettingsFacadeTest : public testing::Test {
 protected:
     void SetUp() override { Settings::SetStore(nullptr); }
     void TearDown() override { Settings::SetStore(nullptr); }
 };
 
-TEST_F(SettingsFacade, WorksWithoutAnInstalledStore) {
+TEST_F(SettingsFacadeTest, WorksWithoutAnInstalledStore) {
     Settings::SetInt("Coins", 3);
     Settings::SetFloat("Volume", 0.25f);
     Settings::SetString("Name", "x");
@@ -24,7 +24,7 @@ TEST_F(SettingsFacade, WorksWithoutAnInstalledStore) {
     EXPECT_EQ(Settings::GetString("Coins", "d"), "d");
 }
 
-TEST_F(SettingsFacade, ForwardsToTheInstalledStore) {
+TEST_F(SettingsFacadeTest, ForwardsToTheInstalledStore) {
     auto owned = std::make_unique<MemorySettingsStore>();
     MemorySettingsStore* installed = owned.get();
     installed->SetInt("Before", 1);
@@ -39,7 +39,7 @@ TEST_F(SettingsFacade, ForwardsToTheInstalledStore) {
     EXPECT_TRUE(installed->Entries().empty());
 }
 
-TEST_F(SettingsFacade, ClearingTheStoreStartsAFreshMemoryStore) {
+TEST_F(SettingsFacadeTest, ClearingTheStoreStartsAFreshMemoryStore) {
     Settings::SetInt("Coins", 9);
     Settings::SetStore(nullptr);
     EXPECT_FALSE(Settings::HasKey("Coins"));

@@ -105,9 +105,9 @@ struct DamageCase {
     const char* reason;
 };
 
-class SqliteSettingsStoreDamage : public SqliteSettingsStoreTest, public testing::WithParamInterface<DamageCase> {};
+class SqliteSettingsStoreDamageTest : public SqliteSettingsStoreTest, public testing::WithParamInterface<DamageCase> {};
 
-TEST_P(SqliteSettingsStoreDamage, DamagedFileIsMovedAsideWithAWarningAndTheStoreStartsFresh) {
+TEST_P(SqliteSettingsStoreDamageTest, DamagedFileIsMovedAsideWithAWarningAndTheStoreStartsFresh) {
     GetParam().damage(file);
     const std::string original = ReadBytes(file);
     const std::filesystem::path aside = dir / "settings.db.damaged-1";
@@ -146,7 +146,7 @@ void CorruptPages(const std::filesystem::path& path) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Files, SqliteSettingsStoreDamage,
+    Files, SqliteSettingsStoreDamageTest,
     testing::Values(DamageCase{"Garbage", WriteGarbage, "not a database"},
                     DamageCase{"CorruptPages", CorruptPages, "integrity check failed"},
                     DamageCase{"ForeignDatabase",

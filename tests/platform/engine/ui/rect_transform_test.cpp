@@ -25,9 +25,9 @@ struct Layout {
     Rect screenRect;
 };
 
-using RectTransformLayout = UiFixture;
+using RectTransformLayoutTest = UiFixture;
 
-TEST_F(RectTransformLayout, AnchorsGiveTheScreenRectangleForTable) {
+TEST_F(RectTransformLayoutTest, AnchorsGiveTheScreenRectangleForTable) {
     const Layout layouts[] = {
         {"centred fixed size", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {200, 100}, {440, 910, 200, 100}},
         {"centred, offset", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {-40, 60}, {200, 100}, {400, 970, 200, 100}},
@@ -50,7 +50,7 @@ TEST_F(RectTransformLayout, AnchorsGiveTheScreenRectangleForTable) {
     }
 }
 
-TEST_F(RectTransformLayout, NestedRectsFollowTheirParentAndTheCanvasScale) {
+TEST_F(RectTransformLayoutTest, NestedRectsFollowTheirParentAndTheCanvasScale) {
     Engine::SceneObject* canvas = MakeCanvas("Canvas");
     canvas->GetComponent<Engine::Canvas>()->SetScaleFactor(2.0f);
     // The canvas is 540 x 960 units; the panel is its upper half with a 20-unit margin.
@@ -73,7 +73,7 @@ TEST_F(RectTransformLayout, NestedRectsFollowTheirParentAndTheCanvasScale) {
     EXPECT_EQ(canvas->GetComponent<Engine::Canvas>(), child->GetCanvas());
 }
 
-TEST_F(RectTransformLayout, LocalAndWorldPositionsStayInStepWithTheLayout) {
+TEST_F(RectTransformLayoutTest, LocalAndWorldPositionsStayInStepWithTheLayout) {
     Engine::SceneObject* canvas = MakeCanvas("Canvas");
     canvas->GetComponent<Engine::Canvas>()->SetScaleFactor(2.0f);
     auto* panel = Rt(Engine::SceneObject::CreateWith<Engine::RectTransform>("Panel", canvas));
@@ -111,7 +111,7 @@ struct ScalerCase {
     float expected;
 };
 
-TEST_F(RectTransformLayout, ScalerFollowsScreenAgainstReferenceForTable) {
+TEST_F(RectTransformLayoutTest, ScalerFollowsScreenAgainstReferenceForTable) {
     const ScalerCase cases[] = {
         {1080, 1920, 1080, 1920, 0.0f, 1.0f},
         {540, 960, 1080, 1920, 0.5f, 0.5f},
@@ -133,7 +133,7 @@ TEST_F(RectTransformLayout, ScalerFollowsScreenAgainstReferenceForTable) {
     }
 }
 
-TEST_F(RectTransformLayout, ScaledCanvasKeepsItsLayoutInReferenceUnits) {
+TEST_F(RectTransformLayoutTest, ScaledCanvasKeepsItsLayoutInReferenceUnits) {
     Engine::Screen::SetSize(540, 960);
     Engine::SceneObject* canvas = MakeCanvas("Canvas");
     auto* scaler = canvas->AddComponent<Engine::CanvasScaler>();
