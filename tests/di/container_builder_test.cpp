@@ -101,6 +101,10 @@ TEST_F(ContainerBuilderTest, SortPutsEveryRegistrationAfterWhatItNeedsAndRefuses
         {{&Reflect::TypeOf<B>(), &Reflect::TypeOf<X1>(), &Reflect::TypeOf<A>()}, true, {"A", "X1", "B"}},
         {{&Reflect::TypeOf<P>(), &Reflect::TypeOf<Q>()}, false, {"P", "Q"}},
         {{&Reflect::TypeOf<A>(), &Reflect::TypeOf<Self>()}, false, {"A", "Self"}},
+        // A loop met through A, then a further dependant of A (and of Self) that is no part of it.
+        {{&Reflect::TypeOf<A>(), &Reflect::TypeOf<Self>(), &Reflect::TypeOf<B>()}, false, {"A", "Self", "B"}},
+        // A loop, then a registration outside it that the sort visits afterwards.
+        {{&Reflect::TypeOf<P>(), &Reflect::TypeOf<Q>(), &Reflect::TypeOf<X1>()}, false, {"P", "Q", "X1"}},
     };
     for (const Case& c : cases) {
         ContainerBuilder b(ResolveNothing);

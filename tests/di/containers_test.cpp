@@ -1,8 +1,12 @@
 // Typed cache, configurable and component containers, the fallback search and the global registry.
+#include <cstdlib>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "di/containers/children_dependency_container.h"
 #include "di/containers/configurable_dependency_container.h"
@@ -26,6 +30,16 @@ using namespace Corvane::DIFramework::Containers;
 using namespace DiTests;
 
 using ContainersTest = TestSupport::EngineTest;
+
+/// Plain classes that differ only by their number, for a cache that holds many types.
+template <std::size_t N>
+struct Numbered : Reflect::Object {};
+template <std::size_t... N>
+std::vector<std::unique_ptr<Reflect::Object>> MakeNumbered(std::index_sequence<N...>) {
+    std::vector<std::unique_ptr<Reflect::Object>> objects;
+    (objects.push_back(std::make_unique<Numbered<N>>()), ...);
+    return objects;
+}
 
 template <class T>
 T* Resolve(IDependencyContainer& container) {
@@ -53,6 +67,58 @@ TEST_F(ContainersTest, CachePrefersTheExactTypeAndRemembersInterfaceAnswers) {
     EXPECT_FALSE(cache.TryGet(&Reflect::TypeOf<IA>(), found));
     cache.Clear();
     EXPECT_FALSE(cache.TryGet(&Reflect::TypeOf<IX>(), found));
+}
+
+TEST_F(ContainersTest, CacheNeverHandsOutAnEngineObjectDestroyedSinceItWasAdded) {
+    TypedCache cache;
+    auto* component = Engine::SceneObject::Create("cached")->AddComponent<CompA>();
+    X1 plain;
+    Reflect::Object* existing = nullptr;
+    ASSERT_TRUE(cache.TryRegister(component, existing));
+    ASSERT_TRUE(cache.TryRegister(&plain, existing));
+    Reflect::Object* found = nullptr;
+    ASSERT_TRUE(cache.TryGet(&Reflect::TypeOf<Engine::Behaviour>(), found));
+    EXPECT_EQ(found, component);
+
+    Engine::Object::DestroyImmediate(component);
+    struct Case {
+        const char* what;
+        const Reflect::Type* type;
+    };
+    for (const Case& c : {Case{"its exact type", &Reflect::TypeOf<CompA>()},
+                          Case{"a remembered answer", &Reflect::TypeOf<Engine::Behaviour>()},
+                          Case{"an interface not asked before", &Reflect::TypeOf<IA>()}}) {
+        EXPECT_FALSE(cache.TryGet(c.type, found)) << c.what;
+        EXPECT_EQ(found, nullptr) << c.what;
+    }
+    ASSERT_TRUE(cache.TryGet(&Reflect::TypeOf<IX>(), found));
+    EXPECT_EQ(found, &plain) << "plain objects are not engine objects and stay";
+    std::vector<Reflect::Object*> all;
+    cache.AddObjectsTo(&all, [](Reflect::Object*) { return true; });
+    EXPECT_EQ(all, std::vector<Reflect::Object*>{&plain});
+}
+
+TEST_F(ContainersTest, CacheKeepsAnsweringMissesAndHitsWhateverNumberOfTypesItHolds) {
+    const std::vector<std::unique_ptr<Reflect::Object>> objects = MakeNumbered(std::make_index_sequence<70>());
+    // A type table that fills up makes a miss probe forever: the look-ups run in a child process with an alarm.
+    EXPECT_EXIT(
+        {
+            alarm(10);
+            for (std::size_t count = 1; count <= objects.size(); ++count) {
+                TypedCache cache;
+                Reflect::Object* found = nullptr;
+                for (std::size_t i = 0; i < count; ++i)
+                    if (!cache.TryRegister(objects[i].get(), found))
+                        std::_Exit(1);
+                if (cache.TryGet(&Reflect::TypeOf<IA>(), found) || found)
+                    std::_Exit(2);
+                for (std::size_t i = 0; i < count; ++i)
+                    if (!cache.TryGet(&objects[i]->GetType(), found) || found != objects[i].get())
+                        std::_Exit(3);
+            }
+            std::_Exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 TEST_F(ContainersTest, InternalObjectsBuildOthersButAreNotHandedOut) {

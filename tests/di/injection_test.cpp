@@ -158,6 +158,10 @@ TEST_F(ComponentInjectionTest, TheWalkStopsAtNestedResolversAndTheFastPathTakesE
 
 TEST_F(ComponentInjectionTest, ALocalAnswerIsNotSharedButOneFromTheAncestorsIsForTheRestOfTheRun) {
     ServiceComp* parentService = nullptr;
+    ServiceOnly* ownFirst = nullptr;
+    ServiceOnly* ownSecond = nullptr;
+    ServiceComp* ownFirstService = nullptr;
+    ServiceComp* ownSecondService = nullptr;
     Consumer* first = nullptr;
     Consumer* second = nullptr;
     SelfAsker* asker = nullptr;
@@ -170,6 +174,14 @@ TEST_F(ComponentInjectionTest, ALocalAnswerIsNotSharedButOneFromTheAncestorsIsFo
         auto* resolver = resolverObject->AddComponent<Resolver>();
         SetField(resolver, "_overrideDependencySource", true);
         SetField(resolver, "_dependencySource", DependencySource::Local | DependencySource::Parent);
+        // Two objects each with a service of the same class beside the component asking for one.
+        auto own = [&](const char* name, ServiceOnly*& asking, ServiceComp*& service) {
+            SceneObject* obj = Make(name, resolverObject);
+            asking = obj->AddComponent<ServiceOnly>();
+            service = obj->AddComponent<ServiceComp>();
+        };
+        own("OwnFirst", ownFirst, ownFirstService);
+        own("OwnSecond", ownSecond, ownSecondService);
         first = Make("First", resolverObject)->AddComponent<Consumer>();
         SceneObject* secondObject = Make("Second", resolverObject);
         second = secondObject->AddComponent<Consumer>();
@@ -177,6 +189,8 @@ TEST_F(ComponentInjectionTest, ALocalAnswerIsNotSharedButOneFromTheAncestorsIsFo
         asker = Make("Asker", resolverObject)->AddComponent<SelfAsker>();
     }
     ASSERT_TRUE(log.Messages(Engine::LogLevel::Error).empty()) << log.Messages(Engine::LogLevel::Error)[0];
+    EXPECT_EQ(ownFirst->service, ownFirstService);
+    EXPECT_EQ(ownSecond->service, ownSecondService) << "an answer found on the asking object is not cached";
     EXPECT_EQ(first->service, parentService);
     EXPECT_EQ(second->service, parentService) << "the cache answers before the component's own object";
     EXPECT_EQ(asker->self, asker) << "the first component of its class on its object is itself";

@@ -150,6 +150,30 @@ TEST_F(ArtStylesTest, BeyondTheTableEachNewLevelRotatesAReplayKeepsItsStyleAndFi
     EXPECT_TRUE(log.Messages(Engine::LogLevel::Error).empty());
 }
 
+TEST_F(ArtStylesTest, BeyondTheTableAStoredStyleIsKeptWhenTheLevelStartsAndOnEveryReplay) {
+    const struct {
+        const char* what;
+        int step;
+        int level;
+        int previousGenerating;
+    } cases[] = {
+        {"a replay of the level that picked it", 1, 70, 70},
+        {"a level between two changes", 2, 72, 71},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Engine::Settings::SetInt(LevelArtStyleModel::ArtStyleSpecificKey, 3);
+        Engine::Settings::SetInt(LevelArtStyleModel::PreviousStyleGeneratingSpecificKey, c.previousGenerating);
+        changer->SetArtStyleChangeStep(c.step);
+        for (int play = 0; play < 2; ++play) {
+            EXPECT_FALSE(Load(c.level));
+            EXPECT_EQ(AppliedIndex(), 3);
+        }
+        EXPECT_EQ(model->LoadArtStyleIndex(), 3);
+        EXPECT_EQ(model->LoadPreviousStyleGeneratingLevelNumber(), c.previousGenerating);
+    }
+}
+
 TEST_F(ArtStylesTest, KeepingTheStyleWithNoneStoredStartsTheRotation) {
     changer->SetArtStyleChangeStep(2);
     EXPECT_FALSE(Load(64));

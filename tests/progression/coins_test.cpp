@@ -239,9 +239,14 @@ TEST_F(CoinsTest, ChestsPayLevelRewardsAndWithdrawalsNeverGoBelowZero) {
     EXPECT_EQ(balanceText->GetText(), "20");
     manager->Add(5);
     EXPECT_EQ(balanceText->GetText(), "20") << "Add leaves the display alone";
-    manager->AddAndShowUI(-25);
+    manager->AddAndShowUI(-10);
+    EXPECT_EQ(balanceText->GetText(), "15");
+    EXPECT_TRUE(manager->TryWithdrawAndShowUI(15)) << "exactly the balance";
+    EXPECT_EQ(Balance(), 0);
     EXPECT_EQ(balanceText->GetText(), "0");
     EXPECT_FALSE(manager->IsEnough(1));
+    EXPECT_FALSE(manager->TryWithdrawAndShowUI(1));
+    EXPECT_EQ(Balance(), 0);
 }
 
 TEST_F(CoinsTest, TheOverlayHidesForTheRunAndTheBalanceForStart) {

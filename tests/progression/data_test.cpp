@@ -65,8 +65,13 @@ TEST_F(ProgressStoreTest, RateUsDateRoundTripsThroughItsBinaryText) {
     auto loaded = Data::LoadRateUsDateTime();
     EXPECT_LE(std::chrono::abs(loaded - before), std::chrono::seconds(2));
 
-    Engine::Settings::SetString("DateTime", "not a number");
-    EXPECT_LE(std::chrono::abs(Data::LoadRateUsDateTime() - std::chrono::system_clock::now()), std::chrono::seconds(2));
+    // A damaged text reads as the current time, as a missing one does; a valid date in front of junk is damaged.
+    for (const char* damaged : {"not a number", "-8586237700854775808 tail", "-8586237700854775808.5", " 42", ""}) {
+        Engine::Settings::SetString("DateTime", damaged);
+        EXPECT_LE(std::chrono::abs(Data::LoadRateUsDateTime() - std::chrono::system_clock::now()),
+                  std::chrono::seconds(2))
+            << '"' << damaged << '"';
+    }
     // 2020-01-01T00:00:00Z in 100 ns ticks, local kind.
     long long binary = static_cast<long long>(637134336000000000ULL | 0x8000000000000000ULL);
     EXPECT_EQ(std::chrono::duration_cast<std::chrono::seconds>(Data::FromBinary(binary).time_since_epoch()).count(),

@@ -62,14 +62,27 @@ TEST_F(FsaLoggingComponentTest, WritesTheAutomatonsLinesOnlyWhileEnabled) {
 
 TEST_F(FsaLoggingComponentTest, OutlivingItsAutomatonComponentIsSafe) {
     EasyScene scene;
+    EasyFsaLogger* logger = nullptr;
     {
         Engine::WakeBatch batch;
         scene = AuthorEasyScene(false);
-        auto* logger = Engine::SceneObject::Create("Logger")->AddComponent<EasyFsaLogger>();
+        logger = Engine::SceneObject::Create("Logger")->AddComponent<EasyFsaLogger>();
         Corvane::FSA::Testing::SetReference(*logger, "_fsa", scene.fsa);
     }
+    scene.fsa->Run();
+    EXPECT_EQ(log.Messages(Engine::LogLevel::Info).size(), 2u) << "the logger follows the automaton";
+
+    log.Clear();
     Engine::Object::DestroyImmediate(scene.fsa);
+    // The logger let go of the automaton: stopping, starting again and its own end touch nothing and say nothing.
     Step();
+    logger->SetEnabled(false);
+    logger->SetEnabled(true);
+    Step();
+    EXPECT_TRUE(logger->IsActiveAndEnabled());
+    Engine::Object::DestroyImmediate(logger);
+    Step();
+    EXPECT_TRUE(log.Entries().empty());
 }
 
 } // namespace

@@ -168,10 +168,20 @@ TEST_F(EasyFsaBehaviourUpdaterTest, ListenersFilterOldAndNewStates) {
               (std::vector<std::string>{"Idle->Running", "Running->Idle", "Idle->Running", "Running->Done"}));
 
     any->calls.clear();
-    scene.root->GetComponent<EasyFsaBehaviourUpdater>()->StateChangeEnabled = false;
+    auto* updater = scene.root->GetComponent<EasyFsaBehaviourUpdater>();
+    updater->StateChangeEnabled = false;
     scene.fsa->Stop();
     scene.fsa->Run();
     EXPECT_TRUE(any->calls.empty());
+
+    // A disabled updater is no longer subscribed; enabled again it is subscribed once.
+    updater->StateChangeEnabled = true;
+    updater->SetEnabled(false);
+    scene.fsa->Trigger(scene.go);
+    EXPECT_TRUE(any->calls.empty());
+    updater->SetEnabled(true);
+    scene.fsa->Trigger(scene.back);
+    EXPECT_EQ(any->calls, std::vector<std::string>{"Running->Idle"});
 }
 
 TEST_F(EasyFsaBehaviourUpdaterTest, TerminalStopperStopsOnlyInTerminalStates) {

@@ -41,6 +41,7 @@ TEST_F(LevelDeterminantTest, ASceneLoadPlaysTheSavedPositionWithItsRewardAndScal
         {"second pass", 0, 1, 0, 0, 0, 4, 350, 10 + 7, 1 + 2},
         // 6 * 0.7f is 4.1999998 and 10 * 1.4f exactly 14 in single precision.
         {"third pass with bonuses", 1, 2, 3, 1, 1, 8, 650, 20 + 3 + 14, 2 + 1 + 4},
+        {"position equal to the sequence length", 3, 0, 0, 0, 0, 1, 100, 10, 1},
         {"position beyond a shortened sequence", 7, 0, 0, 0, 0, 1, 100, 10, 1},
         {"negative position", -5, 1, 0, 0, 0, 4, 350, 17, 3},
     };

@@ -72,6 +72,37 @@ TEST_F(SplinePathTest, CircularArcLengthMatchesTheExactArc) {
     }
 }
 
+TEST_F(SplinePathTest, HandlesOnTheirNodesSampleAlongTheChordFromEndToEnd) {
+    struct Case {
+        const char* what;
+        Vector3 chord;
+        bool endHandleOnItsNode; // otherwise it points back along the chord
+    };
+    const Case cases[] = {
+        {"forward", {0, 0, 4}, true},
+        {"sideways", {5, 0, 0}, true},
+        {"backwards and left", {-3, 0, -3}, true},
+        {"climbing", {0, 3, 4}, true},
+        {"start handle only", {4, 0, -2}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Vector3 start{1, 0, 1};
+        const Vector3 end = start + c.chord;
+        const Vector3 endHandle = c.endHandleOnItsNode ? end : end + c.chord * 0.25f;
+        SplinePath* spline = MakeSpline({{start, start}, {end, endHandle}});
+        const float length = c.chord.Magnitude();
+        EXPECT_NEAR(spline->Length(), length, 1e-3f);
+        const Vector3 along = c.chord.Normalized();
+        for (float f : {0.0f, 1e-4f, 0.01f, 0.5f, 0.99f, 1.0f}) {
+            SCOPED_TRACE(f);
+            const Spline::SplineSample s = spline->Sample(length * f);
+            ExpectNear(s.location, start + c.chord * f, 2e-3f);
+            ExpectNear(s.rotation * Vector3::Forward(), along);
+        }
+    }
+}
+
 TEST_F(SplinePathTest, RotationFacesAlongTheArcWithAStableUp) {
     const float radius = 5.0f;
     SplinePath* spline = MakeSpline(CircleNodes(radius, 2, 45.0f));

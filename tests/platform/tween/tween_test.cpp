@@ -1,4 +1,5 @@
-// Tests of single tweens: values over time, loops, kill, complete, rewind, targets, clocks, shakes and punches.
+// Tests of single tweens: values over time, their place in the frame, loops, kill, complete, rewind, targets, clocks,
+// shakes and punches.
 #include <cmath>
 #include <stdexcept>
 #include <string>
@@ -6,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/engine/core/behaviour.h"
 #include "platform/engine/core/object.h"
 #include "platform/engine/core/random.h"
 #include "platform/engine/core/scene_object.h"
@@ -378,6 +380,25 @@ TEST_F(TweenTest, TweenStartedInACallbackMovesFromTheNextFrame) {
     EXPECT_FLOAT_EQ(other, 0.0f);
     Step(1, 0.2f);
     EXPECT_FLOAT_EQ(other, 0.2f);
+}
+
+/// Reads a value in Update and in LateUpdate of every frame.
+class FrameReader final : public Engine::Behaviour {
+public:
+    const float* value = nullptr;
+    std::vector<float> inUpdate, inLateUpdate;
+
+    void Update() override { inUpdate.push_back(*value); }
+    void LateUpdate() override { inLateUpdate.push_back(*value); }
+};
+
+TEST_F(TweenTest, TweensAdvanceAfterUpdateAndBeforeLateUpdate) {
+    auto* reader = Engine::SceneObject::Create("reader")->AddComponent<FrameReader>();
+    reader->value = &value;
+    Unit();
+    Step(2, 0.25f);
+    EXPECT_EQ(reader->inUpdate, (std::vector<float>{0.0f, 0.25f})) << "Update sees the previous frame's value";
+    EXPECT_EQ(reader->inLateUpdate, (std::vector<float>{0.25f, 0.5f})) << "LateUpdate sees this frame's";
 }
 
 TEST_F(TweenTest, EngineResetClearsEveryTweenSilently) {

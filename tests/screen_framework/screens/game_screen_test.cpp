@@ -120,6 +120,37 @@ TEST_F(GameScreenTest, ObjectStaysActiveUntilTheFirstFrameNothingAwaits) {
     EXPECT_EQ(active, (std::vector<bool>{true, true, false, false}));
 }
 
+TEST_F(GameScreenTest, ClosingWaitsForEveryAwaitedListenerWhicheverFinishesLast) {
+    struct Case {
+        int firstFrames;
+        int secondFrames;
+    };
+    for (const Case& c : {Case{3, 1}, Case{1, 3}}) {
+        SCOPED_TRACE(std::to_string(c.firstFrames) + " then " + std::to_string(c.secondFrames));
+        Engine::Runtime::Reset();
+        RecordingListener* first = nullptr;
+        RecordingListener* second = nullptr;
+        {
+            Engine::WakeBatch batch;
+            canvas = MakeCanvas();
+            screen = MakeScreen("Screen", canvas);
+            first = MakeStretched("First", Obj())->AddComponent<RecordingListener>();
+            second = MakeStretched("Second", Obj())->AddComponent<RecordingListener>();
+        }
+        screen->Open();
+        Step();
+        first->awaitFramesAfterClose = c.firstFrames;
+        second->awaitFramesAfterClose = c.secondFrames;
+        screen->Close();
+        std::vector<bool> active;
+        for (int i = 0; i < 4; ++i) {
+            Step();
+            active.push_back(Obj()->ActiveSelf());
+        }
+        EXPECT_EQ(active, (std::vector<bool>{true, true, false, false}));
+    }
+}
+
 TEST_F(GameScreenTest, ListenersRunOnUnscaledTimeWhileTheGameIsPaused) {
     Build();
     screen->Open();
@@ -196,7 +227,8 @@ TEST_F(GameScreenTest, NestedScreenOpensAndClosesWithItsParentWhichWaitsForIt) {
     screen->Open();
     EXPECT_TRUE(nested->IsOpened());
     EXPECT_TRUE(nested->GetSceneObject()->ActiveSelf());
-    EXPECT_EQ(inner->trace.Entries().back(), "opened");
+    // The nested screen's first wake, caused by the parent's opening, snaps it closed before it opens.
+    EXPECT_EQ(inner->trace.Entries(), (Strings{"closed", "closedImmediately", "closedImmediately", "opened"}));
     // The nested screen's listeners are its own, not its parent's.
     EXPECT_EQ(beside->trace.Entries(), (Strings{"closed", "closedImmediately", "opened"}));
 
@@ -210,6 +242,10 @@ TEST_F(GameScreenTest, NestedScreenOpensAndClosesWithItsParentWhichWaitsForIt) {
         parentWentFirst |= !Obj()->ActiveSelf() && nested->GetSceneObject()->ActiveSelf();
     }
     EXPECT_FALSE(parentWentFirst);
+    // Driven by the nested screen alone: one notification each and one update per frame it was active.
+    EXPECT_EQ(inner->trace.Entries(),
+              (Strings{"closed", "closedImmediately", "closedImmediately", "opened", "closed"}));
+    EXPECT_EQ(inner->updates, 4);
     EXPECT_FALSE(nested->GetSceneObject()->ActiveSelf());
     EXPECT_FALSE(Obj()->ActiveSelf());
 }

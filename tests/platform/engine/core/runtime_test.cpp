@@ -1,4 +1,6 @@
-// The frame: every phase, callback pass and routine wait in the order one frame runs them.
+// The frame: every phase, callback pass and routine wait in the order one frame runs them; its fixed steps and
+// its clamped delta.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -39,6 +41,16 @@ private:
 };
 const Reflect::Registrar FrameProbe::_registration = Reflect::Class<FrameProbe>().Base<Engine::Behaviour>();
 
+/// Counts its fixed steps and keeps the delta time its last Update saw.
+class FixedStepCounter final : public Engine::Behaviour {
+public:
+    int fixedSteps = 0;
+    float updateDelta = -1.0f;
+
+    void FixedUpdate() override { ++fixedSteps; }
+    void Update() override { updateDelta = Engine::Time::DeltaTime(); }
+};
+
 class FrameTest : public TestSupport::EngineTest {
 protected:
     void SetUp() override {
@@ -77,6 +89,37 @@ TEST_F(FrameTest, PhasesCallbacksAndRoutineWaitsRunInFrameOrder) {
                             "Input phase", "Update", "next-frame routine", "delayed call", "AfterRoutines phase",
                             "LateUpdate", "AfterLateUpdate phase", "end-of-frame routine", "Render phase", "OnDisable",
                             "OnDestroy", "FrameEnd phase"}));
+}
+
+TEST_F(FrameTest, RunsEveryFixedStepItsTimeHoldsAndIsClampedToTheMaximumDelta) {
+    const float maximum = Engine::Time::MaximumDeltaTime();
+    struct Case {
+        const char* what;
+        std::vector<float> frames;
+        int fixedSteps;
+        float lastDelta;
+    };
+    const Case cases[] = {
+        {"shorter than a step, twice: the leftover carries", {0.015f, 0.015f}, 1, 0.015f},
+        {"two and a half steps", {0.05f}, 2, 0.05f},
+        {"the half step left joins the next frame", {0.05f, 0.05f}, 5, 0.05f},
+        // A third of a second holds 16 steps of 0.02 s, where the unclamped second would hold 50.
+        {"longer than the maximum delta", {1.0f}, 16, maximum},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Engine::Runtime::Reset();
+        auto* counter = Engine::SceneObject::Create("counter")->AddComponent<FixedStepCounter>();
+        float time = 0.0f;
+        for (float frame : c.frames) {
+            Engine::Runtime::Step(frame);
+            time += std::min(frame, maximum);
+        }
+        EXPECT_EQ(counter->fixedSteps, c.fixedSteps);
+        EXPECT_FLOAT_EQ(counter->updateDelta, c.lastDelta);
+        EXPECT_FLOAT_EQ(Engine::Time::GetTime(), time);
+        EXPECT_FLOAT_EQ(Engine::Time::UnscaledDeltaTime(), c.lastDelta);
+    }
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-// Instantiation: remapped references, placement, and waking before the call returns.
+// Instantiation: remapped references, placement, active flags, and waking before the call returns.
 #include <gtest/gtest.h>
 
 #include "platform/engine/core/lifecycle.h"
@@ -57,6 +57,30 @@ TEST_F(InstantiateTest, TheCopyWakesBeforeInstantiateReturnsAndStartsBeforeItsFi
     EXPECT_TRUE(copy->order.empty());
     Step();
     EXPECT_EQ(copy->order, (std::vector<std::string>{"Start", "Update"}));
+}
+
+TEST_F(InstantiateTest, AnInactiveOriginalGivesAnInactiveCopyThatDoesNotWake) {
+    Engine::SceneObject* original = Engine::SceneObject::Create("Original");
+    original->AddComponent<Holder>();
+    Engine::SceneObject* child = Engine::SceneObject::Create("Child", original);
+    child->AddComponent<Holder>();
+    Engine::SceneObject::Create("Asleep", original)->SetActive(false);
+    original->SetActive(false);
+
+    Engine::SceneObject* copy = Engine::Instantiate(original);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_FALSE(copy->ActiveSelf());
+    EXPECT_EQ(copy->GetComponent<Holder>()->awakes, 0);
+    Engine::SceneObject* copyChild = copy->GetTransform()->GetChild(0)->GetSceneObject();
+    EXPECT_TRUE(copyChild->ActiveSelf()) << "a child keeps its own flag";
+    EXPECT_FALSE(copyChild->ActiveInHierarchy());
+    EXPECT_EQ(copyChild->GetComponent<Holder>()->awakes, 0);
+
+    copy->SetActive(true);
+    EXPECT_EQ(copy->GetComponent<Holder>()->awakes, 1);
+    EXPECT_EQ(copyChild->GetComponent<Holder>()->awakes, 1);
+    EXPECT_FALSE(copy->GetTransform()->GetChild(1)->GetSceneObject()->ActiveSelf());
+    EXPECT_FALSE(original->ActiveSelf());
 }
 
 TEST_F(InstantiateTest, TemplatesInstantiateUnderAParentOrAtAPlace) {

@@ -1,4 +1,4 @@
-// Components and assets for the resource tests, and a fixture whose resources folder is a fresh directory.
+// Components and assets for the resource tests, and a fixture whose resources folder is in a fresh directory.
 #pragma once
 
 #include <fstream>
@@ -59,19 +59,23 @@ private:
     static const Reflect::Registrar _registration;
 };
 
+/// The resources folder is a subfolder of a fresh directory, so that a test can put files beside it.
 class ResourceTestBase : public TestSupport::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        Engine::Resources::SetRoot(dir.Path());
+        Engine::Resources::SetRoot(Root());
     }
     void TearDown() override {
         EngineTest::TearDown();
         Engine::Resources::SetRoot("resources");
     }
-    void Write(const std::string& path, const std::string& text) {
-        std::filesystem::create_directories((dir / path).parent_path());
-        std::ofstream(dir / path, std::ios::binary) << text;
+    std::filesystem::path Root() const { return dir / "resources"; }
+    /// Writes `path` inside the resources folder.
+    void Write(const std::string& path, const std::string& text) const { WriteAt(Root() / path, text); }
+    static void WriteAt(const std::filesystem::path& file, const std::string& text) {
+        std::filesystem::create_directories(file.parent_path());
+        std::ofstream(file, std::ios::binary) << text;
     }
 
     EvorunTest::TempDirectory dir;

@@ -1,4 +1,6 @@
 // Scene and template files: the errors bad files get, reference resolution and scene-bound events.
+#include <cstdint>
+
 #include <gtest/gtest.h>
 
 #include "platform/engine/core/lifecycle.h"
@@ -44,6 +46,10 @@ TEST_F(SceneLoaderTest, BadFilesNameThePlaceAndWhatWasExpected) {
          "an integer, not a string"},
         {"out of range", WithFields(R"({"_count": 4294967296})"), "/objects/0/components/0/fields/_count",
          "32-bit range"},
+        {"one past the largest int", WithFields(R"({"_count": 2147483648})"), "/objects/0/components/0/fields/_count",
+         "32-bit range"},
+        {"one below the smallest int", WithFields(R"({"_count": -2147483649})"),
+         "/objects/0/components/0/fields/_count", "32-bit range"},
         {"bad enum name", WithFields(R"({"_mode": "Fly"})"), "/objects/0/components/0/fields/_mode", "Walk, Run"},
         {"undeclared enum number", WithFields(R"({"_mode": 7})"), "/objects/0/components/0/fields/_mode",
          "one of the values of ResourceTest::Mode"},
@@ -69,6 +75,8 @@ TEST_F(SceneLoaderTest, BadFilesNameThePlaceAndWhatWasExpected) {
         {"unregistered event method", WithFields(R"({"_onHit": [{"target": {"ref": "h"}, "method": "Jump"}]})"),
          "/objects/0/components/0/fields/_onHit/0/method", "no method 'Jump'"},
         {"bad layer", R"({"objects": [{"layer": "Nowhere"}]})", "/objects/0/layer", "layer name"},
+        {"layer past the last", R"({"objects": [{"layer": 32}]})", "/objects/0/layer", "layer number 0-31"},
+        {"negative layer", R"({"objects": [{"layer": -1}]})", "/objects/0/layer", "layer number 0-31"},
         {"too deep", "{\"objects\": " + std::string(100, '[') + std::string(100, ']') + "}", "", "nesting of at most"},
         {"too large", "{\"objects\": [], \"pad\": \"" + std::string(9u * 1024u * 1024u, 'x') + "\"}", "",
          "at most 8388608 bytes"},
@@ -176,6 +184,22 @@ TEST_F(SceneLoaderTest, ReferencesResolveAcrossObjectsComponentsTemplatesAndAsse
     EXPECT_EQ(ha->_template.Get(), Engine::Resources::Load<Engine::ObjectTemplate>("templates/crate.json"));
 }
 
+TEST_F(SceneLoaderTest, TheEndsOfEachRangeLoad) {
+    Write("scenes/ends.json", R"({"objects": [
+        {"layer": 31, "components": [{"type": "ResourceTest::Holder", "fields": {"_count": 2147483647}}]},
+        {"layer": 0, "components": [{"type": "ResourceTest::Holder", "fields": {"_count": -2147483648}}]}]})");
+    std::vector<Engine::SceneObject*> roots;
+    {
+        Engine::WakeBatch batch;
+        roots = Engine::SceneLoader::LoadFile("scenes/ends.json");
+    }
+    ASSERT_EQ(roots.size(), 2u);
+    EXPECT_EQ(roots[0]->GetLayer(), 31);
+    EXPECT_EQ(roots[0]->GetComponent<Holder>()->_count, INT32_MAX);
+    EXPECT_EQ(roots[1]->GetLayer(), 0);
+    EXPECT_EQ(roots[1]->GetComponent<Holder>()->_count, INT32_MIN);
+}
+
 TEST_F(SceneLoaderTest, FlagEnumsTakeCombinedNamesAndNumbers) {
     using ResourceTest::Senses;
     const std::pair<const char*, int> cases[] = {{R"("Hearing")", 2}, {R"("Sight|Smell")", 5}, {"6", 6}, {"0", 0}};
@@ -241,8 +265,18 @@ TEST_F(SceneLoaderTest, ResourcesLoadOnceAndMissingOrMistypedResourcesAreNull) {
     EXPECT_EQ(Engine::Resources::Load<Note>("data/n"), first) << "the file ending may be left out";
     EXPECT_EQ(Engine::Resources::Load<Note>("data/missing.asset.json"), nullptr);
     EXPECT_EQ(Engine::Resources::Load<Engine::ObjectTemplate>("data/n.asset.json"), nullptr);
-    EXPECT_EQ(Engine::Resources::Load<Note>("../outside.json"), nullptr);
-    EXPECT_EQ(Engine::Resources::Load<Note>("/etc/passwd"), nullptr);
+
+    // A valid asset beside the resources folder: reachable by a path that climbs out, or by its absolute path.
+    WriteAt(dir / "outside.asset.json", R"({"type": "ResourceTest::Note", "fields": {"_value": 7}})");
+    const std::string absolute = (dir / "outside.asset.json").string();
+    ASSERT_TRUE(std::filesystem::path(absolute).is_absolute());
+    for (const std::string& escaping : {std::string("../outside.asset.json"), std::string("../outside"),
+                                        std::string("data/../../outside.asset.json"), absolute}) {
+        SCOPED_TRACE(escaping);
+        EXPECT_FALSE(Engine::Resources::Exists(escaping));
+        EXPECT_EQ(Engine::Resources::Load<Note>(escaping), nullptr);
+        EXPECT_THROW(Engine::Resources::LoadOrThrow(escaping), Engine::LoadError);
+    }
     log.Clear();
     EXPECT_EQ(Engine::Resources::Load<Note>("data/bad.asset.json"), nullptr);
     ASSERT_EQ(log.Messages(Engine::LogLevel::Error).size(), 1u);
