@@ -23,11 +23,11 @@ using Core::LevelSystem::ArtStyle::LevelArtStyleChanger;
 using Core::LevelSystem::ArtStyle::LevelArtStyleModel;
 using Core::LevelSystem::Definition::LevelInfo;
 
-const char* const kSlots[] = {"_roadInside",      "_roadInside15", "_roadInside30", "_roadBorder", "_bridgeInside",
-                              "_bridgeUpAndDown", "_bridgeWall",   "_skybox",       "_water"};
+const char* const Slots[] = {"_roadInside",      "_roadInside15", "_roadInside30", "_roadBorder", "_bridgeInside",
+                             "_bridgeUpAndDown", "_bridgeWall",   "_skybox",       "_water"};
 
 // A level with a road piece of each angle (and one of an undeclared angle), a bridge and a water surface.
-const char* const kLevel = R"({"objects": [{"name": "Level", "components": [
+const char* const LevelDocument = R"({"objects": [{"name": "Level", "components": [
     {"type": "Core::LevelSystem::Definition::LevelInfo", "id": "info", "fields": {"_artComponents": {
         "WaterRenderer": {"ref": "water"}, "ArtRoadsSearcher": {"ref": "roads"},
         "ArtBridgeSearcher": {"ref": "bridges"}}}},
@@ -58,7 +58,7 @@ protected:
         Engine::Resources::SetRoot(dir.Path());
         for (int s = 0; s < 5; ++s) {
             nlohmann::json fields{{"_fogColor", {{"r", 0.1 * s}, {"g", 0.2}, {"b", 0.3}, {"a", 1}}}};
-            for (const char* slot : kSlots) {
+            for (const char* slot : Slots) {
                 const std::string path = "materials/s" + std::to_string(s) + slot + ".asset.json";
                 Write(path, R"({"type": "Engine::Material"})");
                 fields[slot] = {{"asset", path}};
@@ -68,7 +68,7 @@ protected:
             styles.push_back(Engine::Resources::Load<LevelArtStyle>("styles/s" + std::to_string(s) + ".asset.json"));
             ASSERT_NE(styles.back(), nullptr);
         }
-        Write("level.json", kLevel);
+        Write("level.json", LevelDocument);
         Engine::WakeBatch batch;
         auto* system = Engine::SceneObject::Create("Art Style");
         model = system->AddComponent<LevelArtStyleModel>();
