@@ -5,12 +5,14 @@
 // in one process (balancing) loop over sessions in `HeadlessRunner::Run`, each torn down before the next.
 #include "app/headless_runner.h"
 
+#include <cstdio>
 #include <fstream>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
 #include "app/headless_session.h"
+#include "app/input_script_file.h"
 #include "app/run_report.h"
 #include "app/scene_dump.h"
 #include "platform/engine/core/debug.h"
@@ -44,7 +46,15 @@ int WriteOutputs(const RunOptions& options, const HeadlessSession& session, cons
 int HeadlessRunner::Run(const RunOptions& options) {
     // Listens before the bootstrap scene loads, so the first launched state is in it.
     RunReport report;
-    std::unique_ptr<HeadlessSession> session = HeadlessSession::Open(options);
+    if (options.tracePlayer)
+        report.TracePlayer(*options.tracePlayer);
+    std::unique_ptr<HeadlessSession> session;
+    try {
+        session = HeadlessSession::Open(options);
+    } catch (const InputScriptError& e) {
+        std::fprintf(stderr, "evorun: %s: %s\n", options.inputFile.c_str(), e.what());
+        return 2;
+    }
     if (!session)
         return 1;
     session->Run();

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "app/input_script_file.h"
 #include "platform/ads/ad_mediation.h"
 #include "platform/analytics/analytics_service.h"
 #include "platform/engine/application/application.h"
@@ -56,6 +57,7 @@ std::unique_ptr<HeadlessSession> HeadlessSession::Open(const RunOptions& options
         return nullptr;
     session->StartPlatform();
     session->PlanFrames();
+    session->QueueInputScript();
     session->InstallFrameParticipants();
     session->ConfigureSdks();
     if (!session->LoadBootstrapScene())
@@ -137,6 +139,12 @@ void HeadlessSession::PlanFrames() {
     else
         _frames =
             static_cast<int>(std::ceil(_options.seconds.value_or(DefaultSeconds) / _frameTime - FrameCountTolerance));
+}
+
+// The scripted pointer steps, played by the engine's scripted input from the first frame on.
+void HeadlessSession::QueueInputScript() {
+    if (!_options.inputFile.empty())
+        InputScriptFile::Read(_options.inputFile).Queue(_frameTime);
 }
 
 // What drives and watches the game every frame besides the engine itself: the UI text trace. Scripted input and

@@ -15,7 +15,8 @@ namespace App {
 class HeadlessSession {
 public:
     /// Null when the game cannot start; the reason is logged (printed to stderr when the log file cannot be
-    /// opened). A failed start is torn down like a finished run.
+    /// opened). A failed start is torn down like a finished run. Throws `InputScriptError` for an input script
+    /// that cannot be played; nothing has run then.
     static std::unique_ptr<HeadlessSession> Open(const RunOptions& options);
     /// Destroys every object and running routine, then removes the session's log sink and frame hooks.
     ~HeadlessSession();
@@ -39,6 +40,7 @@ private:
     bool LoadProject();
     void StartPlatform();
     void PlanFrames();
+    void QueueInputScript();
     void InstallFrameParticipants();
     void ConfigureSdks();
     bool LoadBootstrapScene();

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "app/input_script_file.h"
 #include "app/resource_locator.h"
 
 namespace App {
@@ -169,7 +170,13 @@ RunOptions RunOptions::Parse(const std::vector<std::string>& args) {
             o.safeArea = ParseSafeArea(value());
         else if (a == "--ads")
             o.ads = ParseAds(value());
-        else if (a == "--check-scene")
+        else if (a == "--input")
+            o.inputFile = value();
+        else if (a == "--trace-player") {
+            o.tracePlayer = ParseInt(a, value());
+            if (*o.tracePlayer < 1)
+                throw std::invalid_argument("--trace-player: expected a number of frames of at least 1");
+        } else if (a == "--check-scene")
             o.checkSceneFile = value();
         else
             throw std::invalid_argument("unknown option '" + a + "'");
@@ -199,7 +206,10 @@ std::string RunOptions::HelpText() {
            "                         set a setting before the first frame (repeatable)\n"
            "  --log FILE             also write the log to FILE\n"
            "  --report FILE.json     write settings, launched game states, log counts, analytics events, haptic\n"
-           "                         requests, ad callbacks, the screen, frames and seconds\n"
+           "                         requests, ad callbacks, the screen, the player's track progress (section,\n"
+           "                         distances, lateral offset, position), frames and seconds\n"
+           "  --input FILE           play a script of pointer steps (format below)\n"
+           "  --trace-player N       add the player's position every N frames to the report\n"
            "  --dump-scene FILE.json write the active scene and the surviving objects at exit\n"
            "  --screen WxH           screen size in pixels (default 1080x1920, a portrait phone)\n"
            "  --safe-area X,Y,W,H    the safe area in pixels from the bottom-left (default the whole screen)\n"
@@ -207,7 +217,9 @@ std::string RunOptions::HelpText() {
            "                         outcome=reward|hidden|failed, click=0|1, seed=N (comma-separated)\n"
            "  --check-scene FILE     load a scene file without running it and report every injection need;\n"
            "                         exit 1 when one would not be resolved\n"
-           "  --help                 show this text\n";
+           "  --help                 show this text\n"
+           "\n" +
+           std::string(InputScriptFile::FormatHelp());
 }
 
 } // namespace App

@@ -30,6 +30,10 @@ struct RunOptions {
     std::optional<Engine::Rect> safeArea;
     /// The simulated ad network (`--ads`); unset keeps the SDK's defaults.
     std::optional<AdsSdk::AdSimulation> ads;
+    /// A script of pointer steps played through the engine's pointer path (`--input`).
+    std::string inputFile;
+    /// Record the player's position every N frames in the report (`--trace-player N`).
+    std::optional<int> tracePlayer;
     /// A scene file to check for unresolved injection needs instead of running the game.
     std::string checkSceneFile;
 

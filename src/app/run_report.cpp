@@ -75,9 +75,19 @@ void RunReport::OnGameStateLaunched(std::string_view name) {
 }
 
 nlohmann::json RunReport::Build(int frames, double seconds) const {
-    return {{"settings", SettingsJson()},   {"gameStates", _gameStates}, {"log", LogCountsJson()},
-            {"analytics", AnalyticsJson()}, {"haptics", HapticsJson()},  {"ads", AdsJson()},
-            {"screen", ScreenJson()},       {"frames", frames},          {"seconds", seconds}};
+    nlohmann::json report{{"settings", SettingsJson()}, {"gameStates", _gameStates},
+                          {"log", LogCountsJson()},     {"analytics", AnalyticsJson()},
+                          {"haptics", HapticsJson()},   {"ads", AdsJson()},
+                          {"screen", ScreenJson()},     {"player", PlayerProgress::Capture()},
+                          {"frames", frames},           {"seconds", seconds}};
+    if (_playerTrace)
+        report["playerTrace"] = _playerTrace->Trace();
+    return report;
+}
+
+void RunReport::TracePlayer(int everyFrames) {
+    _playerTrace.emplace(everyFrames);
+    _playerTraceHook.emplace(Engine::FramePhase::AfterLateUpdate, [this] { _playerTrace->Check(); });
 }
 
 } // namespace App

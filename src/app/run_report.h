@@ -1,12 +1,15 @@
 // The JSON report of a headless run (`--report`): what the run left behind and what happened on the way.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "app/player_progress.h"
+#include "app/scoped_hooks.h"
 #include "game_flow/game_states/game_state.h"
 
 namespace App {
@@ -22,12 +25,17 @@ public:
     /// Reads the engine's and the SDKs' state: call it before the run is torn down.
     nlohmann::json Build(int frames, double seconds) const;
 
+    /// Adds the player's position every `everyFrames` frames to the report (`playerTrace`).
+    void TracePlayer(int everyFrames);
+
 private:
     void OnGameStateLaunched(std::string_view name);
 
     /// Names of the launched game states, in the order their log lines were written.
     std::vector<std::string> _gameStates;
     Engine::Delegate<void(std::string_view)> _onLaunched;
+    std::optional<PlayerProgress> _playerTrace;
+    std::optional<ScopedFrameHook> _playerTraceHook;
 };
 
 } // namespace App

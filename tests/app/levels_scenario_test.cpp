@@ -92,6 +92,9 @@ TEST(LevelsScenario, TheGameSceneLoadsTheSavedLevelScalesItsBossAndDressesItInIt
         const std::string style = std::string("materials/art_styles/") + c.style + "/";
         for (const auto& [path, list] : materials) {
             SCOPED_TRACE(path);
+            // The creature wears its own skin, not the environment's style.
+            if (path.rfind(level + "/Player/", 0) == 0)
+                continue;
             ASSERT_FALSE(list.empty());
             for (const auto& m : list)
                 EXPECT_EQ(m.rfind(style, 0), 0u) << m;

@@ -16,15 +16,17 @@ std::vector<VirtualCamera*>& Active() {
 
 } // namespace
 
-const Reflect::Registrar VirtualCamera::_registration = Reflect::Class<VirtualCamera>("CameraRig::VirtualCamera")
-                                                            .Base<Engine::Component>()
-                                                            .Field("_priority", &VirtualCamera::_priority)
-                                                            .Field("_follow", &VirtualCamera::_follow)
-                                                            .Field("_lookAt", &VirtualCamera::_lookAt)
-                                                            .Field("_followOffset", &VirtualCamera::_followOffset)
-                                                            .Field("_lookAtOffset", &VirtualCamera::_lookAtOffset)
-                                                            .Field("_fieldOfView", &VirtualCamera::_fieldOfView)
-                                                            .Field("_noise", &VirtualCamera::_noise);
+const Reflect::Registrar VirtualCamera::_registration =
+    Reflect::Class<VirtualCamera>("CameraRig::VirtualCamera")
+        .Base<Engine::Component>()
+        .Field("_priority", &VirtualCamera::_priority)
+        .Field("_follow", &VirtualCamera::_follow)
+        .Field("_lookAt", &VirtualCamera::_lookAt)
+        .Field("_followOffset", &VirtualCamera::_followOffset)
+        .Field("_followOffsetInOwnSpace", &VirtualCamera::_followOffsetInOwnSpace)
+        .Field("_lookAtOffset", &VirtualCamera::_lookAtOffset)
+        .Field("_fieldOfView", &VirtualCamera::_fieldOfView)
+        .Field("_noise", &VirtualCamera::_noise);
 
 void VirtualCamera::EngineEnable() {
     auto& cameras = Active();
@@ -58,7 +60,8 @@ CameraPose VirtualCamera::ComputePose() const {
     const Engine::Transform* own = GetTransform();
     CameraPose pose{own->Position(), own->Rotation(), _fieldOfView};
     if (const Engine::Transform* follow = _follow.Get())
-        pose.position = follow->Position() + _followOffset;
+        pose.position =
+            follow->Position() + (_followOffsetInOwnSpace ? own->Rotation() * _followOffset : _followOffset);
     if (const Engine::Transform* lookAt = _lookAt.Get()) {
         const Engine::Vector3 toTarget = lookAt->Position() + _lookAtOffset - pose.position;
         if (toTarget.SqrMagnitude() > 1e-12f)

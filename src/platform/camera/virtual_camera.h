@@ -25,9 +25,12 @@ public:
     void SetFollow(Engine::Transform* target) { _follow = target; }
     Engine::Transform* GetLookAt() const { return _lookAt; }
     void SetLookAt(Engine::Transform* target) { _lookAt = target; }
-    /// World-space offset from the follow target.
+    /// Offset from the follow target: in world space, or turned with the camera's own rotation when
+    /// `FollowOffsetInOwnSpace` is set (a camera that orbits its target as it turns).
     Engine::Vector3 GetFollowOffset() const { return _followOffset; }
     void SetFollowOffset(Engine::Vector3 offset) { _followOffset = offset; }
+    bool FollowOffsetInOwnSpace() const { return _followOffsetInOwnSpace; }
+    void SetFollowOffsetInOwnSpace(bool ownSpace) { _followOffsetInOwnSpace = ownSpace; }
     /// World-space offset from the look-at target.
     Engine::Vector3 GetLookAtOffset() const { return _lookAtOffset; }
     void SetLookAtOffset(Engine::Vector3 offset) { _lookAtOffset = offset; }
@@ -57,6 +60,7 @@ private:
     Engine::Ref<Engine::Transform> _follow;
     Engine::Ref<Engine::Transform> _lookAt;
     Engine::Vector3 _followOffset;
+    bool _followOffsetInOwnSpace = false;
     Engine::Vector3 _lookAtOffset;
     float _fieldOfView = 60.0f;
     NoiseStage _noise;

@@ -104,6 +104,21 @@ TEST_F(CameraBrainTest, FollowAndLookAtTargetsPlaceTheCamera) {
     EXPECT_NEAR(forward.z, 1.0f, 1e-4f);
 }
 
+TEST_F(CameraBrainTest, AFollowOffsetInTheCamerasOwnSpaceTurnsWithTheCamera) {
+    VirtualCamera* camera = MakeCamera("Orbit", {0, 0, 0}, 10);
+    auto* player = Engine::SceneObject::Create("Player")->GetTransform();
+    player->SetPosition({0, 0, 20});
+    camera->SetFollow(player);
+    camera->SetFollowOffset({0, 0, -10});
+    camera->SetFollowOffsetInOwnSpace(true);
+    // Turned a quarter to the right, the camera sits to the left of its target, looking at it.
+    camera->GetTransform()->SetRotation(Engine::Quaternion::Euler(0, 90, 0));
+    Step(1, kFrame);
+    const Vector3 at = BrainPosition();
+    EXPECT_NEAR(at.x, -10.0f, 1e-4f);
+    EXPECT_NEAR(at.z, 20.0f, 1e-4f);
+}
+
 TEST_F(CameraBrainTest, NoiseScalesWithTheAmplitudeGainAndMovesWithTheFrequencyGain) {
     VirtualCamera* camera = MakeCamera("Shaky", {0, 0, 0}, 10);
     CameraRig::NoiseStage* noise = camera->GetNoise();

@@ -1,0 +1,13 @@
+// The level start screen's hidden play button: the first touch on the drag area presses it.
+#pragma once
+
+#include "screens/context_button/context_button.h"
+
+namespace Core::UI::LevelStart {
+
+class PlayButton final : public ContextButton {
+private:
+    static const Reflect::Registrar _registration;
+};
+
+} // namespace Core::UI::LevelStart

@@ -1,0 +1,355 @@
+#!/usr/bin/env python3
+"""Lays the track of the shipped level templates: the spline sections the creature runs along, the road
+pieces drawn along them, the jump zone, the fall zone with its lower path, the bridge, and the player.
+
+Each level is a list of sections in running order. The script rewrites, in every level template, the objects
+it owns (Track, Track Splines, Jump Zone, Fall Zone, Bridges, Water, Player, Player Camera) and keeps the
+level root's components and the boss, which it moves to the end of the track. Run it from the repository root
+after changing a layout:
+
+    python3 tools/lay_track.py
+"""
+import json
+import math
+import os
+
+ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "resources")
+ROAD_WIDTH = 6.0  # the sideways mover's track width: the creature never leaves the road sideways
+BORDER = 0.2
+PIECE = 10.0  # longest straight road piece
+CURVE_PIECE_DEGREES = 7.5
+FALL_DEPTH = 1.5
+JUMP_GAP = (4.0, 14.0)  # the stretch of a jump section without road, from the section's start
+
+# (kind, length or (degrees, radius)); "fall", "jump" and "bridge" are straight sections with their feature.
+LEVELS = {
+    "level_01": [("curve", (30, 30)), ("straight", 20), ("fall", 12), ("jump", 24), ("curve", (-30, 30)),
+                 ("bridge", 14), ("straight", 20)],
+    "level_02": [("straight", 12), ("curve", (-30, 36)), ("straight", 8), ("fall", 12), ("curve", (45, 32)),
+                 ("jump", 24), ("bridge", 14), ("curve", (-15, 40)), ("straight", 18)],
+    "level_03": [("straight", 12), ("curve", (30, 28)), ("jump", 24), ("curve", (-45, 30)), ("fall", 14),
+                 ("straight", 10), ("bridge", 16), ("curve", (30, 34)), ("straight", 18)],
+}
+
+
+def yaw_quaternion(degrees):
+    h = math.radians(degrees) / 2.0
+    return [0.0, round(math.sin(h), 6), 0.0, round(math.cos(h), 6)]
+
+
+def pitch_quaternion(degrees):
+    h = math.radians(degrees) / 2.0
+    return [round(math.sin(h), 6), 0.0, 0.0, round(math.cos(h), 6)]
+
+
+def forward(yaw):
+    r = math.radians(yaw)
+    return (math.sin(r), 0.0, math.cos(r))
+
+
+def right(yaw):
+    r = math.radians(yaw)
+    return (math.cos(r), 0.0, -math.sin(r))
+
+
+def add(a, b, s=1.0):
+    return tuple(a[i] + b[i] * s for i in range(3))
+
+
+def rounded(v):
+    return [round(x, 4) for x in v]
+
+
+class Section:
+    """One section: its kind, start point and heading, end point and heading, and its path as nodes."""
+
+    def __init__(self, kind, spec, start, yaw):
+        self.kind, self.start, self.yaw0 = kind, start, yaw
+        if kind == "curve":
+            degrees, radius = spec
+            self.turn, self.radius = degrees, radius
+            self.length = math.radians(abs(degrees)) * radius
+        else:
+            self.turn, self.radius, self.length = 0.0, 0.0, float(spec)
+        self.yaw1 = yaw + self.turn
+        self.end = self.point_at(self.length)[0]
+
+    def point_at(self, distance):
+        """Point and heading `distance` along the section."""
+        if self.turn == 0.0:
+            return add(self.start, forward(self.yaw0), distance), self.yaw0
+        side = 1.0 if self.turn > 0 else -1.0
+        centre = add(self.start, right(self.yaw0), side * self.radius)
+        swept = math.degrees(distance / self.radius) * side
+        yaw = self.yaw0 + swept
+        point = add(centre, right(yaw), -side * self.radius)
+        return point, yaw
+
+    def nodes(self, drop=0.0):
+        """Bézier nodes through the section (a cubic per quarter circle at most), `drop` units lower."""
+        if self.turn == 0.0:
+            pieces = 1
+        else:
+            pieces = max(1, math.ceil(abs(self.turn) / 45.0))
+        step = self.length / pieces
+        # Handle length of a cubic that follows a circular arc; a third of the chord on a straight.
+        handle = step / 3.0 if self.turn == 0.0 else 4.0 / 3.0 * math.tan(math.radians(abs(self.turn) / pieces) / 4.0) * self.radius
+        out = []
+        for i in range(pieces + 1):
+            p, yaw = self.point_at(step * i)
+            p = (p[0], p[1] - drop, p[2])
+            out.append({"position": rounded(p), "direction": rounded(add(p, forward(yaw), handle)), "up": [0, 1, 0]})
+        return out
+
+
+def lay(sections_spec):
+    sections, start, yaw = [], (0.0, 0.0, 0.0), 0.0
+    for kind, spec in sections_spec:
+        s = Section(kind, spec, start, yaw)
+        sections.append(s)
+        start, yaw = s.end, s.yaw1
+    return sections
+
+
+def mesh_object(name, mesh, position, scale, renderer_id=None, rotation=None, materials=None):
+    renderer = {"type": "Engine::MeshRenderer"}
+    if renderer_id:
+        renderer["id"] = renderer_id
+    if materials:
+        renderer["fields"] = {"_materials": [{"asset": m} for m in materials]}
+    transform = {"localPosition": rounded(position), "localScale": rounded(scale)}
+    if rotation:
+        transform["localRotation"] = rotation
+    return {"name": name, "transform": transform,
+            "components": [{"type": "Engine::MeshFilter", "fields": {"_mesh": {"asset": f"meshes/{mesh}.asset.json"}}},
+                           renderer]}
+
+
+class Counter:
+    def __init__(self):
+        self.n = 0
+
+    def next(self):
+        self.n += 1
+        return self.n
+
+
+def road_piece(counter, centre, yaw, length, angle, width=ROAD_WIDTH, lateral=0.0):
+    n = counter.next()
+    centre = add(centre, right(yaw), lateral)
+    inside, left, right_id = f"road{n}Inside", f"road{n}Left", f"road{n}Right"
+    half = width / 2.0 + BORDER / 2.0
+    return {
+        "name": f"Road {n} ({angle})",
+        "transform": {"localPosition": rounded((centre[0], centre[1], centre[2])), "localRotation": yaw_quaternion(yaw)},
+        "components": [{"type": "Core::LevelEnvironment::ArtRoad", "fields": {
+            "_roadAngel": angle, "_roadInsideRenderer": {"ref": inside},
+            "_leftRoadBorderRenderer": {"ref": left}, "_rightRoadBorderRenderer": {"ref": right_id}}}],
+        "children": [
+            mesh_object("Inside", "cube", (0, -0.1, 0), (width, 0.2, length), inside),
+            mesh_object("Left Border", "cube", (-half, 0.1, 0), (BORDER, 0.4, length), left),
+            mesh_object("Right Border", "cube", (half, 0.1, 0), (BORDER, 0.4, length), right_id),
+        ],
+    }
+
+
+def straight_pieces(counter, section, start, end, drop=0.0, width=ROAD_WIDTH, lateral=0.0):
+    span = end - start
+    count = max(1, math.ceil(span / PIECE - 1e-6))
+    out = []
+    for i in range(count):
+        a = start + span * i / count
+        b = start + span * (i + 1) / count
+        centre, yaw = section.point_at((a + b) / 2.0)
+        centre = (centre[0], centre[1] - drop, centre[2])
+        out.append(road_piece(counter, centre, yaw, b - a, "Straight", width, lateral))
+    return out
+
+
+def curve_pieces(counter, section):
+    count = max(1, math.ceil(abs(section.turn) / CURVE_PIECE_DEGREES))
+    step = section.length / count
+    angle = "Degree30" if abs(section.turn) >= 30 else "Degree15"
+    out = []
+    for i in range(count):
+        centre, yaw = section.point_at(step * (i + 0.5))
+        # The outer edge of a chord piece must reach the arc's: lengthen it by the outer half-width's share.
+        length = step * (1.0 + ROAD_WIDTH / 2.0 / section.radius) + 0.1
+        out.append(road_piece(counter, centre, yaw, length, angle))
+    return out
+
+
+def box_trigger(name, centre, yaw, size, tag=None, layer=None, extra_components=(), trigger=True):
+    obj = {"name": name,
+           "transform": {"localPosition": rounded(centre), "localRotation": yaw_quaternion(yaw)},
+           "components": [{"type": "Engine::BoxCollider", "fields": {"size": rounded(size), "isTrigger": trigger}}]
+           + list(extra_components)}
+    if tag:
+        obj["tag"] = tag
+    if layer:
+        obj["layer"] = layer
+    return obj
+
+
+def bridge(section):
+    centre, yaw = section.point_at(section.length / 2.0)
+    length = section.length
+    rail = ROAD_WIDTH / 2.0 + 0.25
+    rails = []
+    for name, side in (("Left Rail", -1.0), ("Right Rail", 1.0)):
+        rails.append({"name": name, "layer": "BridgeCollider",
+                      "transform": {"localPosition": [round(side * rail, 4), 0.75, 0]},
+                      "components": [{"type": "Engine::BoxCollider", "fields": {"size": [0.3, 1.5, length]}},
+                                     {"type": "Core::Player::Motion::BridgeCollider"}]})
+    return {
+        "name": "Bridges",
+        "components": [{"type": "Core::LevelEnvironment::ArtBridgeSearcher", "id": "bridges"}],
+        "children": [{
+            "name": "Bridge",
+            "transform": {"localPosition": rounded(centre), "localRotation": yaw_quaternion(yaw)},
+            "components": [{"type": "Core::LevelEnvironment::ArtBridge", "fields": {
+                "_bridgeInsideRenderer": {"ref": "bridgeInside"}, "_downBridgeRenderer": {"ref": "bridgeDown"},
+                "_upBridgeRenderer": {"ref": "bridgeUp"}}}],
+            "children": [
+                mesh_object("Inside", "cube", (0, -0.15, 0), (ROAD_WIDTH, 0.3, length), "bridgeInside"),
+                mesh_object("Down", "cube", (0, -0.5, -(length / 2.0 + 1.0)), (ROAD_WIDTH, 0.3, 2), "bridgeDown"),
+                mesh_object("Up", "cube", (0, -0.5, length / 2.0 + 1.0), (ROAD_WIDTH, 0.3, 2), "bridgeUp"),
+            ] + rails,
+        }],
+    }
+
+
+def player(section_refs, first_yaw):
+    """The creature: the moving root with the motion components, the model pivot and a model of primitives."""
+    skin, belly, eye, pupil = (f"materials/player/{m}.asset.json" for m in ("skin", "belly", "eye", "pupil"))
+    model = [
+        mesh_object("Body", "sphere", (0, 0.95, 0), (1.1, 1.0, 1.3), materials=[skin]),
+        mesh_object("Belly", "sphere", (0, 0.85, 0.3), (0.8, 0.75, 0.8), materials=[belly]),
+        mesh_object("Head", "sphere", (0, 1.85, 0.35), (1.15, 1.05, 1.05), materials=[skin]),
+        mesh_object("Left Eye", "sphere", (-0.28, 2.05, 0.78), (0.4, 0.45, 0.3), materials=[eye]),
+        mesh_object("Right Eye", "sphere", (0.28, 2.05, 0.78), (0.4, 0.45, 0.3), materials=[eye]),
+        mesh_object("Left Pupil", "sphere", (-0.28, 2.05, 0.92), (0.18, 0.22, 0.1), materials=[pupil]),
+        mesh_object("Right Pupil", "sphere", (0.28, 2.05, 0.92), (0.18, 0.22, 0.1), materials=[pupil]),
+        mesh_object("Left Leg", "capsule", (-0.35, 0.3, 0), (0.35, 0.3, 0.35), materials=[skin]),
+        mesh_object("Right Leg", "capsule", (0.35, 0.3, 0), (0.35, 0.3, 0.35), materials=[skin]),
+        mesh_object("Tail", "capsule", (0, 0.8, -0.75), (0.3, 0.45, 0.3), rotation=pitch_quaternion(60),
+                    materials=[skin]),
+    ]
+    return {
+        "name": "Player",
+        "id": "player",
+        "tag": "Player",
+        "layer": "Player",
+        "transform": {"localRotation": yaw_quaternion(first_yaw)},
+        "components": [
+            {"type": "Core::Player::Motion::PlayerMotionController", "fields": {
+                "_audioSource": {"ref": "playerAudio"},
+                "_jumpSound": {"asset": "sounds/jump.asset.json"},
+                "_landingSound": {"asset": "sounds/landing.asset.json"},
+                "_jumpFX_in": {"asset": "templates/effects/jump_in.template.json"},
+                "_jumpFX_out": {"asset": "templates/effects/jump_out.template.json"},
+                "_jumpCurve": {"keys": [[0, 0, 0.4, 0.4], [0.5, 0.1, 0, 0], [1, 0, -0.4, -0.4]]},
+                "JumpShake": []}},
+            {"type": "Core::Player::Motion::SplineMotionDetector", "fields": {"Splines": section_refs}},
+            {"type": "Core::Player::Motion::StraightMover"},
+            {"type": "Core::Player::Motion::SidewaysMover", "fields": {"_trackWidth": ROAD_WIDTH}},
+            {"type": "Core::Player::Motion::PlayerTrajectoryRotator"},
+            {"type": "Core::Player::Motion::PlayerRotation"},
+            {"type": "Engine::CapsuleCollider", "fields": {"center": [0, 1, 0], "radius": 0.6, "height": 2.2,
+                                                           "isTrigger": True}},
+            {"type": "Engine::Rigidbody", "fields": {"isKinematic": True, "useGravity": False}},
+            {"type": "Engine::AudioSource", "id": "playerAudio"},
+        ],
+        "children": [{
+            "name": "Model Pivot",
+            "components": [{"type": "Core::Player::Motion::PlayerMotionApplier"}],
+            "children": [{"name": "Model", "components": [{"type": "Engine::Animator"}], "children": model}],
+        }],
+    }
+
+
+def player_camera(first_yaw):
+    return {
+        "name": "Player Camera",
+        "transform": {"localRotation": yaw_quaternion(first_yaw)},
+        "components": [
+            {"type": "Core::Player::Motion::CameraRotation", "fields": {"_source": {"ref": "player"}}},
+            {"type": "CameraRig::VirtualCamera", "fields": {
+                "_follow": {"ref": "player"}, "_followOffset": [0, 1.5, -14], "_followOffsetInOwnSpace": True,
+                "_fieldOfView": 55}},
+        ],
+    }
+
+
+def build_level(path, layout):
+    with open(path, encoding="utf-8") as f:
+        document = json.load(f)
+    root = document["objects"][0]
+    kept = {c["name"]: c for c in root.get("children", [])}
+    sections = lay(layout)
+    counter = Counter()
+    roads, splines, refs, features = [], [], [], []
+    for i, s in enumerate(sections):
+        main_id = f"section{i + 1}Main"
+        spline = {"name": f"Section {i + 1} ({s.kind})", "id": main_id,
+                  "components": [{"type": "Spline::SplinePath", "fields": {"_nodes": s.nodes()}}]}
+        splines.append(spline)
+        ref = {"SplineMain": {"ref": main_id}}
+        if s.kind == "curve":
+            roads += curve_pieces(counter, s)
+        elif s.kind == "fall":
+            extra_id = f"section{i + 1}Extra"
+            splines.append({"name": f"Section {i + 1} (fall, lower path)", "id": extra_id,
+                            "components": [{"type": "Spline::SplinePath", "fields": {"_nodes": s.nodes(FALL_DEPTH)}}]})
+            ref["SplineExtra"] = {"ref": extra_id}
+            # The left half stays at road height; the right half is a pit whose floor is the lower path.
+            half = ROAD_WIDTH / 2.0
+            roads += straight_pieces(counter, s, 0.0, s.length, width=half, lateral=-half / 2.0)
+            roads += straight_pieces(counter, s, 0.0, s.length, drop=FALL_DEPTH)
+            centre, yaw = s.point_at(s.length / 2.0)
+            centre = add(centre, right(yaw), half / 2.0)
+            features.append(box_trigger("Fall Zone", (centre[0], 0.5, centre[2]), yaw, (half, 1.0, s.length),
+                                        extra_components=[{"type": "Core::Player::Motion::FallCollider"}]))
+        elif s.kind == "jump":
+            roads += straight_pieces(counter, s, 0.0, JUMP_GAP[0])
+            roads += straight_pieces(counter, s, JUMP_GAP[1], s.length)
+            centre, yaw = s.point_at(JUMP_GAP[0] - 1.5)
+            features.append(box_trigger("Jump Zone", (centre[0], 1.0, centre[2]), yaw, (ROAD_WIDTH, 2.0, 1.0),
+                                        tag="JumpZone"))
+        elif s.kind == "bridge":
+            kept["Bridges"] = bridge(s)
+            centre, _ = s.point_at(s.length / 2.0)
+            water = kept["Water"]
+            water["transform"]["localPosition"] = rounded((centre[0], -2.0, centre[2]))
+        else:
+            roads += straight_pieces(counter, s, 0.0, s.length)
+        refs.append(ref)
+
+    track = kept["Track"]
+    track["children"] = roads
+    end, end_yaw = sections[-1].end, sections[-1].yaw1
+    boss = kept["Boss"]
+    boss_at = add(end, forward(end_yaw), 8.0)
+    boss["transform"] = {"localPosition": rounded(boss_at), "localRotation": yaw_quaternion(end_yaw + 180.0)}
+    root["children"] = [
+        track,
+        {"name": "Track Splines", "children": splines},
+        *features,
+        kept["Bridges"],
+        kept["Water"],
+        boss,
+        player(refs, sections[0].yaw0),
+        player_camera(sections[0].yaw0),
+    ]
+    with open(path, "w", encoding="utf-8") as f:
+        json.dump(document, f, indent=2, ensure_ascii=False)
+        f.write("\n")
+
+
+def main():
+    for name, layout in LEVELS.items():
+        build_level(os.path.join(ROOT, "templates", "levels", f"{name}.template.json"), layout)
+
+
+if __name__ == "__main__":
+    main()
