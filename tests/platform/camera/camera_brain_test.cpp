@@ -113,7 +113,7 @@ TEST_F(CameraBrainTest, AFollowOffsetInTheCamerasOwnSpaceTurnsWithTheCamera) {
     camera->SetFollowOffsetInOwnSpace(true);
     // Turned a quarter to the right, the camera sits to the left of its target, looking at it.
     camera->GetTransform()->SetRotation(Engine::Quaternion::Euler(0, 90, 0));
-    Step(1, kFrame);
+    Step(1, FrameTime);
     const Vector3 at = BrainPosition();
     EXPECT_NEAR(at.x, -10.0f, 1e-4f);
     EXPECT_NEAR(at.z, 20.0f, 1e-4f);
