@@ -108,7 +108,8 @@ function(evorun_add_subfolders)
     endforeach()
 endfunction()
 
-# Writes the module graph (folder and dependencies of every module) for the include check run by the tests.
+# Writes the module graph (folder, dependency closure and direct dependencies of every module) for the include
+# and layer checks run by the tests.
 function(evorun_write_module_graph path)
     get_property(modules GLOBAL PROPERTY EVORUN_MODULES)
     set(text "")
@@ -118,7 +119,9 @@ function(evorun_write_module_graph path)
         list(GET parts 1 folder)
         _evorun_module_closure(closure ${name})
         string(REPLACE ";" " " closure "${closure}")
-        string(APPEND text "${name}|${folder}|${closure}\n")
+        get_property(direct GLOBAL PROPERTY EVORUN_DEPS_${name})
+        string(REPLACE ";" " " direct "${direct}")
+        string(APPEND text "${name}|${folder}|${closure}|${direct}\n")
     endforeach()
     file(WRITE ${path} "${text}")
 endfunction()

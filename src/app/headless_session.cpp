@@ -9,6 +9,7 @@
 #include "platform/ads/ad_mediation.h"
 #include "platform/analytics/analytics_service.h"
 #include "platform/engine/application/application.h"
+#include "platform/engine/core/callback_guard.h"
 #include "platform/engine/core/debug.h"
 #include "platform/engine/core/random.h"
 #include "platform/engine/core/runtime.h"
@@ -130,6 +131,7 @@ void HeadlessSession::StartPlatform() {
         return true;
     });
     Engine::Debug::ResetCounts();
+    Engine::CallbackGuard::ResetCount();
 }
 
 void HeadlessSession::PlanFrames() {

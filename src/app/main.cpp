@@ -1,5 +1,6 @@
 // The game's entry point: parses the command line and runs the game (headless until the desktop build exists).
 #include <cstdio>
+#include <exception>
 #include <iostream>
 #include <stdexcept>
 #include <string>
@@ -11,9 +12,9 @@
 #include "app/scene_check.h"
 #include "platform/frame/frame_participants.h"
 
-int main(int argc, char** argv) {
-    Frame::FrameParticipants::Install();
-    std::vector<std::string> args(argv + 1, argv + argc);
+namespace {
+
+int Run(const std::vector<std::string>& args) {
     App::RunOptions options;
     try {
         options = App::RunOptions::Parse(args);
@@ -36,4 +37,20 @@ int main(int argc, char** argv) {
     if (!options.headless)
         std::fputs("evorun: no desktop build yet; running the headless game\n", stderr);
     return App::HeadlessRunner::Run(options);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    // The engine reports what component callbacks throw and goes on; anything that still arrives here is fatal
+    // (the start-up itself failed): one line and a failure status, never an abort.
+    try {
+        Frame::FrameParticipants::Install();
+        return Run(std::vector<std::string>(argv + 1, argv + argc));
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "evorun: fatal error: %s\n", e.what());
+    } catch (...) {
+        std::fputs("evorun: fatal error: an unknown exception\n", stderr);
+    }
+    return 1;
 }

@@ -3,6 +3,7 @@
 
 #include "platform/ads/ad_mediation.h"
 #include "platform/analytics/analytics_service.h"
+#include "platform/engine/core/callback_guard.h"
 #include "platform/engine/core/debug.h"
 #include "platform/engine/screen/screen.h"
 #include "platform/engine/settings/settings.h"
@@ -75,11 +76,17 @@ void RunReport::OnGameStateLaunched(std::string_view name) {
 }
 
 nlohmann::json RunReport::Build(int frames, double seconds) const {
-    nlohmann::json report{{"settings", SettingsJson()}, {"gameStates", _gameStates},
-                          {"log", LogCountsJson()},     {"analytics", AnalyticsJson()},
-                          {"haptics", HapticsJson()},   {"ads", AdsJson()},
-                          {"screen", ScreenJson()},     {"player", PlayerProgress::Capture()},
-                          {"frames", frames},           {"seconds", seconds}};
+    nlohmann::json report{{"settings", SettingsJson()},
+                          {"gameStates", _gameStates},
+                          {"log", LogCountsJson()},
+                          {"exceptions", Engine::CallbackGuard::Count()},
+                          {"analytics", AnalyticsJson()},
+                          {"haptics", HapticsJson()},
+                          {"ads", AdsJson()},
+                          {"screen", ScreenJson()},
+                          {"player", PlayerProgress::Capture()},
+                          {"frames", frames},
+                          {"seconds", seconds}};
     if (_playerTrace)
         report["playerTrace"] = _playerTrace->Trace();
     return report;

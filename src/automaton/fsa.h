@@ -82,6 +82,17 @@ public:
         OnTriggerReceived(trigger);
     }
 
+    /// Lets go of states that no longer exist, leaving none in their place (the running check of
+    /// SetInitialState does not apply). Losing the current state while running stops the automaton.
+    void ForgetStates(bool initial, bool current) {
+        if (initial)
+            _initialState = nullptr;
+        if (!current)
+            return;
+        _currentState = nullptr;
+        Stop();
+    }
+
     EventSource<IFsa<T>&>& Ran() override { return _ran; }
     EventSource<IFsa<T>&>& Stopped() override { return _stopped; }
     EventSource<IFsa<T>&, const T&>& TriggerReceived() override { return _triggerReceived; }

@@ -16,6 +16,7 @@ const Reflect::Registrar Resolver::_registration =
         .Base<IResolver>()
         .Base<Containers::IShowIconInHierarchy>()
         .ExecutionOrder(-1000)
+        .OnePerObject()
         .Field("_overrideDependencySource", &Resolver::_overrideDependencySource)
         .Field("_dependencySource", &Resolver::_dependencySource)
         .Field("_destroyWhenFinished", &Resolver::_destroyWhenFinished);

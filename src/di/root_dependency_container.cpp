@@ -99,8 +99,9 @@ bool RootDependencyContainer::TryResolve(const Reflect::Type* type, Reflect::Obj
         Reflect::Object* found = nullptr;
         if (!sub.container->TryResolve(type, found))
             continue;
+        // A plain object is owned by the container that built it: the cache holds it only as long as that lives.
         Reflect::Object* existing = nullptr;
-        _cache.TryRegister(found, existing);
+        _cache.TryRegister(found, existing, sub.component.Get());
         if (auto* behaviour = dynamic_cast<Engine::Behaviour*>(found)) {
             // The object's own resolver injects it now, so a global object is never handed out uninjected.
             Engine::Ref<Engine::SceneObject> owner(behaviour->GetSceneObject());

@@ -15,10 +15,11 @@ bool TypedCache::TryGet(const Reflect::Type* type, Reflect::Object*& obj) {
     std::size_t index = 0;
     if (_objects.Find(type, index)) {
         const Entry& entry = _allObjects[index];
-        if (!entry.Alive())
-            return false;
-        obj = entry.object;
-        return true;
+        if (entry.Alive()) {
+            obj = entry.object;
+            return true;
+        }
+        // The remembered answer is gone: look again among the live ones.
     }
     for (std::size_t i = 0; i < _allObjects.size(); ++i) {
         const Entry& entry = _allObjects[i];
@@ -31,21 +32,29 @@ bool TypedCache::TryGet(const Reflect::Type* type, Reflect::Object*& obj) {
     return false;
 }
 
-bool TypedCache::TryRegister(Reflect::Object* obj, Reflect::Object*& existingObject) {
+bool TypedCache::TryRegister(Reflect::Object* obj, Reflect::Object*& existingObject, const Engine::Object* lifetime) {
     existingObject = nullptr;
     if (!obj)
         throw Exceptions::ArgumentNullException("obj");
+    Entry entry;
+    entry.object = obj;
+    if (auto* engineObject = dynamic_cast<Engine::Object*>(obj))
+        lifetime = engineObject;
+    if (lifetime) {
+        entry.lifetime = const_cast<Engine::Object*>(lifetime);
+        entry.bounded = true;
+    }
     const Reflect::Type* exact = &obj->GetType();
     std::size_t index = 0;
     if (_objects.Find(exact, index)) {
-        existingObject = _allObjects[index].object;
-        return false;
-    }
-    Entry entry;
-    entry.object = obj;
-    if (auto* engineObject = dynamic_cast<Engine::Object*>(obj)) {
-        entry.engineObject = engineObject;
-        entry.isEngineObject = true;
+        Entry& held = _allObjects[index];
+        if (held.Alive()) {
+            existingObject = held.object;
+            return false;
+        }
+        // Same exact type, so every answer remembered for this entry still fits the newcomer.
+        held = entry;
+        return true;
     }
     _allObjects.push_back(entry);
     _objects.Insert(exact, _allObjects.size() - 1);

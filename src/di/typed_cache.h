@@ -14,7 +14,7 @@ public:
     using Filter = std::function<bool(Reflect::Object*)>;
 
     /// The object under exactly `type`, else the first added whose type is assignable to it (remembered).
-    /// Engine objects destroyed since they were added are never answered.
+    /// Entries whose object (or owner, see `TryRegister`) has been destroyed since are never answered.
     bool TryGet(const Reflect::Type* type, Reflect::Object*& obj);
     template <class T>
     bool TryGet(T*& obj) {
@@ -23,8 +23,11 @@ public:
         obj = ok ? Reflect::Cast<T>(found) : nullptr;
         return ok;
     }
-    /// False, with the entry, when an object of the same exact type is already held.
-    bool TryRegister(Reflect::Object* obj, Reflect::Object*& existingObject);
+    /// False, with the entry, when an object of the same exact type is already held. `lifetime` bounds a plain
+    /// object that someone else owns (the container that supplied it): once that engine object is destroyed the
+    /// entry is never answered again. An engine object is always bounded by itself. A live entry of the same
+    /// exact type blocks the registration; a dead one is replaced.
+    bool TryRegister(Reflect::Object* obj, Reflect::Object*& existingObject, const Engine::Object* lifetime = nullptr);
     /// In the order added.
     void AddObjectsTo(std::vector<Reflect::Object*>* targetCollection, const Filter& filter) const;
     void AddAllObjectsOfTypeTo(const Reflect::Type& type, std::vector<Reflect::Object*>* targetCollection) const;
@@ -34,10 +37,11 @@ public:
 private:
     struct Entry {
         Reflect::Object* object = nullptr;
-        /// Set for engine objects, which the engine may destroy while they are cached.
-        Engine::Ref<Engine::Object> engineObject;
-        bool isEngineObject = false;
-        bool Alive() const { return !isEngineObject || engineObject; }
+        /// What the object lives as long as: itself for an engine object, its owner for a borrowed plain object.
+        /// Once that is destroyed `object` may be freed memory: it is never read again.
+        Engine::Ref<Engine::Object> lifetime;
+        bool bounded = false;
+        bool Alive() const { return !bounded || lifetime; }
     };
 
     /// Type to index into `_allObjects`, open addressing; `Clear` keeps the slots so a warm cache never allocates.

@@ -89,6 +89,40 @@ TEST(HeadlessRunner, PrefsReachTheSettingsAndTheReportCountsTheRun) {
     EXPECT_EQ(first, "[Info] Text Loading Canvas/Progress Text: 加载 0%...");
 }
 
+TEST(HeadlessRunner, AContainerThatFailsToBuildIsReportedAndTheGameRunsOn) {
+    // The shipped content, with one more object in the game scene: a container whose children hold two
+    // components of one class, so building it fails with a duplicate registration when it starts.
+    EvorunTest::TempDirectory dir;
+    std::filesystem::copy(std::filesystem::path(EVORUN_SOURCE_DIR) / "resources", dir / "resources",
+                          std::filesystem::copy_options::recursive);
+    const std::filesystem::path scenePath = dir / "resources" / "scenes" / "game.scene.json";
+    nlohmann::json scene = ReadJson(scenePath);
+    scene["objects"].push_back(nlohmann::json::parse(R"({"name": "Broken Services", "components": [
+        {"type": "Corvane::DIFramework::Containers::ChildrenDependencyContainer"},
+        {"type": "Corvane::DIFramework::ContainerLifecycle"}],
+        "children": [{"name": "One", "components": [{"type": "Engine::BoxCollider"}]},
+                     {"name": "Two", "components": [{"type": "Engine::BoxCollider"}]}]})"));
+    std::ofstream(scenePath) << scene.dump(2);
+
+    Outcome run = RunEvorun({"--headless", "--resources", (dir / "resources").string(), "--seconds", "4", "--report",
+                             "r.json", "--dump-scene", "out.json"},
+                            dir.Path());
+    ASSERT_EQ(run.status, 0) << run.output;
+    const std::string error = "Unhandled exception in Start of Broken Services "
+                              "(Corvane::DIFramework::ContainerLifecycle): Dependency of type Engine::BoxCollider is "
+                              "already registered";
+    const std::size_t at = run.output.find(error);
+    ASSERT_NE(at, std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find(error, at + 1), std::string::npos) << "logged once";
+
+    nlohmann::json report = ReadJson(dir / "r.json");
+    EXPECT_EQ(report["exceptions"], 1);
+    EXPECT_EQ(report["log"]["Error"], 1);
+    EXPECT_EQ(report["frames"], 240) << "every frame ran";
+    EXPECT_FALSE(report["gameStates"].empty()) << "the game itself went on";
+    EXPECT_EQ(ReadJson(dir / "out.json")["activeScene"]["buildIndex"], 1);
+}
+
 TEST(HeadlessRunner, UnknownOptionsAndMalformedValuesExitWithStatusTwo) {
     EvorunTest::TempDirectory dir;
     const std::vector<std::vector<std::string>> bad = {

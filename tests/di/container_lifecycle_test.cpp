@@ -6,7 +6,6 @@
 
 #include "di/container_lifecycle.h"
 #include "di/di_test_types.h"
-#include "di/exceptions/dependency_loop_exception.h"
 #include "di/exceptions/errors.h"
 #include "di/injection_test_types.h"
 
@@ -55,7 +54,11 @@ TEST_F(ContainerLifecycleTest, AContainerThatFailsToBuildFailsTheStartAndDrivesN
         b.Register<P>();
         b.Register<Q>();
     });
-    EXPECT_THROW(Step(), Exceptions::DependencyLoopException);
+    Step();
+    EXPECT_EQ(log.Messages(Engine::LogLevel::Error),
+              std::vector<std::string>{"Unhandled exception in Start of Services "
+                                       "(Corvane::DIFramework::ContainerLifecycle): Dependency graph has a loop."})
+        << "reported by the engine, the frame goes on";
     EXPECT_TRUE(lifecycle->Startables().empty());
     Calls().Clear();
     Step();

@@ -274,6 +274,30 @@ TEST_F(ContainersTest, TheLatestEnabledRootAnswersGlobalLookUps) {
     EXPECT_FALSE(firstRoot->CanBeResolvedSafe(&Reflect::TypeOf<IB>()));
 }
 
+TEST_F(ContainersTest, ARootNeverAnswersWithAPlainObjectWhoseContainerIsGone) {
+    auto* global = Engine::SceneObject::Create("global");
+    global->AddComponent<RootDependencyContainer>();
+    auto addServices = [&](const char* name, std::function<void(ICanRegisterContainerBuilder&)> compose) {
+        auto* obj = Engine::SceneObject::Create(name, global);
+        obj->AddComponent<TestRoot>()->compose = std::move(compose);
+        return obj;
+    };
+    Engine::SceneObject* first = addServices("first", [](ICanRegisterContainerBuilder& b) { b.Register<X1>(); });
+    addServices("second", [](ICanRegisterContainerBuilder& b) { b.Register<X2>(); });
+    IX* x = nullptr;
+    ASSERT_TRUE(Di::TryResolveGlobally(x));
+    EXPECT_NE(dynamic_cast<X1*>(x), nullptr);
+    X1* x1 = nullptr;
+    ASSERT_TRUE(Di::TryResolveGlobally(x1));
+
+    Engine::Object::Destroy(first);
+    Step();
+    // The first container freed its X1: what the root remembered for it must not be read again.
+    EXPECT_FALSE(Di::TryResolveGlobally(x1));
+    ASSERT_TRUE(Di::TryResolveGlobally(x));
+    EXPECT_NE(dynamic_cast<X2*>(x), nullptr) << "the next live answer";
+}
+
 TEST_F(ContainersTest, GetInstanceOutsideTheRegistryNamesTheBound) {
     Engine::SceneObject::Create("root")->AddComponent<RootDependencyContainer>();
     struct Case {

@@ -97,6 +97,25 @@ TEST_F(ComponentInjectionTest, AWokenSceneRunsEveryConstructWithItsCollaborators
     EXPECT_TRUE(left.empty()) << "resolvers remove themselves after a successful run";
 }
 
+TEST_F(ComponentInjectionTest, ASecondResolverOnAnObjectIsRefusedSoConstructRunsOnce) {
+    Consumer* player = nullptr;
+    {
+        Engine::WakeBatch batch;
+        SceneObject* world = Make("World");
+        world->AddComponent<ServiceComp>();
+        ASSERT_NE(world->AddComponent<Resolver>(), nullptr);
+        EXPECT_EQ(world->AddComponent<Resolver>(), nullptr);
+        SceneObject* playerObject = Make("Player", world);
+        player = playerObject->AddComponent<Consumer>();
+        playerObject->AddComponent<OtherComp>();
+    }
+    EXPECT_EQ(player->constructs, 1);
+    EXPECT_EQ(log.Messages(Engine::LogLevel::Error),
+              std::vector<std::string>{"Can't add Corvane::DIFramework::Resolver to World: only one "
+                                       "Corvane::DIFramework::Resolver is allowed per object and it already has "
+                                       "Corvane::DIFramework::Resolver"});
+}
+
 TEST_F(ComponentInjectionTest, TheWalkStopsAtNestedResolversAndTheFastPathTakesEverything) {
     SceneObject* world = nullptr;
     SceneObject* inactive = nullptr;

@@ -17,19 +17,35 @@ namespace Corvane::FSA::Components {
 /// The inner automaton is created when the component wakes; before that the properties read none / false,
 /// setting the initial state is ignored and Run, Stop and Trigger log an error. While the component is disabled
 /// the inner automaton keeps working but the component raises none of its own events.
-/// States are not owned: each state must outlive every automaton that refers to it.
+/// States are not owned. A state that is an engine object and is destroyed is let go of (see
+/// `ForgetDestroyedStates`); any other state must outlive every automaton that refers to it.
 template <typename TTrigger, typename TInitialState>
 class FsaComponent : public Engine::Behaviour, public IFsa<TTrigger> {
 public:
-    IState<TTrigger>* InitialState() const override { return _fsa ? _fsa->InitialState() : nullptr; }
+    IState<TTrigger>* InitialState() const override {
+        ForgetDestroyedStates();
+        return _fsa ? _fsa->InitialState() : nullptr;
+    }
     /// Throws InvalidOperationError while running (like the inner automaton).
     void SetInitialState(IState<TTrigger>* state) override {
-        if (_fsa)
-            _fsa->SetInitialState(state);
+        if (!_fsa)
+            return;
+        ForgetDestroyedStates();
+        _fsa->SetInitialState(state);
+        _initialLife.Track(state);
     }
-    IState<TTrigger>* CurrentState() const override { return _fsa ? _fsa->CurrentState() : nullptr; }
-    bool IsRunning() const override { return _fsa && _fsa->IsRunning(); }
-    bool IsInTerminalState() const override { return _fsa && _fsa->IsInTerminalState(); }
+    IState<TTrigger>* CurrentState() const override {
+        ForgetDestroyedStates();
+        return _fsa ? _fsa->CurrentState() : nullptr;
+    }
+    bool IsRunning() const override {
+        ForgetDestroyedStates();
+        return _fsa && _fsa->IsRunning();
+    }
+    bool IsInTerminalState() const override {
+        ForgetDestroyedStates();
+        return _fsa && _fsa->IsInTerminalState();
+    }
 
     /// Throws InvalidOperationError when the inner automaton has no initial state.
     void Run() override {
@@ -64,6 +80,10 @@ public:
     void Awake() final {
         TInitialState* initialState = _initialState.Get();
         _fsa = initialState ? std::make_unique<Fsa<TTrigger>>(initialState) : std::make_unique<Fsa<TTrigger>>();
+        _initialLife.Track(initialState);
+        // Subscribed first and for good, so the current state is tracked before any other handler runs.
+        (void)_fsa->StateChanged().Add(
+            [this](IFsa<TTrigger>&, const StateChangeArgs<TTrigger>& args) { _currentLife.Track(args.NewState); });
         OnAwaken();
     }
 
@@ -103,7 +123,37 @@ protected:
     virtual void OnStateChanged(const StateChangeArgs<TTrigger>& args) { _stateChanged.Raise(*this, args); }
 
 private:
+    /// Whether a state that is an engine object still exists, read without touching the state itself.
+    struct StateLife {
+        Engine::Ref<Engine::Object> object;
+        bool bounded = false;
+        void Track(IState<TTrigger>* state) {
+            auto* engineObject = dynamic_cast<Engine::Object*>(state);
+            object = engineObject;
+            bounded = engineObject != nullptr;
+        }
+        bool Gone() const { return bounded && !object; }
+    };
+
+    /// States are scene components that may be destroyed under a running automaton: it then lets go of them, and
+    /// losing the current state stops it (with an error, since nothing can be asked for the next transition).
+    void ForgetDestroyedStates() const {
+        const bool initialGone = _initialLife.Gone();
+        const bool currentGone = _currentLife.Gone();
+        if (!_fsa || (!initialGone && !currentGone))
+            return;
+        auto* self = const_cast<FsaComponent*>(this);
+        if (initialGone)
+            self->_initialLife = {};
+        if (currentGone)
+            self->_currentLife = {};
+        if (currentGone)
+            Engine::Debug::LogError("The current state was destroyed; the automaton stops.", this);
+        self->_fsa->ForgetStates(initialGone, currentGone);
+    }
+
     bool CheckInitialized() const {
+        ForgetDestroyedStates();
         if (_fsa)
             return true;
         Engine::Debug::LogError("FSA was not initialized yet.", this);
@@ -115,6 +165,8 @@ private:
 
     Engine::Ref<TInitialState> _initialState;
     std::unique_ptr<Fsa<TTrigger>> _fsa;
+    StateLife _initialLife;
+    StateLife _currentLife;
     bool _subscribed = false;
     Subscription _ranSubscription;
     Subscription _stoppedSubscription;

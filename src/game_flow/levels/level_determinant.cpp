@@ -7,7 +7,7 @@
 #include "platform/engine/core/debug.h"
 #include "platform/engine/core/input.h"
 #include "platform/engine/core/scene_manager.h"
-#include "progression/data/data.h"
+#include "progress_store/data.h"
 
 namespace Core::LevelSystem::Definition::Receiver {
 

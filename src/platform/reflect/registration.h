@@ -50,6 +50,9 @@ public:
         return *this;
     }
 
+    /// A component type of which an object holds at most one (subclasses included): adding another is refused.
+    TypeBuilder& OnePerObject() { return (_type._onePerObject = true, *this); }
+
     /// Marks the roots of the engine's object families; the flags are inherited by subclasses.
     TypeBuilder& EngineObjectRoot() { return (_type._engineObjectRoot = true, *this); }
     TypeBuilder& ComponentRoot() { return (_type._componentRoot = true, *this); }

@@ -96,6 +96,15 @@ int Type::ExecutionOrder() const {
     return 0;
 }
 
+const Type* Type::OnePerObjectType() const {
+    if (_onePerObject)
+        return this;
+    for (const Type* base : _bases)
+        if (const Type* found = base->OnePerObjectType())
+            return found;
+    return nullptr;
+}
+
 void Type::Methods(std::string_view name, std::vector<const Method*>& out) const {
     for (const Method& m : _methods)
         if (m.name == name)

@@ -125,6 +125,9 @@ public:
 
     /// Inherited execution order when none is declared.
     int ExecutionOrder() const;
+    /// The type (this one or a base) registered as one per object, or null: an object holds at most one
+    /// component that is an instance of it.
+    const Type* OnePerObjectType() const;
 
     std::span<const Constructor> Constructors() const { return _constructors; }
     /// Own methods in registration order; `Methods(name)` walks bases after own ones.
@@ -173,6 +176,7 @@ private:
     bool _componentRoot = false;
     bool _scriptComponentRoot = false;
     bool _hasExecutionOrder = false;
+    bool _onePerObject = false;
     int _executionOrder = 0;
     void* (*_cast)(Object*) = nullptr;
     Object* (*_toObject)(void*) = nullptr;

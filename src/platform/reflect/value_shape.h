@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -30,6 +31,9 @@ struct ValueShape {
 
     std::int64_t (*getEnum)(const void* value) = nullptr;
     void (*setEnum)(void* value, std::int64_t v) = nullptr;
+    /// Enum: the range of its underlying type, which every number read into it must fit.
+    std::int64_t enumMin = 0;
+    std::int64_t enumMax = 0;
 
     Object* (*getReference)(const void* value) = nullptr;
     /// Returns false when the object is not of the referenced type (the value is left unchanged).
@@ -74,6 +78,11 @@ struct ShapeTraits<E, std::enable_if_t<std::is_enum_v<E>>> {
             ValueShape s{ValueKind::Enum, &TypeOf<E>()};
             s.getEnum = [](const void* v) { return static_cast<std::int64_t>(*static_cast<const E*>(v)); };
             s.setEnum = [](void* v, std::int64_t x) { *static_cast<E*>(v) = static_cast<E>(x); };
+            using Underlying = std::underlying_type_t<E>;
+            s.enumMin = static_cast<std::int64_t>(std::numeric_limits<Underlying>::min());
+            s.enumMax = std::numeric_limits<Underlying>::max() > std::numeric_limits<std::int64_t>::max()
+                            ? std::numeric_limits<std::int64_t>::max()
+                            : static_cast<std::int64_t>(std::numeric_limits<Underlying>::max());
             return s;
         }();
         return shape;

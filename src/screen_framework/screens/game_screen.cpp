@@ -12,6 +12,7 @@ const Reflect::Registrar GameScreen::_registration =
         .Base<Engine::Behaviour>()
         .Base<IScreenListener>()
         .Base<IGameScreen>()
+        .OnePerObject()
         .Field("_closeOnStart", &GameScreen::_closeOnStart)
         .Field("_blockRaycastsWhenClosed", &GameScreen::_blockRaycastsWhenClosed);
 

@@ -54,6 +54,36 @@ TEST_F(EasyStateTest, EntriesWithoutTriggerOrTargetMoveNowhere) {
     EXPECT_EQ(received, (std::vector<std::string>{"", "Back", "Finish"}));
 }
 
+TEST_F(EasyStateTest, ADestroyedCurrentStateStopsTheAutomatonAndIsNeverCalled) {
+    EasyScene scene;
+    {
+        Engine::WakeBatch batch;
+        scene = AuthorEasyScene(false);
+    }
+    int stopped = 0;
+    (void)scene.fsa->Stopped().Add([&](IFsa<EasyTrigger*>&) { ++stopped; });
+    scene.fsa->Run();
+    scene.fsa->Trigger(scene.go);
+    ASSERT_EQ(scene.fsa->CurrentState(), scene.running);
+    Engine::Object::Destroy(scene.running->GetSceneObject());
+    Step();
+
+    scene.fsa->Trigger(scene.finish);
+    EXPECT_EQ(scene.fsa->CurrentState(), nullptr);
+    EXPECT_FALSE(scene.fsa->IsRunning());
+    EXPECT_FALSE(scene.fsa->IsInTerminalState());
+    EXPECT_EQ(stopped, 1);
+    EXPECT_EQ(log.Messages(Engine::LogLevel::Error),
+              std::vector<std::string>{"The current state was destroyed; the automaton stops."});
+
+    // Its initial state still lives: it runs again from there.
+    scene.fsa->Run();
+    EXPECT_EQ(scene.fsa->CurrentState(), scene.idle);
+    Engine::Object::Destroy(scene.idle->GetSceneObject());
+    Step();
+    EXPECT_EQ(scene.fsa->InitialState(), nullptr) << "a destroyed initial state is let go of too";
+}
+
 TEST_F(EasyStateTest, StateWithoutListHasNoTransitions) {
     auto* state = Engine::SceneObject::Create("Lonely")->AddComponent<EasyState>();
     EXPECT_TRUE(state->Transitions().empty());

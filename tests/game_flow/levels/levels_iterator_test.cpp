@@ -3,7 +3,7 @@
 
 #include "game_flow/levels/level_world.h"
 #include "platform/engine/settings/settings.h"
-#include "progression/data/data.h"
+#include "progress_store/data.h"
 
 namespace LevelsTest {
 namespace {

@@ -59,6 +59,19 @@ TEST_F(TweenTest, FloatTweenMovesWithTheFrameAndCompletesOnce) {
     EXPECT_EQ(Tweens::ActiveCount(), 0);
 }
 
+TEST_F(TweenTest, AThrowingCallbackIsReportedAndEveryOtherTweenGoesOn) {
+    float other = 0.0f;
+    int completed = 0;
+    Unit(0.5f).OnComplete([] { throw std::runtime_error("boom"); });
+    Tweens::To([&] { return other; }, [&](float v) { other = v; }, 1.0f, 0.5f).OnComplete([&] { ++completed; });
+    Step(40);
+    EXPECT_FLOAT_EQ(value, 1.0f);
+    EXPECT_FLOAT_EQ(other, 1.0f);
+    EXPECT_EQ(completed, 1);
+    EXPECT_EQ(log.Messages(Engine::LogLevel::Error),
+              std::vector<std::string>{"Unhandled exception in a tween's complete callback: boom"});
+}
+
 TEST_F(TweenTest, DefaultEaseIsOutQuad) {
     Tweens::To([this] { return value; }, [this](float v) { value = v; }, 8.0f, 1.0f);
     Step(2, 0.25f);

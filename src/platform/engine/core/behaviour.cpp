@@ -25,28 +25,32 @@ bool Behaviour::IsActiveAndEnabled() const {
 void Behaviour::EngineAwake() {
     _executionOrder = Lifecycle::OrderOf(this);
     _wakeSequence = Runtime::NextWakeSequence();
-    Awake();
+    if (!RunCallback("Awake", [this] { Awake(); }))
+        _enabled = false; // a component that failed to wake is left switched off; enabling it again is allowed
 }
 
 void Behaviour::EngineEnable() {
     Runtime::Register(this);
     if (!_started && !_startQueued)
         Runtime::QueueStart(this);
-    OnEnable();
+    RunCallback("OnEnable", [this] { OnEnable(); });
 }
 
 void Behaviour::EngineDisable() {
     Runtime::Unregister(this);
-    OnDisable();
+    RunCallback("OnDisable", [this] { OnDisable(); });
 }
 
 void Behaviour::EngineDestroy() {
+    _destroyCalled = true;
     RoutineScheduler::StopAll(this);
     Runtime::CancelInvokes(this, nullptr, true);
-    OnDestroy();
+    RunCallback("OnDestroy", [this] { OnDestroy(); });
 }
 
 RoutineHandle Behaviour::StartRoutine(Routine routine) {
+    if (_destroyCalled)
+        return {};
     if (!GetSceneObject() || !GetSceneObject()->ActiveInHierarchy()) {
         Debug::LogError("Coroutine couldn't be started because the the game object '" +
                             (GetSceneObject() ? GetSceneObject()->GetName() : GetName()) + "' is inactive!",
@@ -64,6 +68,8 @@ void Behaviour::StopAllRoutines() {
 }
 
 void Behaviour::ScheduleInvoke(MethodKey method, float delay, float repeatRate) {
+    if (_destroyCalled)
+        return;
     Runtime::ScheduleInvoke(this, method, delay, repeatRate);
 }
 void Behaviour::CancelInvokes(MethodKey method, bool all) {

@@ -1,8 +1,11 @@
 // Script components: an enabled flag, the lifecycle calls, routines and delayed calls.
 #pragma once
 
+#include <string_view>
 #include <type_traits>
+#include <utility>
 
+#include "platform/engine/core/callback_guard.h"
 #include "platform/engine/core/component.h"
 #include "platform/engine/core/routine.h"
 
@@ -16,14 +19,16 @@ public:
     void SetEnabled(bool enabled);
     bool IsActiveAndEnabled() const;
 
-    /// Runs the routine now up to its first wait. Refused (null handle, error logged) on an inactive object.
-    /// @warning An exception that escapes the routine is caught and logged as an error ("Exception in a routine:
-    /// ...") and stops that routine; the frame goes on.
+    /// Runs the routine now up to its first wait. Refused (null handle, error logged) on an inactive object, and
+    /// quietly once `OnDestroy` has started.
+    /// @warning An exception that escapes the routine is caught, logged once as an error naming the behaviour
+    /// ("Unhandled exception in a routine of ...") and stops that routine; the frame goes on.
     RoutineHandle StartRoutine(Routine routine);
     void StopRoutine(RoutineHandle handle);
     void StopAllRoutines();
 
-    /// Calls `method` after `delay` scaled seconds, then every `repeatRate` seconds when repeating.
+    /// Calls `method` after `delay` scaled seconds, then every `repeatRate` seconds when repeating. Refused quietly
+    /// once `OnDestroy` has started.
     template <class T>
     void Invoke(void (T::*method)(), float delay) {
         static_assert(std::is_base_of_v<Behaviour, T>);
@@ -57,6 +62,12 @@ public:
 
     bool HasStarted() const { return _started; }
 
+    /// Runs one of this behaviour's callbacks as its own unit (see `CallbackGuard`); false when it threw.
+    template <class F>
+    bool RunCallback(std::string_view callback, F&& call) {
+        return CallbackGuard::Run(this, callback, std::forward<F>(call));
+    }
+
 protected:
     Behaviour() = default;
 
@@ -78,6 +89,8 @@ private:
     bool _enabled = true;
     bool _started = false;
     bool _startQueued = false;
+    /// Set as `OnDestroy` begins: from then on no routine or delayed call is accepted.
+    bool _destroyCalled = false;
     /// Where the behaviour sits in the runtime's update list, or one of these two states.
     static constexpr int NotUpdated = -1;           ///< not between its enable and disable calls
     static constexpr int WaitingToJoinUpdates = -2; ///< enabled; joins the list at the next update pass

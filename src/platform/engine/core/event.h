@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/engine/core/callback_guard.h"
 #include "platform/engine/core/object.h"
 
 namespace Engine {
@@ -55,6 +56,8 @@ public:
     explicit operator bool() const { return static_cast<bool>(_fn); }
     /// False once the bound engine object has been destroyed.
     bool IsAlive() const { return !_hasOwner || static_cast<bool>(_owner); }
+    /// The engine object it is bound to, while it lives; null for a free lambda.
+    Object* Owner() const { return _hasOwner ? _owner.Get() : nullptr; }
 
     bool operator==(const Delegate& o) const {
         if (_target || o._target)
@@ -79,7 +82,8 @@ private:
 
 /// Handlers run in subscription order. A raise works on the handlers present when it starts: one added
 /// during it is not called by it, one removed during it still is. Removing takes out the last equal one.
-/// Handlers whose engine object is destroyed are skipped.
+/// Handlers whose engine object is destroyed are skipped. A handler that throws is reported (see `CallbackGuard`)
+/// and the raise goes on with the next one.
 template <class... Args>
 class Event {
 public:
@@ -131,7 +135,7 @@ public:
                 continue;
             // Hold the handler: it may subscribe more (reallocating the list) or unsubscribe itself.
             std::shared_ptr<const Handler> h = _handlers[i].handler;
-            (*h)(args...);
+            CallbackGuard::Run(h->Owner(), "an event handler", [&] { (*h)(args...); });
         }
     }
     void operator()(Args... args) { Invoke(std::forward<Args>(args)...); }

@@ -2,8 +2,11 @@
 #include "platform/engine/core/lifecycle.h"
 
 #include <algorithm>
+#include <exception>
+#include <string>
 
 #include "platform/engine/core/behaviour.h"
+#include "platform/engine/core/debug.h"
 #include "platform/engine/core/routine.h"
 #include "platform/engine/core/scene_object.h"
 
@@ -132,7 +135,13 @@ WakeBatch::~WakeBatch() {
             std::find(roots.begin(), roots.end(), o) == roots.end())
             roots.push_back(o);
     }
-    Lifecycle::Wake(roots);
+    // The callbacks guard themselves; this is for the engine's own failures (memory), which must not reach the
+    // destructor's caller as a terminate.
+    try {
+        Lifecycle::Wake(roots);
+    } catch (const std::exception& e) {
+        Debug::LogError(std::string("The wake of new objects failed: ") + e.what());
+    }
 }
 
 } // namespace Engine

@@ -131,10 +131,19 @@ void ObjectStore::ProcessQueue(float scaledTime) {
 
 void ObjectStore::Clear() {
     _queue.clear();
-    // Root objects first (their subtrees and components go with them), then whatever is left (assets).
-    for (std::size_t i = 0; i < _slots.size(); ++i)
-        if (auto* obj = dynamic_cast<SceneObject*>(_slots[i].object.get()); obj && !obj->Parent())
-            DestroyNow(obj);
+    // Root objects first (their subtrees and components go with them), then whatever is left (assets). A destroy
+    // call may make new objects, in slots already passed: go round again until no root is left (a few rounds at
+    // most, unless every destroy call makes another object; the rounds are capped for that case).
+    for (int round = 0; round < 16; ++round) {
+        bool found = false;
+        for (std::size_t i = 0; i < _slots.size(); ++i)
+            if (auto* obj = dynamic_cast<SceneObject*>(_slots[i].object.get()); obj && !obj->Parent()) {
+                DestroyNow(obj);
+                found = true;
+            }
+        if (!found)
+            break;
+    }
     for (std::size_t i = 0; i < _slots.size(); ++i)
         if (Object* obj = _slots[i].object.get())
             DestroyNow(obj);

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/engine/core/behaviour.h"
-#include "platform/engine/core/debug.h"
+#include "platform/engine/core/callback_guard.h"
 #include "platform/engine/core/time.h"
 
 namespace Engine {
@@ -86,13 +86,7 @@ Routine::promise_type::FinalAwaiter::await_suspend(std::coroutine_handle<promise
 }
 
 void Routine::promise_type::unhandled_exception() {
-    try {
-        throw;
-    } catch (const std::exception& e) {
-        Debug::LogError(std::string("Exception in a routine: ") + e.what());
-    } catch (...) {
-        Debug::LogError("Exception in a routine");
-    }
+    CallbackGuard::Report(state ? state->owner : nullptr, "a routine", std::current_exception());
     if (state)
         state->stopRequested = true;
 }

@@ -6,7 +6,7 @@
 //     }
 //     StartRoutine(Blink());
 //
-// An exception that escapes a routine is logged as an error ("Exception in a routine: ...") and stops it.
+// An exception that escapes a routine is logged as an error ("Unhandled exception in a routine of ...") and stops it.
 #pragma once
 
 #include <coroutine>

@@ -5,6 +5,7 @@
 #include <map>
 
 #include "platform/engine/core/behaviour.h"
+#include "platform/engine/core/callback_guard.h"
 #include "platform/engine/core/detail/object_store.h"
 #include "platform/engine/core/input.h"
 #include "platform/engine/core/lifecycle.h"
@@ -123,7 +124,7 @@ void Runtime::RunStarts() {
             if (!b->IsActiveAndEnabled() || b->IsDestroying())
                 continue; // queued again when enabled
             b->_started = true;
-            b->Start();
+            b->RunCallback("Start", [b] { b->Start(); });
         }
     }
 }
@@ -138,13 +139,13 @@ void Runtime::RunUpdates(UpdatePass pass) {
             continue;
         switch (pass) {
         case UpdatePass::Fixed:
-            b->FixedUpdate();
+            b->RunCallback("FixedUpdate", [b] { b->FixedUpdate(); });
             break;
         case UpdatePass::Frame:
-            b->Update();
+            b->RunCallback("Update", [b] { b->Update(); });
             break;
         case UpdatePass::Late:
-            b->LateUpdate();
+            b->RunCallback("LateUpdate", [b] { b->LateUpdate(); });
             break;
         }
     }
@@ -191,7 +192,7 @@ void Runtime::RunInvokes() {
             e.due += e.repeatRate;
         else
             e.cancelled = true;
-        (owner->*method)();
+        owner->RunCallback("a delayed call", [owner, method] { (owner->*method)(); });
     }
     --r.invokeDepth;
     std::erase_if(r.invokes, [](const InvokeEntry& e) { return e.cancelled; });
@@ -216,9 +217,10 @@ int Runtime::AddResetHook(std::function<void()> hook) {
 
 void Runtime::RunHooks(FramePhase phase) {
     auto& hooks = R().hooks;
+    // Platform systems call game code from here (tween callbacks, pointer events); a throw stops at its hook.
     for (std::size_t i = 0; i < hooks.size(); ++i)
         if (hooks[i].phase == phase)
-            hooks[i].fn();
+            CallbackGuard::Run(nullptr, "a frame hook", hooks[i].fn);
 }
 
 void Runtime::Step(float realElapsed) {
@@ -282,6 +284,7 @@ void Runtime::Reset() {
     r.invokes.clear();
     r.wakeSequence = 0;
     Lifecycle::Reset();
+    CallbackGuard::ResetCount();
     Time::Get() = Time::State{};
     Input::Reset();
     SceneManager::Reset();

@@ -43,7 +43,8 @@ public:
     /// Runs when the engine is reset (tests): platform systems clear their state here.
     static int AddResetHook(std::function<void()> hook);
 
-    /// Destroys every object and clears time, routines, delayed calls and scenes. Hooks stay.
+    /// Destroys every object and clears time, routines, delayed calls, scenes and the count of caught exceptions.
+    /// Hooks stay.
     static void Reset();
 
 private:

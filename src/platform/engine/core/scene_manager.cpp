@@ -12,6 +12,8 @@ struct ManagerState {
     std::shared_ptr<SceneSource> source;
     std::unique_ptr<Scene> active = std::make_unique<Scene>("Untitled", -1);
     std::unique_ptr<Scene> persistent = std::make_unique<Scene>("DontDestroyOnLoad", -1);
+    /// The scene being loaded, while the old one is torn down: objects created meanwhile belong to it.
+    std::unique_ptr<Scene> incoming;
     int pendingLoad = -1;
     Event<Scene&> loaded;
 };
@@ -36,7 +38,7 @@ Scene& SceneManager::PersistentScene() {
     return *M().persistent;
 }
 Scene* SceneManager::SceneForNewObjects() {
-    return M().active.get();
+    return M().incoming ? M().incoming.get() : M().active.get();
 }
 Event<Scene&>& SceneManager::SceneLoaded() {
     return M().loaded;
@@ -92,20 +94,31 @@ void SceneManager::ProcessPendingLoad() {
 
 bool SceneManager::DoLoad(int buildIndex) {
     ManagerState& m = M();
-    // Tear the old scene down first: every disable and destroy call runs before the new scene wakes.
+    // Tear the old scene down first: every disable and destroy call runs before the new scene wakes. An object
+    // created by one of those calls is a root of the scene being loaded, so it is never left in a freed scene.
+    m.incoming = std::make_unique<Scene>(m.source->SceneName(buildIndex), buildIndex);
     std::vector<SceneObject*> oldRoots = m.active->_roots;
     m.active->_loaded = false;
     ObjectStore& store = ObjectStore::Instance();
     for (SceneObject* root : oldRoots)
         store.DestroyNow(root);
-    m.active = std::make_unique<Scene>(m.source->SceneName(buildIndex), buildIndex);
-    bool ok;
-    {
+    // An old object moved to the root during the teardown goes with its scene too.
+    std::vector<SceneObject*> stragglers = m.active->_roots;
+    for (SceneObject* root : stragglers)
+        store.DestroyNow(root);
+    m.active = std::move(m.incoming);
+    bool ok = false;
+    std::string failure;
+    try {
         WakeBatch batch;
         ok = m.source->Populate(buildIndex, *m.active);
+    } catch (const std::exception& e) {
+        failure = std::string(": ") + e.what();
+    } catch (...) {
+        failure = ": an unknown exception";
     }
     if (!ok)
-        Debug::LogError("Scene '" + m.active->GetName() + "' failed to load");
+        Debug::LogError("Scene '" + m.active->GetName() + "' failed to load" + failure);
     m.loaded.Invoke(*m.active);
     return ok;
 }
@@ -182,6 +195,7 @@ void SceneManager::Reset() {
     ManagerState& m = M();
     m.active = std::make_unique<Scene>("Untitled", -1);
     m.persistent = std::make_unique<Scene>("DontDestroyOnLoad", -1);
+    m.incoming.reset();
     m.pendingLoad = -1;
     m.loaded.Clear();
 }

@@ -2,6 +2,7 @@
 #include "platform/engine/core/scene_object.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "platform/engine/core/debug.h"
 #include "platform/engine/core/detail/object_store.h"
@@ -97,6 +98,13 @@ Component* SceneObject::AddComponent(std::unique_ptr<Component> component) {
         Debug::LogError("Can't add a second transform to " + GetName());
         return nullptr;
     }
+    if (const Component* existing = OnePerObjectConflict(component->GetType())) {
+        Debug::LogError("Can't add " + component->GetType().FullName() + " to " + GetName() + ": only one " +
+                            component->GetType().OnePerObjectType()->FullName() +
+                            " is allowed per object and it already has " + existing->GetType().FullName(),
+                        this);
+        return nullptr;
+    }
     Component* c = component.get();
     Object::Adopt(std::move(component));
     c->_sceneObject = this;
@@ -105,6 +113,16 @@ Component* SceneObject::AddComponent(std::unique_ptr<Component> component) {
     if (_activeInHierarchy)
         Lifecycle::ComponentAdded(c);
     return c;
+}
+
+const Component* SceneObject::OnePerObjectConflict(const Reflect::Type& type) const {
+    const Reflect::Type* single = type.OnePerObjectType();
+    if (!single)
+        return nullptr;
+    for (const Component* c : _components)
+        if (single->IsInstance(c))
+            return c;
+    return nullptr;
 }
 
 Component* SceneObject::AddComponent(const Reflect::Type& type) {
@@ -173,6 +191,25 @@ std::string SceneObject::Path() const {
     return parent ? parent->Path() + "/" + GetName() : GetName();
 }
 
+void SceneObject::DestroyChildrenCreatedDuringTeardown(const std::vector<SceneObject*>& subtree) {
+    std::size_t now = 0;
+    VisitHierarchy(true, [&](const SceneObject*) {
+        ++now;
+        return true;
+    });
+    if (now == subtree.size())
+        return;
+    // A destroy call made a child under a dying object: it goes with it, through its own teardown.
+    std::unordered_set<const SceneObject*> known(subtree.begin(), subtree.end());
+    std::vector<SceneObject*> late;
+    for (SceneObject* o : subtree)
+        for (Transform* child : o->_transform->Children())
+            if (!known.contains(child->GetSceneObject()))
+                late.push_back(child->GetSceneObject());
+    for (SceneObject* o : late)
+        ObjectStore::Instance().DestroyNow(o);
+}
+
 void SceneObject::TearDown() {
     if (!_transform)
         return;
@@ -194,6 +231,7 @@ void SceneObject::TearDown() {
             }
         }
     }
+    DestroyChildrenCreatedDuringTeardown(subtree);
     if (_transform) {
         _transform->DetachFromParentList();
         _transform->_parent = nullptr;

@@ -45,11 +45,15 @@ public:
         static_assert(std::is_base_of_v<Component, T>);
         return static_cast<T*>(AddComponent(std::make_unique<T>()));
     }
+    /// Null (error logged) when the component's type is one per object and the object already has one.
     Component* AddComponent(std::unique_ptr<Component> component);
-    /// Creates a component by type (data files); null for a type that is not a concrete component.
+    /// Creates a component by type (data files); null for a type that is not a concrete component, or that is one
+    /// per object when the object already has one.
     Component* AddComponent(const Reflect::Type& type);
 
     const std::vector<Component*>& Components() const { return _components; }
+    /// The component already here that makes adding one of `type` impossible (its type is one per object), or null.
+    const Component* OnePerObjectConflict(const Reflect::Type& type) const;
 
     template <class T>
     T* GetComponent() const {
@@ -120,6 +124,7 @@ private:
     static const Reflect::Registrar _registration;
 
     void TearDown() override;
+    void DestroyChildrenCreatedDuringTeardown(const std::vector<SceneObject*>& subtree);
     void RemoveComponent(Component* component);
     void UpdateActiveInHierarchy(bool parentActive);
     void AttachTransform(std::unique_ptr<Transform> transform, SceneObject* parent);

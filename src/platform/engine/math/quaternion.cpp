@@ -49,25 +49,27 @@ Quaternion Quaternion::Euler(float xDeg, float yDeg, float zDeg) {
 }
 
 Vector3 Quaternion::EulerAngles() const {
+    // With half angles c, s of x and of the sums and differences of y and z, q = qy * qx * qz gives
+    //   w + x = (cx + sx) cos((y - z) / 2)    y - z = (cx + sx) sin((y - z) / 2)
+    //   w - x = (cx - sx) cos((y + z) / 2)    y + z = (cx - sx) sin((y + z) / 2)
+    // Read this way every angle comes from an atan2 whose error stays at float rounding. Towards x = +90 degrees
+    // the sum of yaw and roll is lost in (cx - sx), but its effect on the rotation shrinks with it, so the round
+    // trip stays exact; a matrix read-out has to switch formulas at a threshold and is off near it.
     Quaternion q = Normalize(*this);
-    float m00 = 1 - 2 * (q.y * q.y + q.z * q.z);
-    float m02 = 2 * (q.x * q.z + q.w * q.y);
-    float m10 = 2 * (q.x * q.y + q.w * q.z);
-    float m11 = 1 - 2 * (q.x * q.x + q.z * q.z);
-    float m12 = 2 * (q.y * q.z - q.w * q.x);
-    float m20 = 2 * (q.x * q.z - q.w * q.y);
-    float m22 = 1 - 2 * (q.x * q.x + q.y * q.y);
-    float sx = Mathf::Clamp(-m12, -1.0f, 1.0f);
-    float ex = std::asin(sx);
-    float ey, ez;
-    if (std::fabs(sx) < 0.99999f) {
-        ey = std::atan2(m02, m22);
-        ez = std::atan2(m10, m11);
-    } else {
-        // Gimbal lock: roll folded into yaw.
-        ey = std::atan2(-m20, m00);
-        ez = 0.0f;
-    }
+    float a = std::hypot(q.w + q.x, q.y - q.z); // |cx + sx|
+    float b = std::hypot(q.w - q.x, q.y + q.z); // |cx - sx|
+    float ex = 2.0f * std::atan2(a - b, a + b);
+    float difference = 2.0f * std::atan2(q.y - q.z, q.w + q.x);
+    float sum = 2.0f * std::atan2(q.y + q.z, q.w - q.x);
+    // At the lock itself one of the two is undefined: roll is read as 0 and yaw carries the rotation. Below this
+    // the folding moves the rotation by less than float rounding.
+    constexpr float Locked = 1e-6f;
+    if (b < Locked)
+        sum = difference;
+    else if (a < Locked)
+        difference = sum;
+    float ey = 0.5f * (sum + difference);
+    float ez = 0.5f * (sum - difference);
     return {WrapDegrees(ex * Mathf::Rad2Deg), WrapDegrees(ey * Mathf::Rad2Deg), WrapDegrees(ez * Mathf::Rad2Deg)};
 }
 

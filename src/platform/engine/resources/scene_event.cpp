@@ -1,6 +1,7 @@
 // Scene-bound events.
 #include "platform/engine/resources/scene_event.h"
 
+#include "platform/engine/core/callback_guard.h"
 #include "platform/engine/core/debug.h"
 
 namespace Engine {
@@ -40,7 +41,7 @@ void SceneEvent::Invoke() const {
                             target);
             continue;
         }
-        method->invoke(target, {});
+        CallbackGuard::Run(target, call.method, [&] { method->invoke(target, {}); });
     }
 }
 

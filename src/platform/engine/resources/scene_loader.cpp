@@ -130,6 +130,10 @@ struct Builder {
         const Reflect::Type* type = Reflect::Type::FindByName(typeName);
         if (!type || !type->IsComponent())
             Fail(JsonFile::Child(pointer, "type"), "a registered component type; '" + typeName + "' is not one");
+        if (const Component* existing = owner->OnePerObjectConflict(*type))
+            Fail(JsonFile::Child(pointer, "type"), "at most one " + type->OnePerObjectType()->FullName() +
+                                                       " per object; the object already has " +
+                                                       existing->GetType().FullName());
         Component* component = owner->AddComponent(*type);
         if (!component)
             Fail(JsonFile::Child(pointer, "type"), "a component type that can be added; '" + typeName +

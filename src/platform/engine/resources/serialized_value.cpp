@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "platform/engine/core/component.h"
+#include "platform/engine/core/debug.h"
 #include "platform/engine/core/scene_object.h"
 #include "platform/engine/resources/json_file.h"
 #include "platform/engine/resources/load_error.h"
@@ -119,10 +120,15 @@ void SerializedValue::Read(const json& value, void* address, const ValueShape& s
         }
         if (flags && number >= 0 && (number & ~allBits) == 0)
             declared = true;
-        if (!declared || value.is_number_unsigned() != (number >= 0))
+        if (value.is_number_unsigned() != (number >= 0) || number < shape.enumMin || number > shape.enumMax)
             throw LoadError(context.file, pointer,
-                            "one of the values of " + shape.type->FullName() + " (" + EnumNames(*shape.type) +
-                                "), not " + value.dump());
+                            "a number that fits " + shape.type->FullName() + " (" + std::to_string(shape.enumMin) +
+                                " to " + std::to_string(shape.enumMax) + "), not " + value.dump());
+        // A number without a name still loads, as the value would in memory; the author hears of it.
+        if (!declared)
+            Debug::LogWarning(context.file + ": at '" + pointer + "': " + value.dump() +
+                              " is not one of the values of " + shape.type->FullName() + " (" + EnumNames(*shape.type) +
+                              "); loaded as it is");
         shape.setEnum(address, number);
         return;
     }

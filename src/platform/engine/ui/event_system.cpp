@@ -4,6 +4,7 @@
 #include <deque>
 
 #include "platform/engine/core/behaviour.h"
+#include "platform/engine/core/callback_guard.h"
 #include "platform/engine/core/input.h"
 #include "platform/engine/core/runtime.h"
 #include "platform/engine/core/scene_object.h"
@@ -86,7 +87,7 @@ DeliveryBuffers& Buffers() {
 
 /// Calls every live handler of kind H on `target`.
 template <class H, class F>
-void Execute(SceneObject* target, F&& call) {
+void Execute(SceneObject* target, const char* callback, F&& call) {
     if (!target)
         return;
     DeliveryBuffers& b = Buffers();
@@ -104,7 +105,7 @@ void Execute(SceneObject* target, F&& call) {
         if (!c || !IsLive(c))
             continue;
         if (auto* h = dynamic_cast<H*>(c))
-            call(*h);
+            CallbackGuard::Run(c, callback, [&] { call(*h); });
     }
 }
 
@@ -137,7 +138,7 @@ void SendDrag(Vector2 position) {
         return;
     PointerEventData d = MakeData(position, position - p.lastDragPosition, nullptr);
     p.lastDragPosition = position;
-    Execute<IDragHandler>(p.dragObject.Get(), [&](IDragHandler& h) { h.OnDrag(d); });
+    Execute<IDragHandler>(p.dragObject.Get(), "OnDrag", [&](IDragHandler& h) { h.OnDrag(d); });
 }
 
 } // namespace
@@ -199,7 +200,7 @@ void EventSystem::Process() {
         p.pressObject = down ? down : p.clickObject.Get();
         p.dragObject = FindHandler<IDragHandler>(hit);
         PointerEventData d = MakeData(position, Vector2::Zero(), hit);
-        Execute<IPointerDownHandler>(down, [&](IPointerDownHandler& h) { h.OnPointerDown(d); });
+        Execute<IPointerDownHandler>(down, "OnPointerDown", [&](IPointerDownHandler& h) { h.OnPointerDown(d); });
     }
     if (!p.pressed)
         return;
@@ -208,7 +209,8 @@ void EventSystem::Process() {
         if (!p.dragging && p.dragObject && Vector2::Distance(position, p.pressPosition) >= S().dragThreshold) {
             p.dragging = true;
             PointerEventData d = MakeData(position, position - p.pressPosition, nullptr);
-            Execute<IBeginDragHandler>(p.dragObject.Get(), [&](IBeginDragHandler& h) { h.OnBeginDrag(d); });
+            Execute<IBeginDragHandler>(p.dragObject.Get(), "OnBeginDrag",
+                                       [&](IBeginDragHandler& h) { h.OnBeginDrag(d); });
         }
         if (p.dragging)
             SendDrag(position);
@@ -220,13 +222,13 @@ void EventSystem::Process() {
         SendDrag(position);
     SceneObject* hit = Raycast(position);
     PointerEventData d = MakeData(position, position - p.pressPosition, hit);
-    Execute<IPointerUpHandler>(p.pressObject.Get(), [&](IPointerUpHandler& h) { h.OnPointerUp(d); });
+    Execute<IPointerUpHandler>(p.pressObject.Get(), "OnPointerUp", [&](IPointerUpHandler& h) { h.OnPointerUp(d); });
     SceneObject* click = p.clickObject.Get();
     const bool dragTookIt = p.dragging && p.dragObject.Get() != click;
     if (click && !dragTookIt && FindHandler<IPointerClickHandler>(hit) == click)
-        Execute<IPointerClickHandler>(click, [&](IPointerClickHandler& h) { h.OnPointerClick(d); });
+        Execute<IPointerClickHandler>(click, "OnPointerClick", [&](IPointerClickHandler& h) { h.OnPointerClick(d); });
     if (p.dragging)
-        Execute<IEndDragHandler>(p.dragObject.Get(), [&](IEndDragHandler& h) { h.OnEndDrag(d); });
+        Execute<IEndDragHandler>(p.dragObject.Get(), "OnEndDrag", [&](IEndDragHandler& h) { h.OnEndDrag(d); });
     p = PressState{};
 }
 

@@ -15,6 +15,7 @@
 #include <cmath>
 #include <limits>
 
+#include "platform/engine/core/callback_guard.h"
 #include "platform/engine/core/runtime.h"
 #include "platform/engine/core/time.h"
 #include "platform/engine/math/mathf.h"
@@ -369,16 +370,15 @@ void TweenManager::Advance(std::uint32_t index, float delta) {
             passes = 0;
         }
     }
-    if (s.onUpdate) {
-        s.onUpdate();
-    }
+    if (s.onUpdate)
+        Engine::CallbackGuard::Run(s.target.Get(), "a tween's update callback", [&s] { s.onUpdate(); });
 }
 
 void TweenManager::Finish(std::uint32_t index) {
     Slot& s = At(index);
     std::uint32_t generation = s.generation;
     if (s.onComplete)
-        s.onComplete();
+        Engine::CallbackGuard::Run(s.target.Get(), "a tween's complete callback", [&s] { s.onComplete(); });
     if (s.alive && s.generation == generation)
         Kill(index, true);
 }
@@ -408,7 +408,7 @@ void TweenManager::Sweep(std::uint32_t index, float from, float to, bool include
             const bool crossed = forward ? (from < end && end <= to) || (includeFrom && end == from)
                                          : (to <= end && end < from) || (includeFrom && end == from);
             if (crossed && (!child.hasTarget || child.target)) {
-                child.onComplete();
+                Engine::CallbackGuard::Run(child.target.Get(), "a sequence callback", [&child] { child.onComplete(); });
                 if (!Holds(guard))
                     return;
             }
@@ -490,7 +490,7 @@ void TweenManager::Kill(std::uint32_t index, bool callbacks) {
     };
     markDead(markDead, index);
     if (callbacks && s.onKill)
-        s.onKill();
+        Engine::CallbackGuard::Run(s.target.Get(), "a tween's kill callback", [&s] { s.onKill(); });
 }
 
 void TweenManager::Complete(std::uint32_t index) {

@@ -7,6 +7,7 @@
 
 #include "platform/engine/core/behaviour.h"
 #include "platform/engine/core/lifecycle.h"
+#include "platform/engine/core/routine.h"
 #include "platform/engine/core/scene_manager.h"
 #include "support/engine_fixture.h"
 
@@ -197,6 +198,79 @@ TEST_F(LifecycleTest, SceneTeardownDisablesThenDestroysAllBeforeTheNewSceneWakes
     EXPECT_EQ(Engine::SceneManager::GetActiveScene().GetName(), "second");
     EXPECT_EQ(Engine::SceneManager::GetActiveScene().BuildIndex(), 1);
     EXPECT_NE(Engine::SceneManager::Find("keep"), nullptr);
+}
+
+/// Asks for a routine and a delayed call in its OnDestroy, and makes an object there.
+class LateRequests : public Engine::Behaviour {
+public:
+    int resumed = 0;
+    int invoked = 0;
+    std::string spawn;
+    bool underSelf = false;
+    static inline Engine::Ref<SceneObject> made;
+
+    void OnDestroy() override {
+        StartRoutine(Ticks());
+        Invoke(&LateRequests::Tick, 0.0f);
+        if (!spawn.empty())
+            made = SceneObject::Create(spawn, underSelf ? GetSceneObject() : nullptr);
+    }
+    void Tick() { ++invoked; }
+
+private:
+    Engine::Routine Ticks() {
+        while (true) {
+            ++resumed;
+            co_await Engine::NextFrame{};
+        }
+    }
+    static const Reflect::Registrar _registration;
+};
+const Reflect::Registrar LateRequests::_registration = Reflect::Class<LateRequests>().Base<Engine::Behaviour>();
+
+TEST_F(LifecycleTest, RoutinesAndDelayedCallsAskedForDuringOnDestroyAreRefusedQuietly) {
+    // The component goes alone (its object stays) and with its object; neither may leave anything running.
+    SceneObject* keep = SceneObject::Create("keep");
+    Engine::Object::Destroy(keep->AddComponent<LateRequests>());
+    Engine::Object::Destroy(SceneObject::Create("gone")->AddComponent<LateRequests>()->GetSceneObject());
+    Step(3);
+    EXPECT_EQ(Engine::RoutineScheduler::Count(), 0u);
+    EXPECT_TRUE(log.Entries().empty()) << "refused without an error";
+}
+
+TEST_F(LifecycleTest, AnObjectMadeDuringASceneTeardownBelongsToTheSceneBeingLoaded) {
+    auto source = std::make_shared<Engine::CodeSceneSource>();
+    source->Add("first",
+                [](Engine::Scene&) { SceneObject::Create("a")->AddComponent<LateRequests>()->spawn = "made"; });
+    source->Add("second", [](Engine::Scene&) { SceneObject::Create("b"); });
+    Engine::SceneManager::SetSource(source);
+    ASSERT_TRUE(Engine::SceneManager::LoadSceneImmediate(0));
+    ASSERT_TRUE(Engine::SceneManager::LoadSceneImmediate(1));
+    SceneObject* made = Engine::SceneManager::Find("made");
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->GetScene(), &Engine::SceneManager::GetActiveScene());
+    Engine::Ref<SceneObject> ref(made);
+    ASSERT_TRUE(Engine::SceneManager::LoadSceneImmediate(1));
+    EXPECT_FALSE(ref) << "it goes with the scene it belongs to";
+
+    // Kept alive across loads, it stays in the list of kept objects rather than in a freed scene.
+    ASSERT_TRUE(Engine::SceneManager::LoadSceneImmediate(0));
+    ASSERT_TRUE(Engine::SceneManager::LoadSceneImmediate(1));
+    made = Engine::SceneManager::Find("made");
+    ASSERT_NE(made, nullptr);
+    Engine::SceneManager::DontDestroyOnLoad(made);
+    ASSERT_TRUE(Engine::SceneManager::LoadSceneImmediate(0));
+    EXPECT_EQ(Engine::SceneManager::PersistentScene().RootObjects(), std::vector<SceneObject*>{made});
+}
+
+TEST_F(LifecycleTest, AChildMadeUnderADyingObjectGoesWithIt) {
+    SceneObject* parent = SceneObject::Create("parent");
+    auto* spawner = parent->AddComponent<LateRequests>();
+    spawner->spawn = "late child";
+    spawner->underSelf = true;
+    Engine::Object::Destroy(parent);
+    Step();
+    EXPECT_EQ(LateRequests::made, nullptr);
 }
 
 TEST_F(LifecycleTest, ComponentLookupsFollowHierarchyOrder) {

@@ -78,6 +78,23 @@ TEST(Quaternion, EulerAnglesAtGimbalLockStillDescribeTheRotation) {
     }
 }
 
+TEST(Quaternion, EulerAnglesNearTheLockReadBackTheSameRotation) {
+    // Up to the lock itself: the angles come back as given, and the rotation within float rounding.
+    for (float pitch : {85.0f, 89.5f, 89.745f, 89.9f, 89.99f, 89.999f, -89.745f, -89.99f}) {
+        for (Vector3 e : {Vector3(pitch, 10, 180), Vector3(pitch, 250, 35), Vector3(pitch, 0, 90)}) {
+            SCOPED_TRACE(testing::Message() << e.x << "," << e.y << "," << e.z);
+            Quaternion q = Quaternion::Euler(e);
+            Vector3 back = q.EulerAngles();
+            EXPECT_LT(Quaternion::Angle(Quaternion::Euler(back), q), 0.01f);
+            if (std::fabs(pitch) > 89.9f)
+                continue;
+            for (auto [got, want] : {std::pair{back.x, e.x}, std::pair{back.y, e.y}, std::pair{back.z, e.z}}) {
+                EXPECT_NEAR(Mathf::DeltaAngle(got, want), 0.0f, 0.01f);
+            }
+        }
+    }
+}
+
 TEST(Mathf, DeltaAngleWrapsAround) {
     EXPECT_FLOAT_EQ(Mathf::DeltaAngle(350, 10), 20);
     EXPECT_FLOAT_EQ(Mathf::DeltaAngle(10, 350), -20);

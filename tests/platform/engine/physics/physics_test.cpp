@@ -1,5 +1,6 @@
 // Colliders, rigid bodies, trigger messages and overlap queries.
 #include <array>
+#include <stdexcept>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -28,6 +29,11 @@ public:
     void OnTriggerExit(Collider* other) override {
         trace->Add(GetSceneObject()->GetName() + " exit " + other->GetSceneObject()->GetName());
     }
+};
+
+class ThrowingReceiver : public Behaviour {
+public:
+    void OnTriggerEnter(Collider*) override { throw std::runtime_error("boom"); }
 };
 
 class Pusher : public Behaviour {
@@ -90,6 +96,20 @@ TEST_F(PhysicsTest, KinematicBodyEntersAndLeavesTriggerOncePerOverlap) {
     (void)gate;
 }
 
+TEST_F(PhysicsTest, AThrowingTriggerMessageIsReportedAndTheOtherReceiversStillGetTheirs) {
+    SceneObject* gate = SceneObject::Create("Gate");
+    gate->AddComponent<BoxCollider>()->SetIsTrigger(true);
+    gate->AddComponent<ThrowingReceiver>();
+    gate->AddComponent<TriggerRecorder>();
+    SceneObject* player = Box("Player", {0, 0, 0}, false);
+    Kinematic(player);
+    Steps(1);
+    EXPECT_EQ(_trace.Entries().size(), 2u) << "the recorder beside the thrower and the other side";
+    auto errors = log.Messages(Engine::LogLevel::Error);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0].rfind("Unhandled exception in OnTriggerEnter of Gate (", 0), 0u) << errors[0];
+}
+
 TEST_F(PhysicsTest, NoMessagesWithoutARigidBody) {
     Box("Gate", {0, 0, 0}, true);
     SceneObject* mover = Box("Mover", {-5, 0, 0}, true);
@@ -112,7 +132,7 @@ TEST_F(PhysicsTest, ChildColliderOfABodyCountsAsHavingOne) {
     EXPECT_EQ(_trace.Entries(), (std::vector<std::string>{"Gate enter Child", "Child enter Gate"}));
 }
 
-TEST_F(PhysicsTest, DisablingAColliderEndsItsOverlapAndEnablingStartsItAgain) {
+TEST_F(PhysicsTest, DisablingAColliderInsideATriggerSendsNoExitAndEnablingEntersAgain) {
     SceneObject* spikes = Box("Spikes", {0, 0, 0}, true);
     SceneObject* player = Box("Player", {0, 0, 0}, false);
     Kinematic(player);
@@ -123,7 +143,7 @@ TEST_F(PhysicsTest, DisablingAColliderEndsItsOverlapAndEnablingStartsItAgain) {
     _trace.Clear();
     deadly->SetEnabled(false);
     Steps(3);
-    EXPECT_EQ(_trace.Entries(), (std::vector<std::string>{"Spikes exit Player", "Player exit Spikes"}));
+    EXPECT_TRUE(_trace.Entries().empty());
 
     _trace.Clear();
     deadly->SetEnabled(true);
@@ -131,7 +151,7 @@ TEST_F(PhysicsTest, DisablingAColliderEndsItsOverlapAndEnablingStartsItAgain) {
     EXPECT_EQ(_trace.Entries(), (std::vector<std::string>{"Spikes enter Player", "Player enter Spikes"}));
 }
 
-TEST_F(PhysicsTest, ADisabledColliderNeverEntersAndADeactivatedObjectLeaves) {
+TEST_F(PhysicsTest, ADisabledColliderNeverEntersAndDeactivatedOrDestroyedOnesLeaveWithoutExit) {
     SceneObject* off = Box("Off", {0, 0, 0}, true);
     off->GetComponent<BoxCollider>()->SetEnabled(false);
     SceneObject* on = Box("On", {0, 0, 0}, true);
@@ -143,7 +163,23 @@ TEST_F(PhysicsTest, ADisabledColliderNeverEntersAndADeactivatedObjectLeaves) {
     _trace.Clear();
     on->SetActive(false);
     Steps(1);
-    EXPECT_EQ(_trace.Entries(), (std::vector<std::string>{"Player exit On"}));
+    EXPECT_TRUE(_trace.Entries().empty());
+
+    SceneObject* doomed = Box("Doomed", {0, 0, 0}, true);
+    Steps(1);
+    EXPECT_EQ(_trace.Entries().size(), 2u) << "both sides entered";
+    _trace.Clear();
+    Engine::Object::Destroy(doomed);
+    Steps(2);
+    EXPECT_TRUE(_trace.Entries().empty());
+
+    // The one inside goes too: the trigger hears nothing either.
+    Box("Again", {0, 0, 0}, true);
+    Steps(1);
+    _trace.Clear();
+    player->SetActive(false);
+    Steps(2);
+    EXPECT_TRUE(_trace.Entries().empty());
 }
 
 TEST_F(PhysicsTest, LayersThatDoNotCollideSendNothing) {

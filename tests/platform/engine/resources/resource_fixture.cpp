@@ -18,6 +18,9 @@ const Reflect::Registrar Note::_registration = Reflect::Class<Note>("ResourceTes
                                                    .Field("_value", &Note::_value)
                                                    .Field("_next", &Note::_next);
 
+const Reflect::Registrar Single::_registration =
+    Reflect::Class<Single>("ResourceTest::Single").Base<Engine::Behaviour>().OnePerObject();
+
 const Reflect::Registrar Holder::_registration = Reflect::Class<Holder>("ResourceTest::Holder")
                                                      .Base<Engine::Behaviour>()
                                                      .Method("Hit", &Holder::Hit)

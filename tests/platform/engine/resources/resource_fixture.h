@@ -59,6 +59,11 @@ private:
     static const Reflect::Registrar _registration;
 };
 
+/// Registered as one per object.
+class Single final : public Engine::Behaviour {
+    static const Reflect::Registrar _registration;
+};
+
 /// The resources folder is a subfolder of a fresh directory, so that a test can put files beside it.
 class ResourceTestBase : public TestSupport::EngineTest {
 protected:

@@ -51,10 +51,10 @@ TEST_F(SceneLoaderTest, BadFilesNameThePlaceAndWhatWasExpected) {
         {"one below the smallest int", WithFields(R"({"_count": -2147483649})"),
          "/objects/0/components/0/fields/_count", "32-bit range"},
         {"bad enum name", WithFields(R"({"_mode": "Fly"})"), "/objects/0/components/0/fields/_mode", "Walk, Run"},
-        {"undeclared enum number", WithFields(R"({"_mode": 7})"), "/objects/0/components/0/fields/_mode",
-         "one of the values of ResourceTest::Mode"},
-        {"undeclared flag bit", WithFields(R"({"_senses": 9})"), "/objects/0/components/0/fields/_senses",
-         "one of the values of ResourceTest::Senses"},
+        {"enum number too large for its type", WithFields(R"({"_mode": 4294967296})"),
+         "/objects/0/components/0/fields/_mode", "a number that fits ResourceTest::Mode (-2147483648 to 2147483647)"},
+        {"negative number written unsigned", WithFields(R"({"_senses": 18446744073709551615})"),
+         "/objects/0/components/0/fields/_senses", "a number that fits ResourceTest::Senses"},
         {"bad flag name", WithFields(R"({"_senses": "Sight|Touch"})"), "/objects/0/components/0/fields/_senses",
          "names joined by '|' of ResourceTest::Senses"},
         {"overflowing number", WithFields(R"({"_speed": 1e39})"), "/objects/0/components/0/fields/_speed",
@@ -75,6 +75,9 @@ TEST_F(SceneLoaderTest, BadFilesNameThePlaceAndWhatWasExpected) {
         {"unregistered event method", WithFields(R"({"_onHit": [{"target": {"ref": "h"}, "method": "Jump"}]})"),
          "/objects/0/components/0/fields/_onHit/0/method", "no method 'Jump'"},
         {"bad layer", R"({"objects": [{"layer": "Nowhere"}]})", "/objects/0/layer", "layer name"},
+        {"second one-per-object component",
+         R"({"objects": [{"components": [{"type": "ResourceTest::Single"}, {"type": "ResourceTest::Single"}]}]})",
+         "/objects/0/components/1/type", "at most one ResourceTest::Single per object"},
         {"layer past the last", R"({"objects": [{"layer": 32}]})", "/objects/0/layer", "layer number 0-31"},
         {"negative layer", R"({"objects": [{"layer": -1}]})", "/objects/0/layer", "layer number 0-31"},
         {"too deep", "{\"objects\": " + std::string(100, '[') + std::string(100, ']') + "}", "", "nesting of at most"},
@@ -95,6 +98,24 @@ TEST_F(SceneLoaderTest, BadFilesNameThePlaceAndWhatWasExpected) {
         }
         EXPECT_TRUE(Engine::SceneManager::GetActiveScene().RootObjects().empty()) << "a failed load leaves nothing";
     }
+}
+
+TEST_F(SceneLoaderTest, EnumNumbersWithoutANameLoadWithAWarningNamingFileAndField) {
+    Write("scenes/numbers.scene.json", WithFields(R"({"_mode": 7, "_senses": 9})"));
+    {
+        Engine::WakeBatch batch;
+        Engine::SceneLoader::LoadFile("scenes/numbers.scene.json");
+    }
+    auto* holder = Engine::SceneManager::FindObjectOfType<Holder>();
+    ASSERT_NE(holder, nullptr);
+    EXPECT_EQ(static_cast<int>(holder->_mode), 7);
+    EXPECT_EQ(static_cast<int>(holder->_senses), 9);
+    EXPECT_EQ(log.Messages(Engine::LogLevel::Warning),
+              (std::vector<std::string>{
+                  "scenes/numbers.scene.json: at '/objects/0/components/0/fields/_mode': 7 is not one of the values "
+                  "of ResourceTest::Mode (Walk, Run); loaded as it is",
+                  "scenes/numbers.scene.json: at '/objects/0/components/0/fields/_senses': 9 is not one of the values "
+                  "of ResourceTest::Senses (Sight, Hearing, Smell); loaded as it is"}));
 }
 
 TEST_F(SceneLoaderTest, MutatedFilesEitherLoadOrFailWithALoadError) {

@@ -361,14 +361,19 @@ void Dispatch(World& w, const TriggerEvent& e) {
             if (!behaviour || behaviour->IsDestroying() || !live || live != other)
                 continue;
             if (e.enter)
-                behaviour->OnTriggerEnter(other);
+                behaviour->RunCallback("OnTriggerEnter", [&] { behaviour->OnTriggerEnter(other); });
             else
-                behaviour->OnTriggerExit(other);
+                behaviour->RunCallback("OnTriggerExit", [&] { behaviour->OnTriggerExit(other); });
         }
     };
     send(a, b);
     if (e.a.Get() && e.b.Get())
         send(b, a);
+}
+
+bool StillInWorld(const Ref<Collider>& collider) {
+    const Collider* c = collider.Get();
+    return c && c->InWorld() && !c->IsDestroying();
 }
 
 void TriggerPass(World& w) {
@@ -403,7 +408,10 @@ void TriggerPass(World& w) {
     std::size_t i = 0, j = 0;
     while (i < w.previous.size() || j < w.current.size()) {
         if (j == w.current.size() || (i < w.previous.size() && w.previous[i] < w.current[j])) {
-            w.events.push_back(TriggerEvent{false, w.previous[i].a, w.previous[i].b});
+            // Only colliders that moved apart send exits: one that was disabled, deactivated or destroyed inside
+            // the trigger leaves without a message (level objects rely on it).
+            if (StillInWorld(w.previous[i].a) && StillInWorld(w.previous[i].b))
+                w.events.push_back(TriggerEvent{false, w.previous[i].a, w.previous[i].b});
             ++i;
         } else if (i == w.previous.size() || w.current[j] < w.previous[i]) {
             w.events.push_back(TriggerEvent{true, w.current[j].a, w.current[j].b});

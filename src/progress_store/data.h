@@ -4,7 +4,7 @@
 #include <chrono>
 #include <vector>
 
-#include "progression/data/item_types.h"
+#include "progress_store/item_types.h"
 
 namespace Zeph::Data {
 

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/engine/settings/settings.h"
-#include "progression/data/data.h"
+#include "progress_store/data.h"
 #include "support/engine_fixture.h"
 
 namespace Zeph::Data {

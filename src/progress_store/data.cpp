@@ -1,5 +1,5 @@
 // The progress store's keys, defaults and mappings.
-#include "progression/data/data.h"
+#include "progress_store/data.h"
 
 #include <charconv>
 #include <string>
