@@ -83,7 +83,7 @@ Track Build() {
     auto* rotation = root->AddComponent<Motion::PlayerRotation>();
     straight->Construct(detector);
     sideways->Construct(movement);
-    controller->Construct(detector, straight, sideways, rotation, trajectory, nullptr);
+    controller->Construct(detector, straight, sideways, rotation, trajectory, nullptr, nullptr);
     root->SetActive(true);
     controller->SetPlayerPivot(SceneObject::Create("Pivot", root)->GetTransform());
     // Sets the frame time the step reads.

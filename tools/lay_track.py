@@ -1,10 +1,11 @@
 #!/usr/bin/env python3
 """Lays the track of the shipped level templates: the spline sections the creature runs along, the road
-pieces drawn along them, the jump zone, the fall zone with its lower path, the bridge, and the player.
+pieces drawn along them, the jump zone, the fall zone with its lower path, the bridge, the elements on the road,
+the level's right elements, and the player.
 
 Each level is a list of sections in running order. The script rewrites, in every level template, the objects
-it owns (Track, Track Splines, Jump Zone, Fall Zone, Bridges, Water, Player, Player Camera) and keeps the
-level root's components and the boss, which it moves to the end of the track. Run it from the repository root
+it owns (Track, Track Splines, Jump Zone, Fall Zone, Bridges, Water, Elements, Player, Player Camera), sets the
+right elements on the level root's LevelInfo, keeps the level root's other components and the boss, which it moves to the end of the track. Run it from the repository root
 after changing a layout:
 
     python3 tools/lay_track.py
@@ -29,6 +30,20 @@ LEVELS = {
                  ("jump", 24), ("bridge", 14), ("curve", (-15, 40)), ("straight", 18)],
     "level_03": [("straight", 12), ("curve", (30, 28)), ("jump", 24), ("curve", (-45, 30)), ("fall", 14),
                  ("straight", 10), ("bridge", 16), ("curve", (30, 34)), ("straight", 18)],
+}
+
+# The elements each level counts as right, in the level's order (files under resources/data/elements).
+DEFAULT_ELEMENTS = {
+    "level_01": ["fire"],
+    "level_02": ["water", "ice"],
+    "level_03": ["light", "stone", "leaf"],
+}
+
+# Elements on the road: (element, distance along the whole track, lateral offset, positive to the right). The
+# objects are copies of the element's track template (resources/templates/elements, painted by paint_elements.py).
+TRACK_ELEMENTS = {
+    "level_01": [("fire", 6, 0), ("fire", 10, 0), ("fire", 14, 0), ("water", 22, 0), ("fire", 22, -2),
+                 ("fire", 28, -2), ("water", 40, -2), ("fire", 40, 1.5)],
 }
 
 
@@ -219,6 +234,29 @@ def bridge(section):
     }
 
 
+def track_point(sections, distance, lateral):
+    """Point and heading `distance` along the whole track, `lateral` to the right of its centre line."""
+    for s in sections:
+        if distance <= s.length:
+            point, yaw = s.point_at(distance)
+            return add(point, right(yaw), lateral), yaw
+        distance -= s.length
+    point, yaw = sections[-1].point_at(sections[-1].length)
+    return add(point, right(yaw), lateral), yaw
+
+
+def track_elements(name, sections):
+    objects = []
+    for i, (stem, distance, lateral) in enumerate(TRACK_ELEMENTS.get(name, [])):
+        with open(os.path.join(ROOT, "templates", "elements", f"{stem}.template.json"), encoding="utf-8") as f:
+            element = json.load(f)["objects"][0]
+        point, yaw = track_point(sections, distance, lateral)
+        element["name"] = f"{element['name']} {i + 1}"
+        element["transform"] = {"localPosition": rounded(point), "localRotation": yaw_quaternion(yaw)}
+        objects.append(element)
+    return {"name": "Elements", "children": objects}
+
+
 def player(section_refs, first_yaw):
     """The creature: the moving root with the motion components, the model pivot and a model of primitives."""
     skin, belly, eye, pupil = (f"materials/player/{m}.asset.json" for m in ("skin", "belly", "eye", "pupil"))
@@ -259,11 +297,25 @@ def player(section_refs, first_yaw):
                                                            "isTrigger": True}},
             {"type": "Engine::Rigidbody", "fields": {"isKinematic": True, "useGravity": False}},
             {"type": "Engine::AudioSource", "id": "playerAudio"},
+            {"type": "Core::Player::Evolution::PlayerEvolution", "fields": {
+                "_modifiers": [{"ref": "healthModifier"}, {"ref": "damageModifier"}],
+                # With two right elements the first one's skin is fully blended in from a total progress of 0.6.
+                "_curveForTwoElementsBlend": {"keys": [[0, 0, 0, 1.6], [0.6, 1, 0, 0], [1, 1, 0, 0]]}}},
+            {"type": "Core::Player::Characteristics::PlayerCharacteristicDispenser", "fields": {
+                "_upgradeCharacteristicAccordance": {"asset": "data/upgrade_characteristic_accordance.asset.json"}}},
+            {"type": "Core::Player::Characteristics::PlayerCharacteristics"},
+            {"type": "Core::Player::Characteristics::HealthModifier", "id": "healthModifier"},
+            {"type": "Core::Player::Characteristics::DamageModifier", "id": "damageModifier"},
+            {"type": "Core::Player::Collisions::PlayerCollider"},
         ],
         "children": [{
             "name": "Model Pivot",
             "components": [{"type": "Core::Player::Motion::PlayerMotionApplier"}],
-            "children": [{"name": "Model", "components": [{"type": "Engine::Animator"}], "children": model}],
+            "children": [{"name": "Model", "components": [
+                {"type": "Engine::Animator"},
+                {"type": "Core::Player::Transformation::PlayerTransformationDelegator"},
+                {"type": "Core::Player::Transformation::PlayerTransformationApplier"},
+            ], "children": model}],
         }],
     }
 
@@ -285,6 +337,9 @@ def build_level(path, layout):
     with open(path, encoding="utf-8") as f:
         document = json.load(f)
     root = document["objects"][0]
+    info = next(c for c in root["components"] if c["type"] == "Core::LevelSystem::Definition::LevelInfo")
+    info.setdefault("fields", {})["_defaultElements"] = [
+        {"asset": f"data/elements/{stem}.asset.json"} for stem in DEFAULT_ELEMENTS.get(os.path.basename(path).split(".")[0], [])]
     kept = {c["name"]: c for c in root.get("children", [])}
     sections = lay(layout)
     counter = Counter()
@@ -338,6 +393,7 @@ def build_level(path, layout):
         kept["Bridges"],
         kept["Water"],
         boss,
+        track_elements(os.path.basename(path).split(".")[0], sections),
         player(refs, sections[0].yaw0),
         player_camera(sections[0].yaw0),
     ]

@@ -6,6 +6,8 @@
 #include "game_flow/levels/level_timer.h"
 #include "platform/engine/core/scene_manager.h"
 #include "platform/engine/core/time.h"
+#include "player/characteristics/player_characteristics.h"
+#include "player/evolution/player_evolution.h"
 #include "player/motion/player_motion_controller.h"
 
 namespace App {
@@ -46,6 +48,19 @@ nlohmann::json PlayerProgress::Capture() {
                        {"finishReached", controller->IsFinishReached()}};
     if (auto* timer = Engine::SceneManager::FindObjectOfType<Core::LevelSystem::Definition::Receiver::LevelTimer>())
         out["levelTime"] = timer->GameTime();
+    if (auto* evolution = Engine::SceneManager::FindObjectOfType<Core::Player::Evolution::PlayerEvolution>()) {
+        out["evolutionProgress"] = evolution->evolutionProgress();
+        nlohmann::json window = nlohmann::json::array();
+        if (const Core::Player::Evolution::TransformationBuffer* buffer = evolution->Buffer())
+            for (const auto& entry : buffer->Entries())
+                window.push_back(entry ? entry->Name() : std::string());
+        out["evolutionWindow"] = std::move(window);
+    }
+    if (auto* characteristics =
+            Engine::SceneManager::FindObjectOfType<Core::Player::Characteristics::PlayerCharacteristics>()) {
+        out["health"] = characteristics->HealthValue();
+        out["damage"] = characteristics->DamageValue();
+    }
     return out;
 }
 

@@ -13,6 +13,7 @@ const Reflect::Registrar LevelInfo::ArtModule::_registration =
 const Reflect::Registrar LevelInfo::_registration =
     Reflect::Class<LevelInfo>("Core::LevelSystem::Definition::LevelInfo")
         .Base<Engine::Behaviour>()
+        .Field("_defaultElements", &LevelInfo::_defaultElements)
         .Field("_boss", &LevelInfo::_boss)
         .Field("_artComponents", &LevelInfo::_artComponents)
         .Field("_levelNumber", &LevelInfo::_levelNumber);

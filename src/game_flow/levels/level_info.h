@@ -1,7 +1,11 @@
-// The description on the root of every level template: its boss, its art-styled parts and its level number.
+// The description on the root of every level template: its right elements, its boss, its art-styled parts and its
+// level number.
 #pragma once
 
+#include <vector>
+
 #include "battle/enemy.h"
+#include "elements/basic_element.h"
 #include "game_flow/art_style/art_bridge_searcher.h"
 #include "game_flow/art_style/art_roads_searcher.h"
 #include "platform/engine/core/behaviour.h"
@@ -25,6 +29,10 @@ public:
         Engine::Ref<LevelEnvironment::ArtBridgeSearcher> _artBridgeSearcher;
     };
 
+    /// The elements that are right in this level, in the level's order.
+    const std::vector<Engine::Ref<Player::Evolution::BasicElement>>& DefaultElements() const {
+        return _defaultElements;
+    }
     Battle::Enemy* Boss() const { return _boss.Get(); }
     const ArtModule& ArtComponents() const { return _artComponents; }
     /// 1-based number shown to the player; 0 until the level component writes it.
@@ -35,6 +43,7 @@ public:
 private:
     static const Reflect::Registrar _registration;
 
+    std::vector<Engine::Ref<Player::Evolution::BasicElement>> _defaultElements;
     Engine::Ref<Battle::Enemy> _boss;
     ArtModule _artComponents;
     int _levelNumber = 0;

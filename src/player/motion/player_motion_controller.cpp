@@ -43,13 +43,15 @@ const Reflect::Registrar PlayerMotionController::_registration =
 void PlayerMotionController::Construct(SplineMotionDetector* splineMotionDetector, StraightMover* straightMover,
                                        SidewaysMover* sidewaysMover, PlayerRotation* playerRotation,
                                        PlayerTrajectoryRotator* playerTrajectoryRotator,
-                                       Core::Game::GameStateBehavior* gameStateBehavior) {
+                                       Core::Game::GameStateBehavior* gameStateBehavior,
+                                       Evolution::PlayerEvolution* playerEvolution) {
     _splineMotionDetector = splineMotionDetector;
     _straightMover = straightMover;
     _sidewaysMover = sidewaysMover;
     _playerRotation = playerRotation;
     _playerTrajectoryRotator = playerTrajectoryRotator;
     _gameStateBehavior = gameStateBehavior;
+    _playerEvolution = playerEvolution;
 }
 
 void PlayerMotionController::Awake() {
@@ -67,8 +69,9 @@ void PlayerMotionController::Awake() {
 }
 
 void PlayerMotionController::Update() {
-    // Without an evolution progress the creature keeps its first look.
-    const float target = 0.0f;
+    // A fully evolved creature blends into its second run.
+    const Evolution::PlayerEvolution* evolution = _playerEvolution.Get();
+    const float target = evolution && evolution->evolutionProgress() >= 1.0f ? 1.0f : 0.0f;
     blend = Engine::Mathf::Lerp(blend, target, Engine::Time::DeltaTime());
     if (Engine::Animator* animator = FindAnimator())
         animator->SetFloat(BlendHash, blend);

@@ -11,6 +11,7 @@
 #include "platform/engine/math/animation_curve.h"
 #include "platform/engine/resources/object_template.h"
 #include "platform/engine/resources/scene_event.h"
+#include "player/evolution/player_evolution.h"
 #include "player/motion/player_rotation.h"
 #include "player/motion/player_trajectory_rotator.h"
 #include "player/motion/sideways_mover.h"
@@ -31,7 +32,8 @@ public:
 
     void Construct(SplineMotionDetector* splineMotionDetector, StraightMover* straightMover,
                    SidewaysMover* sidewaysMover, PlayerRotation* playerRotation,
-                   PlayerTrajectoryRotator* playerTrajectoryRotator, Core::Game::GameStateBehavior* gameStateBehavior);
+                   PlayerTrajectoryRotator* playerTrajectoryRotator, Core::Game::GameStateBehavior* gameStateBehavior,
+                   Evolution::PlayerEvolution* playerEvolution);
 
     /// Takes the first track sample and subscribes to Lose, Play and Prefinish, in that order.
     void Awake() override;
@@ -100,6 +102,7 @@ private:
     Engine::Ref<PlayerRotation> _playerRotation;
     Engine::Ref<PlayerTrajectoryRotator> _playerTrajectoryRotator;
     Engine::Ref<Core::Game::GameStateBehavior> _gameStateBehavior;
+    Engine::Ref<Evolution::PlayerEvolution> _playerEvolution;
 };
 
 } // namespace Core::Player::Motion

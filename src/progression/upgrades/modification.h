@@ -7,8 +7,8 @@
 #include "platform/engine/core/behaviour.h"
 #include "platform/engine/core/object.h"
 #include "progression/upgrades/i_modification.h"
-#include "progression/upgrades/modification_level_model.h"
-#include "progression/upgrades/upgrade_characteristic_accordance.h"
+#include "upgrade_levels/modification_level_model.h"
+#include "upgrade_levels/upgrade_characteristic_accordance.h"
 
 namespace Core::Upgrades {
 

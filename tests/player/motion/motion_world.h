@@ -1,6 +1,6 @@
 // A small world for the track-motion tests, built from data as the levels are: the game states, the steering
-// state, straight spline sections and the creature's root with its motion components, all injected by one
-// resolver.
+// state, a level counting fire as right with its evolution bar, straight spline sections and the creature's root with
+// its motion components, all injected by one resolver.
 #pragma once
 
 #include <string>
@@ -10,13 +10,10 @@
 
 #include "game_flow/game_states/game_state_behavior.h"
 #include "platform/engine/core/scene_manager.h"
-#include "platform/engine/resources/instantiate.h"
-#include "platform/engine/resources/object_template.h"
-#include "platform/engine/resources/project_settings.h"
 #include "platform/engine/resources/resources.h"
 #include "player/motion/movement_data.h"
 #include "player/motion/player_motion_controller.h"
-#include "support/engine_fixture.h"
+#include "support/content_fixture.h"
 
 namespace MotionTest {
 
@@ -38,14 +35,8 @@ inline json StraightNodes(Engine::Vector3 from, Engine::Vector3 to) {
     return json::array({node(from, from + handle), node(to, to + handle)});
 }
 
-class MotionWorld : public TestSupport::EngineTest {
+class MotionWorld : public TestSupport::ContentTest {
 protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        Engine::Resources::SetRoot(EVORUN_SOURCE_DIR "/resources");
-        Engine::ProjectSettings::LoadFromResources();
-    }
-
     /// Builds and wakes the world. `controllerFields` are the motion controller's serialized fields; `extra`
     /// objects join the world (their ids can be referred to from the fields).
     void Build(const std::vector<Section>& sections, json controllerFields = json::object(),
@@ -82,23 +73,29 @@ protected:
                       {{"type", "Core::Player::Motion::PlayerRotation"}},
                       {{"type", "Engine::CapsuleCollider"},
                        {"fields", {{"center", {0, 1, 0}}, {"radius", 0.5}, {"height", 2}, {"isTrigger", true}}}},
-                      {{"type", "Engine::Rigidbody"}, {"fields", {{"isKinematic", true}, {"useGravity", false}}}}}},
+                      {{"type", "Engine::Rigidbody"}, {"fields", {{"isKinematic", true}, {"useGravity", false}}}},
+                      {{"type", "Core::Player::Evolution::PlayerEvolution"}},
+                      {{"type", "Core::Player::Transformation::PlayerTransformationDelegator"}}}},
                     {"children",
                      {{{"name", "Pivot"}, {"components", {{{"type", "Core::Player::Motion::PlayerMotionApplier"}}}}}}}};
-        json world{{"objects",
-                    {{{"name", "World"},
-                      {"components", {{{"type", "Corvane::DIFramework::Resolver"}}}},
-                      {"children",
-                       {{{"name", "States"}, {"components", {{{"type", "Core::Game::GameStateBehavior"}}}}},
-                        {{"name", "Input"}, {"components", {{{"type", "Core::Player::Motion::MovementData"}}}}},
-                        {{"name", "Track"}, {"children", splines}},
-                        player}}}}}};
+        json world{
+            {"objects",
+             {{{"name", "World"},
+               {"components", {{{"type", "Corvane::DIFramework::Resolver"}}}},
+               {"children",
+                {{{"name", "States"}, {"components", {{{"type", "Core::Game::GameStateBehavior"}}}}},
+                 {{"name", "Input"}, {"components", {{{"type", "Core::Player::Motion::MovementData"}}}}},
+                 {{"name", "Level"},
+                  {"components",
+                   {{{"type", "Core::LevelSystem::Definition::LevelInfo"},
+                     {"fields", {{"_defaultElements", {{{"asset", "data/elements/fire.asset.json"}}}}}}}}}},
+                 {{"name", "Bar"}, {"components", {{{"type", "Core::Player::Evolution::EvolutionProgressBar"}}}}},
+                 {{"name", "Track"}, {"children", splines}},
+                 player}}}}}};
         for (json& object : extra)
             world["objects"][0]["children"].push_back(std::move(object));
-        auto* original = Engine::Object::New<Engine::ObjectTemplate>(std::make_shared<const json>(std::move(world)),
-                                                                     "motion_world.template.json");
-        Engine::SceneObject* root = Engine::Instantiate(original);
-        ASSERT_NE(root, nullptr) << testing::PrintToString(log.Messages());
+        Engine::SceneObject* root = Instantiate(std::move(world), "motion_world.template.json");
+        ASSERT_NE(root, nullptr);
         states = root->GetComponentInChildren<Core::Game::GameStateBehavior>();
         movement = root->GetComponentInChildren<Motion::MovementData>();
         controller = root->GetComponentInChildren<Motion::PlayerMotionController>();
