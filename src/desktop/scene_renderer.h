@@ -70,7 +70,7 @@ public:
     const UiRenderer& Ui() const { return _ui; }
     UiRenderer& Ui() { return _ui; }
 
-    static constexpr int kShadowMapSize = 2048;
+    static constexpr int ShadowMapSize = 2048;
 
 private:
     struct DrawItem {

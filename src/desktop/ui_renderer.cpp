@@ -54,7 +54,7 @@ bool CoversScreen(Engine::Rect r, int width, int height) {
 } // namespace
 
 UiRenderer::UiRenderer(GpuTextureCache& textures) : _textures(textures) {
-    _program.Build("ui", Shaders::kUiVertex, Shaders::kUiFragment);
+    _program.Build("ui", Shaders::UiVertexShader, Shaders::UiFragmentShader);
     glGenVertexArrays(1, &_vao);
     glGenBuffers(1, &_buffer);
     glBindVertexArray(_vao);
