@@ -110,7 +110,7 @@ public:
             // no frames, and no lost time on return.
             if (!screenshot && _window && (!_window->HasFocus() || _keys.Paused())) {
                 Present();
-                Desktop::Window::SleepUntil(Desktop::Window::Now() + kFallbackFrameSeconds);
+                Desktop::Window::SleepUntil(Desktop::Window::Now() + FallbackFrameSeconds);
                 last = Desktop::Window::Now();
                 continue;
             }
@@ -177,7 +177,7 @@ private:
         _renderer->Ui().SetOverlay(&_ad, Desktop::Window::Now());
         _renderer->Render(Width(), Height());
         Present();
-        Desktop::Window::SleepUntil(Desktop::Window::Now() + kFallbackFrameSeconds);
+        Desktop::Window::SleepUntil(Desktop::Window::Now() + FallbackFrameSeconds);
         return true;
     }
 

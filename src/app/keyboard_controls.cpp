@@ -123,7 +123,7 @@ bool KeyboardControls::OnKey(int key, bool down) {
     case SDLK_KP_PLUS:
         if (down && _audio) {
             const bool up = key != SDLK_MINUS && key != SDLK_KP_MINUS;
-            _audio->SetMasterVolume(_audio->MasterVolume() + (up ? kVolumeStep : -kVolumeStep));
+            _audio->SetMasterVolume(_audio->MasterVolume() + (up ? VolumeStep : -VolumeStep));
             Engine::Debug::Log("Volume " + std::to_string(static_cast<int>(std::lround(_audio->MasterVolume() * 100))) +
                                "%");
         }
@@ -133,7 +133,7 @@ bool KeyboardControls::OnKey(int key, bool down) {
             return true;
         if (down) {
             const double now = Desktop::Window::Now();
-            if (_escapeAt >= 0.0 && now - _escapeAt <= kQuitConfirmSeconds) {
+            if (_escapeAt >= 0.0 && now - _escapeAt <= QuitConfirmSeconds) {
                 _quit = true;
             } else {
                 _escapeAt = now;
@@ -161,7 +161,7 @@ void KeyboardControls::BeforeFrame(float deltaTime) {
     _steering = true;
     // The drag a finger moving at this speed would make this frame, in screen pixels, and what the drag panel
     // makes of it.
-    const float pixels = direction * kScreensPerSecond * deltaTime * static_cast<float>(Engine::Screen::Width());
+    const float pixels = direction * ScreensPerSecond * deltaTime * static_cast<float>(Engine::Screen::Width());
     movement->IsStopped = false;
     float viewport = pixels / std::max(1.0f, static_cast<float>(Engine::Screen::Width()));
     if (const Engine::Camera* camera = Engine::Camera::Main())

@@ -18,7 +18,7 @@ public:
 
     /// A key of the window (SDL key code) went down or up; true when the game took it.
     bool OnKey(int sdlKey, bool down);
-    /// Before each frame: a held steering key moves the steering as a drag of `kScreensPerSecond` would.
+    /// Before each frame: a held steering key moves the steering as a drag of `ScreensPerSecond` would.
     void BeforeFrame(float deltaTime);
 
     bool Paused() const { return _paused; }
@@ -27,12 +27,12 @@ public:
     /// The sound that M mutes and the minus and plus keys turn down and up; none while unset.
     void SetAudio(Desktop::AudioDevice* audio) { _audio = audio; }
 
-    static constexpr float kVolumeStep = 0.1f;
+    static constexpr float VolumeStep = 0.1f;
 
     /// How fast a held key steers: screen widths of drag per second.
-    static constexpr float kScreensPerSecond = 1.2f;
+    static constexpr float ScreensPerSecond = 1.2f;
     /// A second Esc within this many seconds of the first quits.
-    static constexpr double kQuitConfirmSeconds = 2.0;
+    static constexpr double QuitConfirmSeconds = 2.0;
 
     /// Where a key's tap lands: the first of the screen's middle, lower and upper thirds where the drag panel (or
     /// whatever takes the press there in the battle) is hit rather than a button.

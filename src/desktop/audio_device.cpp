@@ -16,9 +16,9 @@
 namespace Desktop {
 namespace {
 
-constexpr int kChannels = 2;
+constexpr int Channels = 2;
 /// The longest clip kept in memory, in seconds: a bad length in a data file must not fill the memory.
-constexpr float kLongestClip = 30.0f;
+constexpr float LongestClip = 30.0f;
 
 /// A WAV file as mono samples at the device's rate; empty when it cannot be read.
 std::vector<float> ReadWav(const std::string& path, std::string& error) {
@@ -31,8 +31,7 @@ std::vector<float> ReadWav(const std::string& path, std::string& error) {
     }
     SDL_AudioCVT cvt;
     std::vector<float> samples;
-    if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_F32SYS, 1, AudioDevice::kSampleRate) >=
-        0) {
+    if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_F32SYS, 1, AudioDevice::SampleRate) >= 0) {
         std::vector<Uint8> buffer(static_cast<std::size_t>(length) * std::max(1, cvt.len_mult));
         std::copy(data, data + length, buffer.begin());
         cvt.buf = buffer.data();
@@ -75,9 +74,9 @@ std::shared_ptr<AudioDevice> AudioDevice::Open(std::string& error) {
     }
     std::shared_ptr<AudioDevice> device(new AudioDevice());
     SDL_AudioSpec want{};
-    want.freq = kSampleRate;
+    want.freq = SampleRate;
     want.format = AUDIO_F32SYS;
-    want.channels = kChannels;
+    want.channels = Channels;
     want.samples = 1024;
     want.callback = &AudioDevice::Callback;
     want.userdata = device.get();
@@ -107,14 +106,14 @@ std::vector<float> AudioDevice::Synthesise(const Engine::AudioClip& clip) {
     const Engine::AudioSynthesis& s = clip.synthesis;
     const float attack = std::max(0.0f, s.attack), release = std::max(0.0f, s.release);
     float length = clip.length > 0.0f ? clip.length : attack + release;
-    length = std::min(std::isfinite(length) ? length : 0.0f, kLongestClip);
-    const int count = static_cast<int>(length * kSampleRate);
+    length = std::min(std::isfinite(length) ? length : 0.0f, LongestClip);
+    const int count = static_cast<int>(length * SampleRate);
     std::vector<float> samples(static_cast<std::size_t>(std::max(0, count)));
     // A fixed seed: the same clip always sounds the same.
     std::uint32_t noise = 0x9E3779B9u;
     const float volume = std::clamp(s.volume, 0.0f, 1.0f);
     for (int i = 0; i < count; ++i) {
-        const float t = static_cast<float>(i) / kSampleRate;
+        const float t = static_cast<float>(i) / SampleRate;
         float wave = 0.0f;
         switch (s.waveform) {
         case Engine::AudioWaveform::Sine:
@@ -198,11 +197,11 @@ int AudioDevice::ActiveVoices() const {
 
 void AudioDevice::Callback(void* self, unsigned char* stream, int bytes) {
     static_cast<AudioDevice*>(self)->MixInto(reinterpret_cast<float*>(stream),
-                                             bytes / static_cast<int>(sizeof(float) * kChannels));
+                                             bytes / static_cast<int>(sizeof(float) * Channels));
 }
 
 void AudioDevice::MixInto(float* out, int frames) {
-    std::fill(out, out + static_cast<std::ptrdiff_t>(frames) * kChannels, 0.0f);
+    std::fill(out, out + static_cast<std::ptrdiff_t>(frames) * Channels, 0.0f);
     const float master = _muted ? 0.0f : _master.load();
     for (Voice& v : _voices) {
         if (!v.samples)
@@ -222,12 +221,12 @@ void AudioDevice::MixInto(float* out, int frames) {
             const float frac = static_cast<float>(v.position - static_cast<double>(i));
             const float next = i + 1 < s.size() ? s[i + 1] : (v.loop ? s[0] : 0.0f);
             const float value = (s[i] + (next - s[i]) * frac) * v.volume * master;
-            out[f * kChannels] += value;
-            out[f * kChannels + 1] += value;
+            out[f * Channels] += value;
+            out[f * Channels + 1] += value;
             v.position += v.step;
         }
     }
-    for (int i = 0; i < frames * kChannels; ++i)
+    for (int i = 0; i < frames * Channels; ++i)
         out[i] = std::clamp(out[i], -1.0f, 1.0f);
 }
 

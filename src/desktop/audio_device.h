@@ -34,10 +34,10 @@ public:
     /// Voices sounding now.
     int ActiveVoices() const;
 
-    static constexpr int kSampleRate = 48000;
-    static constexpr int kVoices = 32;
+    static constexpr int SampleRate = 48000;
+    static constexpr int Voices = 32;
 
-    /// The samples of a clip at `kSampleRate`, mono, -1..1: the synthesised tone or noise with its envelope.
+    /// The samples of a clip at `SampleRate`, mono, -1..1: the synthesised tone or noise with its envelope.
     static std::vector<float> Synthesise(const Engine::AudioClip& clip);
     /// What the device asks for: `frames` stereo frames of every voice mixed (voices that end are freed).
     void MixInto(float* out, int frames);
@@ -60,7 +60,7 @@ private:
     /// Clips by instance id; kept for the device's life, so a voice never outlives its samples.
     std::unordered_map<int, std::unique_ptr<std::vector<float>>> _clips;
     /// Touched by the game thread only while the device is locked.
-    std::array<Voice, kVoices> _voices{};
+    std::array<Voice, Voices> _voices{};
     int _nextId = 1;
     std::atomic<float> _master{1.0f};
     std::atomic<bool> _muted{false};

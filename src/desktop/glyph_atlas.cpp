@@ -14,13 +14,13 @@ namespace {
 
 // Debian's CJK font package; the bold cut reads best over the moving track. The Chinese (simplified) face of the
 // collection is picked by name, so the texts get the forms their readers expect.
-constexpr const char* kFontFiles[] = {
+constexpr const char* FontFiles[] = {
     "/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc",
     "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc",
     "/usr/share/fonts/opentype/noto/NotoSansCJK-Medium.ttc",
 };
-constexpr const char* kPreferredFace = "SC";
-constexpr int kPadding = 1;
+constexpr const char* PreferredFace = "SC";
+constexpr int Padding = 1;
 
 std::uint64_t FontKey(int pixelSize, int outline) {
     return (static_cast<std::uint64_t>(pixelSize) << 8) | static_cast<std::uint64_t>(outline);
@@ -38,7 +38,7 @@ GlyphAtlas::GlyphAtlas() {
                                   TTF_GetError());
         return;
     }
-    for (const char* file : kFontFiles) {
+    for (const char* file : FontFiles) {
         std::error_code error;
         if (!std::filesystem::exists(file, error))
             continue;
@@ -53,7 +53,7 @@ GlyphAtlas::GlyphAtlas() {
             if (!face)
                 continue;
             const char* family = TTF_FontFaceFamilyName(face);
-            const bool preferred = family && std::strstr(family, kPreferredFace);
+            const bool preferred = family && std::strstr(family, PreferredFace);
             TTF_CloseFont(face);
             if (preferred) {
                 _faceIndex = i;
@@ -69,9 +69,9 @@ GlyphAtlas::GlyphAtlas() {
     }
     glGenTextures(1, &_texture);
     glBindTexture(GL_TEXTURE_2D, _texture);
-    _scratch.assign(static_cast<std::size_t>(kSize) * kSize, 0);
+    _scratch.assign(static_cast<std::size_t>(AtlasSize) * AtlasSize, 0);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, kSize, kSize, 0, GL_RED, GL_UNSIGNED_BYTE, _scratch.data());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, AtlasSize, AtlasSize, 0, GL_RED, GL_UNSIGNED_BYTE, _scratch.data());
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -104,12 +104,12 @@ TTF_Font* GlyphAtlas::Font(int pixelSize, int outline) {
 }
 
 int GlyphAtlas::LineHeight(int pixelSize) {
-    TTF_Font* font = HasFont() ? Font(std::clamp(pixelSize, kMinPixelSize, kMaxPixelSize), 0) : nullptr;
+    TTF_Font* font = HasFont() ? Font(std::clamp(pixelSize, MinPixelSize, MaxPixelSize), 0) : nullptr;
     return font ? TTF_FontHeight(font) : pixelSize;
 }
 
 int GlyphAtlas::Ascent(int pixelSize) {
-    TTF_Font* font = HasFont() ? Font(std::clamp(pixelSize, kMinPixelSize, kMaxPixelSize), 0) : nullptr;
+    TTF_Font* font = HasFont() ? Font(std::clamp(pixelSize, MinPixelSize, MaxPixelSize), 0) : nullptr;
     return font ? TTF_FontAscent(font) : pixelSize;
 }
 
@@ -126,14 +126,14 @@ void GlyphAtlas::Clear() {
 }
 
 bool GlyphAtlas::Place(int width, int height, int& x, int& y) {
-    if (width + kPadding > kSize || height + kPadding > kSize)
+    if (width + Padding > AtlasSize || height + Padding > AtlasSize)
         return false;
-    if (_penX + width + kPadding > kSize) {
+    if (_penX + width + Padding > AtlasSize) {
         _penX = 0;
-        _penY += _rowHeight + kPadding;
+        _penY += _rowHeight + Padding;
         _rowHeight = 0;
     }
-    if (_penY + height + kPadding > kSize) {
+    if (_penY + height + Padding > AtlasSize) {
         if (!_full)
             Engine::Debug::LogWarning("The glyph atlas is full; it starts over on the next frame");
         _full = true;
@@ -141,7 +141,7 @@ bool GlyphAtlas::Place(int width, int height, int& x, int& y) {
     }
     x = _penX;
     y = _penY;
-    _penX += width + kPadding;
+    _penX += width + Padding;
     _rowHeight = std::max(_rowHeight, height);
     return true;
 }
@@ -149,7 +149,7 @@ bool GlyphAtlas::Place(int width, int height, int& x, int& y) {
 const Glyph* GlyphAtlas::Get(char32_t character, int pixelSize, int outline) {
     if (!HasFont())
         return nullptr;
-    pixelSize = std::clamp(pixelSize, kMinPixelSize, kMaxPixelSize);
+    pixelSize = std::clamp(pixelSize, MinPixelSize, MaxPixelSize);
     outline = std::clamp(outline, 0, 255);
     const std::uint64_t key = GlyphKey(character, pixelSize, outline);
     if (auto found = _glyphs.find(key); found != _glyphs.end())

@@ -46,12 +46,12 @@ public:
 
     /// The atlas texture (one channel: coverage, sampled as white with that alpha).
     GLuint Texture() const { return _texture; }
-    int Size() const { return kSize; }
+    int Size() const { return AtlasSize; }
 
-    static constexpr int kSize = 2048;
+    static constexpr int AtlasSize = 2048;
     /// Sizes outside this range are clamped: a tweened scale must not open a font per frame.
-    static constexpr int kMinPixelSize = 4;
-    static constexpr int kMaxPixelSize = 256;
+    static constexpr int MinPixelSize = 4;
+    static constexpr int MaxPixelSize = 256;
 
 private:
     TTF_Font* Font(int pixelSize, int outline);

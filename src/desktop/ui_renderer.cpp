@@ -19,10 +19,10 @@
 namespace Desktop {
 namespace {
 
-constexpr int kPanelSize = 64;
-constexpr float kTurn = 2.0f * std::numbers::pi_v<float>;
+constexpr int PanelSize = 64;
+constexpr float Turn = 2.0f * std::numbers::pi_v<float>;
 /// The outline of light texts: a dark rim that keeps them readable over the bright track and sky.
-constexpr Engine::Color kOutline{0.08f, 0.07f, 0.14f, 0.85f};
+constexpr Engine::Color Outline{0.08f, 0.07f, 0.14f, 0.85f};
 
 /// One character of UTF-8 text from `at` (advanced past it); a broken sequence reads as U+FFFD.
 char32_t NextCharacter(const std::string& text, std::size_t& at) {
@@ -82,18 +82,18 @@ GLuint UiRenderer::PanelTexture() {
     if (_panel)
         return _panel;
     // A disc as wide as the texture: its quarters are the panel's corners, its middle rows and columns the edges.
-    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(kPanelSize) * kPanelSize * 4, 255);
-    const float radius = kPanelSize * 0.5f;
-    for (int y = 0; y < kPanelSize; ++y)
-        for (int x = 0; x < kPanelSize; ++x) {
+    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(PanelSize) * PanelSize * 4, 255);
+    const float radius = PanelSize * 0.5f;
+    for (int y = 0; y < PanelSize; ++y)
+        for (int x = 0; x < PanelSize; ++x) {
             const float d = std::hypot(x + 0.5f - radius, y + 0.5f - radius);
             const float coverage = std::clamp(radius - d + 0.5f, 0.0f, 1.0f);
-            pixels[(static_cast<std::size_t>(y) * kPanelSize + x) * 4 + 3] =
+            pixels[(static_cast<std::size_t>(y) * PanelSize + x) * 4 + 3] =
                 static_cast<std::uint8_t>(std::lround(coverage * 255.0f));
         }
     glGenTextures(1, &_panel);
     glBindTexture(GL_TEXTURE_2D, _panel);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, kPanelSize, kPanelSize, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, PanelSize, PanelSize, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -225,7 +225,7 @@ void UiRenderer::DrawImage(const Engine::Image& image) {
         return;
     }
     const float scale = own.width > 0.0f ? rt->ScreenRect().width / own.width : 1.0f;
-    Panel(screen, kCornerRadius * scale, color);
+    Panel(screen, CornerRadius * scale, color);
 }
 
 void UiRenderer::DrawText(const Engine::Text& text) {
@@ -243,7 +243,7 @@ void UiRenderer::DrawString(const std::string& utf8, Engine::Rect screen, int pi
                             Engine::Color color) {
     if (!_glyphs.HasFont() || utf8.empty())
         return;
-    const int size = std::clamp(pixelSize, GlyphAtlas::kMinPixelSize, GlyphAtlas::kMaxPixelSize);
+    const int size = std::clamp(pixelSize, GlyphAtlas::MinPixelSize, GlyphAtlas::MaxPixelSize);
     const int outline = Luminance(color) > 0.45f ? std::max(1, static_cast<int>(std::lround(size / 14.0f))) : 0;
 
     _characters.clear();
@@ -298,7 +298,7 @@ void UiRenderer::DrawString(const std::string& utf8, Engine::Rect screen, int pi
         const int rim = pass == 0 ? outline : 0;
         Engine::Color tint = color;
         if (pass == 0)
-            tint = Engine::Color(kOutline.r, kOutline.g, kOutline.b, kOutline.a * color.a);
+            tint = Engine::Color(Outline.r, Outline.g, Outline.b, Outline.a * color.a);
         for (std::size_t l = 0; l < lineCount; ++l) {
             const Line& line = lines[l];
             float x = column == 0   ? screen.x
@@ -334,30 +334,30 @@ void UiRenderer::Panel(Engine::Rect s, float radius, Engine::Color color) {
     radius = std::max(0.0f, std::min({radius, s.width * 0.5f, s.height * 0.5f}));
     const float xs[] = {s.XMin(), s.XMin() + radius, s.XMax() - radius, s.XMax()};
     const float ys[] = {s.YMin(), s.YMin() + radius, s.YMax() - radius, s.YMax()};
-    constexpr float kSlice[] = {0.0f, 0.5f, 0.5f, 1.0f};
+    constexpr float Slice[] = {0.0f, 0.5f, 0.5f, 1.0f};
     const GLuint texture = PanelTexture();
     for (int j = 0; j < 3; ++j)
         for (int i = 0; i < 3; ++i)
             if (xs[i + 1] > xs[i] && ys[j + 1] > ys[j])
                 Quad(texture, Engine::Rect::MinMaxRect(xs[i], ys[j], xs[i + 1], ys[j + 1]),
-                     Engine::Rect::MinMaxRect(kSlice[i], kSlice[j], kSlice[i + 1], kSlice[j + 1]), color);
+                     Engine::Rect::MinMaxRect(Slice[i], Slice[j], Slice[i + 1], Slice[j + 1]), color);
 }
 
 void UiRenderer::RadialFill(GLuint texture, Engine::Rect s, Engine::Rect uv, const Engine::Image& image,
                             Engine::Color c) {
     // Worked in the rectangle's own 0..1 square, as the image decides what is filled: rays from the centre to the
     // square's edge, with the corners between them added so that each piece of the fan lies along one edge.
-    static constexpr float kStart[] = {-0.25f * kTurn, 0.0f, 0.25f * kTurn, 0.5f * kTurn};
-    const float start = kStart[static_cast<int>(image.GetFillOrigin()) & 3];
+    static constexpr float Start[] = {-0.25f * Turn, 0.0f, 0.25f * Turn, 0.5f * Turn};
+    const float start = Start[static_cast<int>(image.GetFillOrigin()) & 3];
     const float sign = image.GetFillClockwise() ? -1.0f : 1.0f;
-    const float sweep = image.GetFillAmount() * kTurn;
+    const float sweep = image.GetFillAmount() * Turn;
     std::array<float, 6> steps{};
     std::size_t count = 0;
     steps[count++] = 0.0f;
     for (int k = 0; k < 4; ++k) {
-        float along = std::fmod(sign * ((0.125f + 0.25f * k) * kTurn - start), kTurn);
+        float along = std::fmod(sign * ((0.125f + 0.25f * k) * Turn - start), Turn);
         if (along < 0.0f)
-            along += kTurn;
+            along += Turn;
         if (along > 0.0f && along < sweep)
             steps[count++] = along;
     }

@@ -45,7 +45,7 @@ public:
     int DrawCalls() const { return _drawCalls; }
 
     /// Corner radius of an image without a sprite, in canvas units: the game's panels and buttons are rounded.
-    static constexpr float kCornerRadius = 18.0f;
+    static constexpr float CornerRadius = 18.0f;
 
 private:
     struct Vertex {

@@ -273,7 +273,7 @@ int CountIn(const Picture& picture, const json& object, F match) {
     return count;
 }
 
-TEST_F(DesktopRun, TheLevelStartShowsItsNumberAndTheUpgradeOffersInTheirPlacesInTheCjkFont) {
+TEST_F(DesktopRunTest, TheLevelStartShowsItsNumberAndTheUpgradeOffersInTheirPlacesInTheCjkFont) {
     const std::filesystem::path file = _dir / "start.png";
     TAKE_OR_SKIP((std::vector<std::string>{"--frames", "120", "--window", "360x640", "--dump-scene", "dump.json"}),
                  file);
@@ -301,7 +301,7 @@ TEST_F(DesktopRun, TheLevelStartShowsItsNumberAndTheUpgradeOffersInTheirPlacesIn
     }
 }
 
-TEST_F(DesktopRun, ClicksInTheWindowPressPlayAndDragsSteerAtAnyWindowSize) {
+TEST_F(DesktopRunTest, ClicksInTheWindowPressPlayAndDragsSteerAtAnyWindowSize) {
     // The same script in each window's own pixels: a click low in the middle presses play, a drag to the right
     // steers the creature right, by as much in either window.
     std::vector<double> offsets;

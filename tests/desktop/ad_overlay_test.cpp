@@ -14,7 +14,7 @@ Engine::Vector2 Centre(const Engine::Rect& r) {
     return {r.x + r.width * 0.5f, r.y + r.height * 0.5f};
 }
 
-TEST(AdOverlay, EachButtonEndsTheAdWithItsChoiceAndTheRewardWaitsForTheCountdown) {
+TEST(AdOverlayTest, EachButtonEndsTheAdWithItsChoiceAndTheRewardWaitsForTheCountdown) {
     struct Case {
         Engine::Rect AdOverlay::Layout::*button;
         double at; // seconds into a 3 s ad
@@ -42,7 +42,7 @@ TEST(AdOverlay, EachButtonEndsTheAdWithItsChoiceAndTheRewardWaitsForTheCountdown
         }
 }
 
-TEST(AdOverlay, APressThatLeavesItsButtonChoosesNothing) {
+TEST(AdOverlayTest, APressThatLeavesItsButtonChoosesNothing) {
     AdOverlay overlay;
     overlay.SetScreen(540, 960);
     overlay.Show("unit", 0.0f, 0.0);
@@ -52,7 +52,7 @@ TEST(AdOverlay, APressThatLeavesItsButtonChoosesNothing) {
     EXPECT_TRUE(overlay.Active());
 }
 
-TEST(AdOverlay, TheButtonsLieOnTheScreenAndApart) {
+TEST(AdOverlayTest, TheButtonsLieOnTheScreenAndApart) {
     for (const auto& [width, height] : {std::pair{360, 640}, std::pair{540, 960}, std::pair{1920, 1080}}) {
         const AdOverlay::Layout l = AdOverlay::LayoutFor(width, height);
         const Engine::Rect screen(0, 0, static_cast<float>(width), static_cast<float>(height));

@@ -47,7 +47,7 @@ TEST_F(AudioDeviceTest, ASynthesisedClipLastsItsLengthWithinItsEnvelope) {
     clip->synthesis.attack = 0.1f;
     clip->synthesis.release = 0.1f;
     const std::vector<float> samples = AudioDevice::Synthesise(*clip);
-    ASSERT_EQ(samples.size(), static_cast<std::size_t>(AudioDevice::kSampleRate / 2));
+    ASSERT_EQ(samples.size(), static_cast<std::size_t>(AudioDevice::SampleRate / 2));
     float peak = 0.0f;
     for (float s : samples)
         peak = std::max(peak, std::abs(s));
@@ -58,7 +58,7 @@ TEST_F(AudioDeviceTest, ASynthesisedClipLastsItsLengthWithinItsEnvelope) {
 }
 
 TEST_F(AudioDeviceTest, OneShotsPlayOnceAtTheirVolumeAndPitchAndLoopsUntilStopped) {
-    const int frames = AudioDevice::kSampleRate / 10; // the clip's length
+    const int frames = AudioDevice::SampleRate / 10; // the clip's length
     _device->Play(*Tone(0.1f), 0.5f, 1.0f, false);
     auto [peak, sounding] = Listen(frames * 2);
     EXPECT_NEAR(peak, 0.5f, 1e-3f);

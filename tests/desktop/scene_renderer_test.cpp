@@ -426,13 +426,13 @@ TEST_F(SceneRendererTest, FilledImagesDrawWhatTheImageSaysIsFilled) {
         image->SetFillClockwise(c.clockwise);
         Draw();
         // Points clear of the fill's edge by a few pixels.
-        for (int y = 4; y < kSize; y += 8)
-            for (int x = 4; x < kSize; x += 8) {
-                const Vector2 n((x + 0.5f) / kSize, (y + 0.5f) / kSize);
+        for (int y = 4; y < Size; y += 8)
+            for (int x = 4; x < Size; x += 8) {
+                const Vector2 n((x + 0.5f) / Size, (y + 0.5f) / Size);
                 bool nearEdge = false;
                 for (float dx : {-2.5f, 2.5f})
                     for (float dy : {-2.5f, 2.5f})
-                        nearEdge |= image->IsFilledAt({n.x + dx / kSize, n.y + dy / kSize}) != image->IsFilledAt(n);
+                        nearEdge |= image->IsFilledAt({n.x + dx / Size, n.y + dy / Size}) != image->IsFilledAt(n);
                 if (nearEdge)
                     continue;
                 EXPECT_EQ(Brightness(At(x + 0.5f, y + 0.5f)) > 0.5f, image->IsFilledAt(n))
@@ -470,7 +470,7 @@ TEST_F(SceneRendererTest, TextsShowTheirCjkGlyphsInTheirColourWhereTheirAlignmen
         text->SetAlignment(c.alignment);
         Draw();
         const int inside = litIn(c.x0, c.y0, c.x1, c.y1);
-        const int all = litIn(0, 0, kSize, kSize);
+        const int all = litIn(0, 0, Size, Size);
         EXPECT_GT(inside, 40) << "alignment " << static_cast<int>(c.alignment);
         EXPECT_EQ(inside, all) << "alignment " << static_cast<int>(c.alignment);
     }
@@ -478,15 +478,15 @@ TEST_F(SceneRendererTest, TextsShowTheirCjkGlyphsInTheirColourWhereTheirAlignmen
 
 TEST_F(SceneRendererTest, ThePlaceholderAdCoversTheGameWithItsCardAndButtons) {
     MakeCamera({0, 0, -5}, {0, 0, 0});
-    constexpr int kWidth = 540, kHeight = 960;
+    constexpr int Width = 540, Height = 960;
     SceneObject* canvas = MakeCanvas(100);
-    MakeImage(canvas, {kWidth / 2, kHeight / 2}, {kWidth, kHeight}, Color(0.3f, 0.7f, 1.0f));
+    MakeImage(canvas, {Width / 2, Height / 2}, {Width, Height}, Color(0.3f, 0.7f, 1.0f));
     Desktop::AdOverlay overlay;
-    overlay.SetScreen(kWidth, kHeight);
+    overlay.SetScreen(Width, Height);
     overlay.Show("unit", 5.0f, 0.0);
     _renderer->Ui().SetOverlay(&overlay, 1.2);
-    Screen::SetSize(kWidth, kHeight);
-    _renderer->Render(kWidth, kHeight);
+    Screen::SetSize(Width, Height);
+    _renderer->Render(Width, Height);
     _renderer->ReadPixels(_image);
     _renderer->Ui().SetOverlay(nullptr, 0.0);
     if (const char* file = std::getenv("EVORUN_WRITE_AD_PICTURE")) {
@@ -494,7 +494,7 @@ TEST_F(SceneRendererTest, ThePlaceholderAdCoversTheGameWithItsCardAndButtons) {
         Desktop::PngFile::Write(file, _image, error);
     }
     const auto at = [&](float x, float y) {
-        const std::uint8_t* p = _image.At(static_cast<int>(x), kHeight - 1 - static_cast<int>(y));
+        const std::uint8_t* p = _image.At(static_cast<int>(x), Height - 1 - static_cast<int>(y));
         return Color(p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f);
     };
     const Desktop::AdOverlay::Layout& l = overlay.CurrentLayout();
@@ -512,7 +512,7 @@ TEST_F(SceneRendererTest, MouseClicksInTheWindowBecomeThePointerInScreenPixelsFr
     if (!_window)
         GTEST_SKIP() << "drawn offscreen: there is no window here";
     // The window's points and the drawable's pixels are the same on the virtual display.
-    ASSERT_EQ(_window->DrawableWidth(), kSize);
+    ASSERT_EQ(_window->DrawableWidth(), Size);
     SDL_Event event{};
     event.type = SDL_MOUSEBUTTONDOWN;
     event.button.button = SDL_BUTTON_LEFT;
@@ -522,7 +522,7 @@ TEST_F(SceneRendererTest, MouseClicksInTheWindowBecomeThePointerInScreenPixelsFr
     _window->PollEvents();
     Step();
     EXPECT_TRUE(Input::GetPointerDown());
-    EXPECT_EQ(Input::PointerPosition(), Vector2(10, kSize - 20));
+    EXPECT_EQ(Input::PointerPosition(), Vector2(10, Size - 20));
     event = {};
     event.type = SDL_MOUSEMOTION;
     event.motion.x = 30;
@@ -537,7 +537,7 @@ TEST_F(SceneRendererTest, MouseClicksInTheWindowBecomeThePointerInScreenPixelsFr
     _window->PollEvents();
     Step();
     EXPECT_TRUE(Input::GetPointerUp());
-    EXPECT_EQ(Input::PointerPosition(), Vector2(30, kSize - 5));
+    EXPECT_EQ(Input::PointerPosition(), Vector2(30, Size - 5));
 
     // A scripted step goes the same way, and comes out where it was aimed.
     _window->DeliverPointer(true, 12.0f, 50.0f);

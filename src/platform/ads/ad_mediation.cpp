@@ -168,7 +168,7 @@ void EndShow(State& s, const std::string& adUnitId, ShowOutcome outcome, float d
         s.Queue(delay, [&s, adUnitId, info] {
             s.units[adUnitId].showing = false;
             s.Record("AdDisplayFailed", adUnitId);
-            s.rewarded.OnAdDisplayFailedEvent.Invoke(adUnitId, ErrorInfo{kDisplayFailed, "Display failed"}, info);
+            s.rewarded.OnAdDisplayFailedEvent.Invoke(adUnitId, ErrorInfo{DisplayFailedCode, "Display failed"}, info);
         });
         return;
     }

@@ -138,27 +138,27 @@ TEST_F(AdMediationTest, APresentedAdEndsOnlyAsTheViewerChooses) {
         Initialize({.initLatency = 0, .loadLatency = 0, .watchDuration = 0.2f});
         std::vector<std::pair<std::string, float>> presented;
         AdMediation::SetPresenter([&](const std::string& id, float seconds) { presented.emplace_back(id, seconds); });
-        AdMediation::LoadRewardedAd(kUnit);
-        Step(1, kFrame);
+        AdMediation::LoadRewardedAd(Unit);
+        Step(1, FrameTime);
         calls.clear();
-        AdMediation::ShowRewardedAd(kUnit, "x2");
+        AdMediation::ShowRewardedAd(Unit, "x2");
         ASSERT_EQ(presented.size(), 1u);
-        EXPECT_EQ(presented[0], std::make_pair(kUnit, 0.2f));
+        EXPECT_EQ(presented[0], std::make_pair(Unit, 0.2f));
         // Displayed in the next frame; long past the watch duration, nothing has ended it.
-        Step(10, kFrame);
+        Step(10, FrameTime);
         std::vector<std::string> shown;
         for (const std::string& call : calls)
             shown.push_back(call.substr(call.find(' ') + 1));
         EXPECT_EQ(shown, (std::vector<std::string>{"displayed x2", "revenue"}));
         calls.clear();
-        AdMediation::EndPresentedAd(kUnit, choice);
-        AdMediation::EndPresentedAd(kUnit, choice);
-        Step(2, kFrame);
+        AdMediation::EndPresentedAd(Unit, choice);
+        AdMediation::EndPresentedAd(Unit, choice);
+        Step(2, FrameTime);
         std::vector<std::string> names;
         for (const std::string& call : calls)
             names.push_back(call.substr(call.find(' ') + 1));
         EXPECT_EQ(names, expected) << static_cast<int>(choice);
-        EXPECT_FALSE(AdMediation::IsRewardedAdReady(kUnit));
+        EXPECT_FALSE(AdMediation::IsRewardedAdReady(Unit));
     }
 }
 
