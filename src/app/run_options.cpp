@@ -208,7 +208,7 @@ std::string RunOptions::HelpText() {
            "  --report FILE.json     write settings, launched game states, log counts, exceptions caught in\n"
            "                         component callbacks, analytics events, haptic requests, ad callbacks, the\n"
            "                         screen, the player's track progress (section, distances, lateral offset,\n"
-           "                         position), frames and seconds\n"
+           "                         position) and evolution (progress, window, health, damage), frames and seconds\n"
            "  --input FILE           play a script of pointer steps (format below)\n"
            "  --trace-player N       add the player's position every N frames to the report\n"
            "  --dump-scene FILE.json write the active scene and the surviving objects at exit\n"

@@ -11,13 +11,13 @@
 #include "platform/engine/ui/button.h"
 #include "platform/engine/ui/image.h"
 #include "platform/engine/ui/text.h"
-#include "progression/upgrade_levels/damage_modification_level_model.h"
-#include "progression/upgrade_levels/health_modification_level_model.h"
-#include "progression/upgrade_levels/upgrade_characteristic_accordance.h"
 #include "progression/upgrades/damage_modification.h"
 #include "progression/upgrades/health_modification.h"
 #include "progression/upgrades/upgrade_health_modification_button.h"
 #include "support/engine_fixture.h"
+#include "upgrade_levels/damage_modification_level_model.h"
+#include "upgrade_levels/health_modification_level_model.h"
+#include "upgrade_levels/upgrade_characteristic_accordance.h"
 
 namespace Core::Upgrades {
 namespace {

@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "boss_stats/enemy.h"
+#include "elements/basic_element.h"
 #include "game_flow/art_style/art_bridge_searcher.h"
 #include "game_flow/art_style/art_roads_searcher.h"
 #include "platform/engine/core/behaviour.h"
 #include "platform/engine/rendering/mesh_renderer.h"
-#include "player/elements/basic_element.h"
 
 namespace Core::LevelSystem::Definition {
 

@@ -3,9 +3,9 @@
 
 #include "game_flow/game_states/game_state_behavior.h"
 #include "platform/engine/core/behaviour.h"
-#include "progression/upgrade_levels/damage_modification_level_model.h"
-#include "progression/upgrade_levels/health_modification_level_model.h"
-#include "progression/upgrade_levels/upgrade_characteristic_accordance.h"
+#include "upgrade_levels/damage_modification_level_model.h"
+#include "upgrade_levels/health_modification_level_model.h"
+#include "upgrade_levels/upgrade_characteristic_accordance.h"
 
 namespace Core::Player::Characteristics {
 

@@ -15,6 +15,7 @@ int Scaled(int base, float factor) {
 
 } // namespace
 
+// The current values are listed so that scene dumps show them; the levels leave them unset.
 const Reflect::Registrar PlayerCharacteristics::_registration =
     Reflect::Class<PlayerCharacteristics>("Core::Player::Characteristics::PlayerCharacteristics")
         .Base<Engine::Behaviour>()

@@ -3,13 +3,14 @@
 
 #include <cmath>
 
+#include "elements/basic_transformation_type.h"
+#include "elements/texture_transformation_type.h"
 #include "platform/engine/core/debug.h"
 #include "platform/engine/math/mathf.h"
-#include "player/elements/basic_transformation_type.h"
-#include "player/elements/texture_transformation_type.h"
 
 namespace Core::Player::Evolution {
 
+// The progress is listed so that scene dumps show it; the levels leave it unset.
 const Reflect::Registrar PlayerEvolution::_registration =
     Reflect::Class<PlayerEvolution>("Core::Player::Evolution::PlayerEvolution")
         .Base<Engine::Behaviour>()

@@ -5,13 +5,13 @@
 #include <memory>
 #include <vector>
 
+#include "elements/basic_element.h"
+#include "elements/player_transformation_delegator.h"
 #include "game_flow/levels/level_info.h"
 #include "platform/engine/core/behaviour.h"
 #include "platform/engine/core/event.h"
 #include "platform/engine/math/animation_curve.h"
 #include "player/characteristics/basic_modifier.h"
-#include "player/elements/basic_element.h"
-#include "player/elements/player_transformation_delegator.h"
 #include "player/evolution/evolution_progress_bar.h"
 #include "player/evolution/transformation_buffer.h"
 

@@ -4,8 +4,8 @@
 #include <deque>
 #include <vector>
 
+#include "elements/basic_element.h"
 #include "platform/engine/core/object.h"
-#include "player/elements/basic_element.h"
 
 namespace Core::Player::Evolution {
 

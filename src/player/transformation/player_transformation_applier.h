@@ -1,8 +1,8 @@
 // Connects the creature's model to the evolution when the model starts.
 #pragma once
 
+#include "elements/player_transformation_delegator.h"
 #include "platform/engine/core/behaviour.h"
-#include "player/elements/player_transformation_delegator.h"
 #include "player/evolution/player_evolution.h"
 
 namespace Core::Player::Transformation {

@@ -1,8 +1,8 @@
 // The damage upgrade: the damage table of the upgrade asset and the stored damage level.
 #pragma once
 
-#include "progression/upgrade_levels/damage_modification_level_model.h"
 #include "progression/upgrades/modification.h"
+#include "upgrade_levels/damage_modification_level_model.h"
 
 namespace Core::Upgrades {
 

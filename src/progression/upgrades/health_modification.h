@@ -1,8 +1,8 @@
 // The health upgrade: the health table of the upgrade asset and the stored health level.
 #pragma once
 
-#include "progression/upgrade_levels/health_modification_level_model.h"
 #include "progression/upgrades/modification.h"
+#include "upgrade_levels/health_modification_level_model.h"
 
 namespace Core::Upgrades {
 

@@ -6,9 +6,9 @@
 
 #include "platform/engine/core/behaviour.h"
 #include "platform/engine/core/object.h"
-#include "progression/upgrade_levels/modification_level_model.h"
-#include "progression/upgrade_levels/upgrade_characteristic_accordance.h"
 #include "progression/upgrades/i_modification.h"
+#include "upgrade_levels/modification_level_model.h"
+#include "upgrade_levels/upgrade_characteristic_accordance.h"
 
 namespace Core::Upgrades {
 

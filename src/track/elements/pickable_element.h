@@ -1,8 +1,8 @@
 // An element lying on the track: the creature takes it on contact and gets its element.
 #pragma once
 
+#include "elements/basic_element.h"
 #include "platform/engine/core/behaviour.h"
-#include "player/elements/basic_element.h"
 
 namespace Core::TrackObjects {
 

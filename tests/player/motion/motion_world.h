@@ -10,13 +10,10 @@
 
 #include "game_flow/game_states/game_state_behavior.h"
 #include "platform/engine/core/scene_manager.h"
-#include "platform/engine/resources/instantiate.h"
-#include "platform/engine/resources/object_template.h"
-#include "platform/engine/resources/project_settings.h"
 #include "platform/engine/resources/resources.h"
 #include "player/motion/movement_data.h"
 #include "player/motion/player_motion_controller.h"
-#include "support/engine_fixture.h"
+#include "support/content_fixture.h"
 
 namespace MotionTest {
 
@@ -38,14 +35,8 @@ inline json StraightNodes(Engine::Vector3 from, Engine::Vector3 to) {
     return json::array({node(from, from + handle), node(to, to + handle)});
 }
 
-class MotionWorld : public TestSupport::EngineTest {
+class MotionWorld : public TestSupport::ContentTest {
 protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        Engine::Resources::SetRoot(EVORUN_SOURCE_DIR "/resources");
-        Engine::ProjectSettings::LoadFromResources();
-    }
-
     /// Builds and wakes the world. `controllerFields` are the motion controller's serialized fields; `extra`
     /// objects join the world (their ids can be referred to from the fields).
     void Build(const std::vector<Section>& sections, json controllerFields = json::object(),
@@ -100,10 +91,8 @@ protected:
                  player}}}}}};
         for (json& object : extra)
             world["objects"][0]["children"].push_back(std::move(object));
-        auto* original = Engine::Object::New<Engine::ObjectTemplate>(std::make_shared<const json>(std::move(world)),
-                                                                     "motion_world.template.json");
-        Engine::SceneObject* root = Engine::Instantiate(original);
-        ASSERT_NE(root, nullptr) << testing::PrintToString(log.Messages());
+        Engine::SceneObject* root = Instantiate(std::move(world), "motion_world.template.json");
+        ASSERT_NE(root, nullptr);
         states = root->GetComponentInChildren<Core::Game::GameStateBehavior>();
         movement = root->GetComponentInChildren<Motion::MovementData>();
         controller = root->GetComponentInChildren<Motion::PlayerMotionController>();

@@ -1,5 +1,5 @@
 // The damage upgrade level model.
-#include "progression/upgrade_levels/damage_modification_level_model.h"
+#include "upgrade_levels/damage_modification_level_model.h"
 
 namespace Core::Upgrades {
 

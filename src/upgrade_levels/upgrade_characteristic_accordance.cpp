@@ -1,5 +1,5 @@
 // The upgrade tables asset and its entries.
-#include "progression/upgrade_levels/upgrade_characteristic_accordance.h"
+#include "upgrade_levels/upgrade_characteristic_accordance.h"
 
 namespace Core::Upgrades {
 

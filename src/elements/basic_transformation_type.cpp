@@ -1,5 +1,5 @@
 // The common part of the transformation kinds: the binding and the last value handed on.
-#include "player/elements/basic_transformation_type.h"
+#include "elements/basic_transformation_type.h"
 
 namespace Core::Player::Transformation {
 

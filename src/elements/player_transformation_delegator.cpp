@@ -1,5 +1,5 @@
 // The transformation delegator component.
-#include "player/elements/player_transformation_delegator.h"
+#include "elements/player_transformation_delegator.h"
 
 namespace Core::Player::Transformation {
 

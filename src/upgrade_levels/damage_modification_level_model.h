@@ -1,7 +1,7 @@
 // The stored damage upgrade level, under "DamageModificationLevel".
 #pragma once
 
-#include "progression/upgrade_levels/modification_level_model.h"
+#include "upgrade_levels/modification_level_model.h"
 
 namespace Core::Upgrades {
 

@@ -1,5 +1,5 @@
 // The stored upgrade level.
-#include "progression/upgrade_levels/modification_level_model.h"
+#include "upgrade_levels/modification_level_model.h"
 
 #include "platform/engine/settings/settings.h"
 

@@ -1,5 +1,5 @@
 // The health upgrade level model.
-#include "progression/upgrade_levels/health_modification_level_model.h"
+#include "upgrade_levels/health_modification_level_model.h"
 
 namespace Core::Upgrades {
 

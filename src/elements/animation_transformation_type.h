@@ -1,7 +1,7 @@
 // The transformation kind for the bonus run animation.
 #pragma once
 
-#include "player/elements/basic_transformation_type.h"
+#include "elements/basic_transformation_type.h"
 
 namespace Core::Player::Transformation {
 

@@ -1,7 +1,7 @@
 // The transformation kind for extra body parts that grow.
 #pragma once
 
-#include "player/elements/basic_transformation_type.h"
+#include "elements/basic_transformation_type.h"
 
 namespace Core::Player::Transformation {
 

@@ -1,10 +1,10 @@
 // The element asset and the building of its transformation list.
-#include "player/elements/basic_element.h"
+#include "elements/basic_element.h"
 
-#include "player/elements/animation_transformation_type.h"
-#include "player/elements/mesh_transformation_type.h"
-#include "player/elements/texture_transformation_type.h"
-#include "player/elements/vfx_transformation_type.h"
+#include "elements/animation_transformation_type.h"
+#include "elements/mesh_transformation_type.h"
+#include "elements/texture_transformation_type.h"
+#include "elements/vfx_transformation_type.h"
 
 namespace Core::Player::Evolution {
 namespace {
