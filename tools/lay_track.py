@@ -10,6 +10,7 @@ after changing a layout:
 
     python3 tools/lay_track.py
 """
+import copy
 import json
 import math
 import os
@@ -23,6 +24,22 @@ FALL_DEPTH = 1.5
 JUMP_GAP = (4.0, 14.0)  # the stretch of a jump section without road, from the section's start
 
 # (kind, length or (degrees, radius)); "fall", "jump" and "bridge" are straight sections with their feature.
+# Track objects by level: (template in templates/track, section index, distance into the section, lateral offset
+# from the centre line, field overrides by component type). Every level ends with the normalizer and the finish.
+OBJECTS = {
+    "level_track_objects": [
+        ("spikes", 1, 20.0, 1.5, {"Core::TrackObjects::Spikes": {"_startDelay": 0, "_activeTime": 1000}}),
+        ("circular_saw", 1, 45.0, 1.5, {"Core::TrackObjects::CircularSaw": {"_moveSpeed": 1.2}}),
+        ("rock", 1, 70.0, 0.0, None),
+        ("rocket", 1, 140.0, 1.5, None),
+        ("death_trigger", 1, 150.0, 1.5, None),
+        ("water_trigger", 1, 150.0, 1.5, None),
+        ("metheorit_emitter", 1, 165.0, 1.8, {"Core::TrackObjects::MetheoritEmitter": {"_delay": 0.25, "_maxOffset": 0.3}}),
+    ],
+}
+# The test level: a long straight holding one of every track object, each on the right half of the road.
+TEST_LEVELS = {"level_track_objects": [("straight", 20), ("straight", 170), ("bridge", 14), ("straight", 30)]}
+
 LEVELS = {
     "level_01": [("curve", (30, 30)), ("straight", 20), ("fall", 12), ("jump", 24), ("curve", (-30, 30)),
                  ("bridge", 14), ("straight", 20)],
@@ -255,6 +272,61 @@ def track_elements(name, sections):
         element["transform"] = {"localPosition": rounded(point), "localRotation": yaw_quaternion(yaw)}
         objects.append(element)
     return {"name": "Elements", "children": objects}
+def load_template(kind):
+    with open(os.path.join(ROOT, "templates", "track", f"{kind}.template.json"), encoding="utf-8") as f:
+        return json.load(f)["objects"][0]
+
+
+def rename_ids(node, prefix):
+    """Gives every file-local id and reference inside a copied template its own prefix."""
+    if isinstance(node, dict):
+        for key, value in list(node.items()):
+            if key in ("id", "ref") and isinstance(value, str):
+                node[key] = prefix + value
+            else:
+                rename_ids(value, prefix)
+    elif isinstance(node, list):
+        for item in node:
+            rename_ids(item, prefix)
+
+
+def override_fields(node, overrides):
+    for component in node.get("components", []):
+        if component["type"] in overrides:
+            component.setdefault("fields", {}).update(overrides[component["type"]])
+    for child in node.get("children", []):
+        override_fields(child, overrides)
+
+
+def rotate_yaw(v, yaw):
+    r = math.radians(yaw)
+    return (v[0] * math.cos(r) + v[2] * math.sin(r), v[1], -v[0] * math.sin(r) + v[2] * math.cos(r))
+
+
+def track_object(number, kind, section, distance, lateral, overrides=None):
+    """A copy of a track object template standing `distance` into `section`, `lateral` to the right of its centre."""
+    obj = copy.deepcopy(load_template(kind))
+    rename_ids(obj, f"{kind}{number}_")
+    if overrides:
+        override_fields(obj, overrides)
+    point, yaw = section.point_at(distance)
+    offset = obj.get("transform", {}).get("localPosition", [0, 0, 0])
+    at = add(add(point, right(yaw), lateral), rotate_yaw(offset, yaw))
+    transform = dict(obj.get("transform", {}))
+    transform["localPosition"] = rounded(at)
+    transform["localRotation"] = yaw_quaternion(yaw)
+    obj["transform"] = transform
+    obj["name"] = f"{obj['name']} {number}"
+    return obj
+
+
+def finish_objects(sections, start):
+    """The normalizer near the end of the last section and the finish ahead of it, where the normalizer's walk ends."""
+    last = sections[-1]
+    normalizer = track_object(start, "player_normalizer_trigger", last, last.length - 8.0, 0.0,
+                              {"Core::TrackObjects::PlayerNormalizerTrigger": {"_player": {"ref": "player"}}})
+    finish = track_object(start + 1, "finish_trigger", last, last.length - 3.0, 0.0)
+    return [normalizer, finish]
 
 
 def player(section_refs, first_yaw):
@@ -308,7 +380,7 @@ def player(section_refs, first_yaw):
             {"type": "Core::Player::Characteristics::DamageModifier", "id": "damageModifier"},
             {"type": "Core::Player::Collisions::PlayerCollider"},
         ],
-        "children": [{
+        "children": [water_splash(), {
             "name": "Model Pivot",
             "components": [{"type": "Core::Player::Motion::PlayerMotionApplier"}],
             "children": [{"name": "Model", "components": [
@@ -318,6 +390,12 @@ def player(section_refs, first_yaw):
             ], "children": model}],
         }],
     }
+
+
+def water_splash():
+    splash = copy.deepcopy(load_template("water_splash"))
+    rename_ids(splash, "player_")
+    return splash
 
 
 def player_camera(first_yaw):
@@ -333,7 +411,7 @@ def player_camera(first_yaw):
     }
 
 
-def build_level(path, layout):
+def build_level(path, layout, objects=()):
     with open(path, encoding="utf-8") as f:
         document = json.load(f)
     root = document["objects"][0]
@@ -380,6 +458,11 @@ def build_level(path, layout):
             roads += straight_pieces(counter, s, 0.0, s.length)
         refs.append(ref)
 
+    placed = [track_object(n + 1, kind, sections[index], distance, lateral, overrides)
+              for n, (kind, index, distance, lateral, overrides) in enumerate(objects)]
+    placed += finish_objects(sections, len(placed) + 1)
+    features.append({"name": "Track Objects", "children": placed})
+
     track = kept["Track"]
     track["children"] = roads
     end, end_yaw = sections[-1].end, sections[-1].yaw1
@@ -403,8 +486,8 @@ def build_level(path, layout):
 
 
 def main():
-    for name, layout in LEVELS.items():
-        build_level(os.path.join(ROOT, "templates", "levels", f"{name}.template.json"), layout)
+    for name, layout in {**LEVELS, **TEST_LEVELS}.items():
+        build_level(os.path.join(ROOT, "templates", "levels", f"{name}.template.json"), layout, OBJECTS.get(name, ()))
 
 
 if __name__ == "__main__":

@@ -2,8 +2,12 @@
 // components on whatever enters the creature's trigger volume and calls them.
 #pragma once
 
+#include "feedback/vfx_fall_into_the_water.h"
 #include "platform/engine/core/behaviour.h"
+#include "platform/engine/core/event.h"
+#include "platform/engine/core/routine.h"
 #include "player/evolution/player_evolution.h"
+#include "player/motion/player_motion_controller.h"
 
 namespace Engine {
 class Collider;
@@ -13,15 +17,32 @@ namespace Core::Player::Collisions {
 
 class PlayerCollider final : public Engine::Behaviour {
 public:
-    void Construct(Evolution::PlayerEvolution* playerEvolution);
+    /// Seconds of invulnerability after a continue.
+    static constexpr float ImmortalTime = 1.0f;
 
-    /// A pickable element hands its element to the evolution.
+    void Construct(Motion::PlayerMotionController* playerMotionController, Evolution::PlayerEvolution* playerEvolution,
+                   Feedback::VFXFallIntoTheWater* vfxFallIntoTheWater);
+
+    /// Every step runs on each contact, in a fixed order, so one object may trigger several of them.
     void OnTriggerEnter(Engine::Collider* other) override;
+
+    /// Contacts that begin in the next second are ignored for good.
+    void StartBecomeImmortalRoutine();
+    bool IsImmortal() const { return _isImmortal; }
+
+    /// Subscribed by the radioactive hands; nothing here raises it.
+    Engine::Event<int> PickUpLight;
 
 private:
     static const Reflect::Registrar _registration;
 
+    Engine::Routine BecomeImmortalRoutine();
+
+    bool _isImmortal = false;
+    int _countLightElement = 0;
+    Engine::Ref<Motion::PlayerMotionController> _playerMotionController;
     Engine::Ref<Evolution::PlayerEvolution> _playerEvolution;
+    Engine::Ref<Feedback::VFXFallIntoTheWater> _vfxFallIntoTheWater;
 };
 
 } // namespace Core::Player::Collisions

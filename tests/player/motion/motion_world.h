@@ -38,9 +38,10 @@ inline json StraightNodes(Engine::Vector3 from, Engine::Vector3 to) {
 class MotionWorld : public TestSupport::ContentTest {
 protected:
     /// Builds and wakes the world. `controllerFields` are the motion controller's serialized fields; `extra`
-    /// objects join the world (their ids can be referred to from the fields).
-    void Build(const std::vector<Section>& sections, json controllerFields = json::object(),
-               json extra = json::array()) {
+    /// objects join the world (their ids can be referred to from the fields); `playerComponents` and
+    /// `playerChildren` join the creature's root.
+    void Build(const std::vector<Section>& sections, json controllerFields = json::object(), json extra = json::array(),
+               json playerComponents = json::array(), json playerChildren = json::array()) {
         json splines = json::array(), refs = json::array();
         for (std::size_t i = 0; i < sections.size(); ++i) {
             const Section& s = sections[i];
@@ -63,6 +64,8 @@ protected:
             refs.push_back(ref);
         }
         json player{{"name", "Player"},
+                    {"id", "player"},
+                    {"tag", "Player"},
                     {"layer", "Player"},
                     {"components",
                      {{{"type", "Core::Player::Motion::PlayerMotionController"}, {"fields", controllerFields}},
@@ -78,6 +81,10 @@ protected:
                       {{"type", "Core::Player::Transformation::PlayerTransformationDelegator"}}}},
                     {"children",
                      {{{"name", "Pivot"}, {"components", {{{"type", "Core::Player::Motion::PlayerMotionApplier"}}}}}}}};
+        for (json& component : playerComponents)
+            player["components"].push_back(std::move(component));
+        for (json& child : playerChildren)
+            player["children"].push_back(std::move(child));
         json world{
             {"objects",
              {{{"name", "World"},
