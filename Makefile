@@ -46,8 +46,18 @@ package: build
 	cpack --config $(RELEASE_DIR)/CPackConfig.cmake -B $(abspath $(PACKAGE_DIR))
 	mv $(PACKAGE_DIR)/evorun_*.deb build/
 
+# Each program runs its pairs interleaved, three repetitions of a short measurement each (the machine is shared);
+# the table of figures, yardsticks and ratios goes to bench/RESULTS.md.
+BENCH_OUT := $(RELEASE_DIR)/bench/out
+BENCH_FLAGS := --benchmark_repetitions=3 --benchmark_enable_random_interleaving=true --benchmark_min_time=0.1 \
+	--benchmark_report_aggregates_only=true --benchmark_out_format=json
+
 bench: build
-	@for b in $(RELEASE_DIR)/bench/*_bench; do echo "== $$b"; $$b; done
+	@rm -rf $(BENCH_OUT) && mkdir -p $(BENCH_OUT)
+	@for b in $(RELEASE_DIR)/bench/*_bench; do echo "== $$b"; \
+		$$b $(BENCH_FLAGS) --benchmark_out=$(BENCH_OUT)/$$(basename $$b).json || exit 1; done
+	@$(RELEASE_DIR)/bench/results_table $(BENCH_OUT) bench/RESULTS.md > /dev/null
+	@echo "Wrote bench/RESULTS.md"
 
 format:
 	find src tests bench -name '*.h' -o -name '*.cpp' | xargs clang-format -i

@@ -22,6 +22,7 @@ using namespace Corvane::DIFramework;
 constexpr int ObjectCount = 100;
 constexpr int ComponentsPerObject = 10;
 constexpr int ComponentCount = ObjectCount * ComponentsPerObject;
+constexpr int ParametersPerComponent = 3;
 
 struct IFirst {
     virtual ~IFirst() = 0;
@@ -83,6 +84,8 @@ void Report(benchmark::State& state, long long allocations) {
     const double components = static_cast<double>(state.iterations()) * ComponentCount;
     state.counters["seconds_per_component"] =
         benchmark::Counter(components, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["seconds_per_parameter"] = benchmark::Counter(
+        components * ParametersPerComponent, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     state.counters["allocations_per_injection"] =
         static_cast<double>(allocations) / static_cast<double>(state.iterations());
     state.SetItemsProcessed(static_cast<long long>(components));
@@ -115,6 +118,27 @@ void BM_InjectWarm(benchmark::State& state) {
     Engine::Runtime::Reset();
 }
 BENCHMARK(BM_InjectWarm)->Unit(benchmark::kMicrosecond);
+
+// The yardstick: a walk written for this scene alone, making the same assignments with no look-up at all.
+void BM_HandWrittenInjection(benchmark::State& state) {
+    Engine::SceneObject* world = MakeScene();
+    auto* first = world->GetComponent<First>();
+    auto* second = world->GetComponent<Second>();
+    auto* third = world->GetComponent<Third>();
+    long long allocations = 0;
+    for (auto _ : state) {
+        long long before = BenchSupport::Allocations();
+        for (Engine::Transform* child : world->GetTransform()->Children())
+            for (Engine::Component* c : child->GetSceneObject()->Components())
+                if (c != child)
+                    static_cast<Consumer*>(c)->Construct(first, second, third);
+        benchmark::ClobberMemory();
+        allocations += BenchSupport::Allocations() - before;
+    }
+    Report(state, allocations);
+    Engine::Runtime::Reset();
+}
+BENCHMARK(BM_HandWrittenInjection)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

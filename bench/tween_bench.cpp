@@ -1,7 +1,10 @@
-// Frame cost of 10 000 running tweens, and the heap allocations they make once warm (counted, not asserted).
+// Frame cost of 10 000 running tweens, and the heap allocations they make once warm (counted, not asserted);
+// single- and three-float tweens against tweeny's on the same work.
+#include <array>
 #include <vector>
 
 #include <benchmark/benchmark.h>
+#include <tweeny/tweeny.h>
 
 #include "allocation_counter.h"
 #include "frame_bench_main.h"
@@ -105,6 +108,92 @@ void ChurningTweens(benchmark::State& state) {
     ReportAllocations(state, before);
 }
 BENCHMARK(ChurningTweens)->Unit(benchmark::kMicrosecond);
+
+// The same work for both libraries: 10 000 in-out-sine tweens of one or three floats, each written to its own
+// place every step; long enough that none ends while measured.
+constexpr float LongDuration = 1000.0f;
+
+void ReportPerUpdate(benchmark::State& state) {
+    const double updates = static_cast<double>(state.iterations()) * TweenCount;
+    state.counters["seconds_per_update"] =
+        benchmark::Counter(updates, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+void OursSingleFloat(benchmark::State& state) {
+    Engine::Runtime::Reset();
+    static float values[TweenCount];
+    long long beforeCreating = Allocations();
+    for (int i = 0; i < TweenCount; ++i) {
+        float* v = &values[i];
+        Tween::Tweens::To([v] { return *v; }, [v](float x) { *v = x; }, 1.0f, LongDuration)
+            .SetEase(Tween::Ease::InOutSine);
+    }
+    state.counters["allocs_per_tween_created"] =
+        static_cast<double>(Allocations() - beforeCreating) / static_cast<double>(TweenCount);
+    Engine::Runtime::StepFrames(2, FrameTime);
+    long long before = Allocations();
+    for (auto _ : state)
+        Engine::Runtime::Step(FrameTime);
+    ReportAllocations(state, before);
+    ReportPerUpdate(state);
+    Engine::Runtime::Reset();
+}
+BENCHMARK(OursSingleFloat)->Unit(benchmark::kMicrosecond);
+
+void TweenySingleFloat(benchmark::State& state) {
+    static float values[TweenCount];
+    std::vector<tweeny::tween<float>> tweens;
+    tweens.reserve(TweenCount);
+    for (int i = 0; i < TweenCount; ++i)
+        tweens.push_back(tweeny::from(0.0f)
+                             .to(1.0f)
+                             .during(static_cast<std::uint32_t>(LongDuration * 1000.0f))
+                             .via(tweeny::easing::sinusoidalInOut));
+    for (auto _ : state) {
+        for (int i = 0; i < TweenCount; ++i)
+            values[i] = tweens[static_cast<std::size_t>(i)].step(16);
+        benchmark::DoNotOptimize(values);
+    }
+    ReportPerUpdate(state);
+}
+BENCHMARK(TweenySingleFloat)->Unit(benchmark::kMicrosecond);
+
+void OursThreeFloats(benchmark::State& state) {
+    Engine::Runtime::Reset();
+    static Engine::Vector3 values[TweenCount];
+    for (int i = 0; i < TweenCount; ++i) {
+        Engine::Vector3* v = &values[i];
+        Tween::Tweens::To([v] { return *v; }, [v](Engine::Vector3 x) { *v = x; }, Engine::Vector3(1, 2, 3),
+                          LongDuration)
+            .SetEase(Tween::Ease::InOutSine);
+    }
+    Engine::Runtime::StepFrames(2, FrameTime);
+    long long before = Allocations();
+    for (auto _ : state)
+        Engine::Runtime::Step(FrameTime);
+    ReportAllocations(state, before);
+    ReportPerUpdate(state);
+    Engine::Runtime::Reset();
+}
+BENCHMARK(OursThreeFloats)->Unit(benchmark::kMicrosecond);
+
+void TweenyThreeFloats(benchmark::State& state) {
+    static std::array<float, 3> values[TweenCount];
+    std::vector<tweeny::tween<float, float, float>> tweens;
+    tweens.reserve(TweenCount);
+    for (int i = 0; i < TweenCount; ++i)
+        tweens.push_back(tweeny::from(0.0f, 0.0f, 0.0f)
+                             .to(1.0f, 2.0f, 3.0f)
+                             .during(static_cast<std::uint32_t>(LongDuration * 1000.0f))
+                             .via(tweeny::easing::sinusoidalInOut));
+    for (auto _ : state) {
+        for (int i = 0; i < TweenCount; ++i)
+            values[i] = tweens[static_cast<std::size_t>(i)].step(16);
+        benchmark::DoNotOptimize(values);
+    }
+    ReportPerUpdate(state);
+}
+BENCHMARK(TweenyThreeFloats)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -39,7 +39,7 @@ MethodCaches& Caches() {
 }
 
 bool IsScriptComponent(const Engine::Component* component) {
-    return dynamic_cast<const Engine::Behaviour*>(component) != nullptr;
+    return Reflect::TypeOf<Engine::Behaviour>().IsInstance(component);
 }
 
 bool CarriesResolver(const Engine::SceneObject* sceneObject) {
@@ -142,7 +142,7 @@ int Injection::CountActiveResolvers(const Engine::SceneObject* root, int limit) 
     int count = 0;
     root->VisitHierarchy(false, [&](const Engine::SceneObject* o) {
         for (Engine::Component* c : o->Components())
-            if (dynamic_cast<Resolver*>(c))
+            if (Reflect::TypeOf<Resolver>().IsInstance(c))
                 ++count;
         return count < limit;
     });
@@ -167,7 +167,7 @@ bool Injection::TryGetAffectedComponentsFast(std::vector<AffectedComponent>* aff
 }
 
 bool Injection::IsAffected(const Engine::Component* component, IsAffectedCondition isAffectedExtraCondition) {
-    if (EngineUtils::IsNullOrEngineNull(component) || dynamic_cast<const Resolver*>(component))
+    if (EngineUtils::IsNullOrEngineNull(component) || Reflect::TypeOf<Resolver>().IsInstance(component))
         return false;
     return (isAffectedExtraCondition && isAffectedExtraCondition(component)) || HasAtLeastOneConstructor(component);
 }

@@ -25,8 +25,10 @@ const Reflect::Registrar CameraBrain::_registration = Reflect::Class<CameraBrain
 
 void CameraBrain::UpdateAll() {
     VirtualCamera::AdvanceNoise(Engine::Time::DeltaTime());
-    // A brain may be disabled by a callback of another one; iterate over a copy.
-    std::vector<CameraBrain*> brains = Brains();
+    // A brain may be disabled by a callback of another one; iterate over a copy, kept between frames so that a
+    // frame allocates nothing.
+    static std::vector<CameraBrain*> brains;
+    brains.assign(Brains().begin(), Brains().end());
     for (CameraBrain* b : brains)
         if (std::find(Brains().begin(), Brains().end(), b) != Brains().end())
             b->ManualUpdate(Engine::Time::DeltaTime());

@@ -56,8 +56,8 @@ U* CastArgument(Object* o) {
         return nullptr;
     U* u = nullptr;
     if constexpr (std::is_polymorphic_v<U>)
-        u = dynamic_cast<U*>(o);
-    else if (auto* boxed = dynamic_cast<Boxed<U>*>(o))
+        u = Cast<U>(o);
+    else if (auto* boxed = Cast<Boxed<U>>(o))
         u = &boxed->value;
     if (!u)
         throw InvocationError("argument " + o->ToString() + " is not a " + TypeOf<U>().FullName());
@@ -96,7 +96,10 @@ inline void CheckCount(Arguments args, std::size_t expected) {
 template <class R>
 Object* ResultObject(R&& r) {
     using D = std::remove_cvref_t<R>;
-    if constexpr (std::is_pointer_v<D> && std::is_polymorphic_v<std::remove_pointer_t<D>>)
+    using Pointee = std::remove_cv_t<std::remove_pointer_t<D>>;
+    if constexpr (std::is_pointer_v<D> && std::is_base_of_v<Object, Pointee>)
+        return const_cast<Object*>(static_cast<const Object*>(r));
+    else if constexpr (std::is_pointer_v<D> && std::is_polymorphic_v<Pointee>)
         return r ? dynamic_cast<Object*>(r) : nullptr;
     else
         return nullptr;

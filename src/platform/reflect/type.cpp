@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <map>
+#include <unordered_map>
 
 #include <cxxabi.h>
 
@@ -15,6 +16,9 @@ namespace {
 
 struct RegistryState {
     std::map<std::type_index, std::unique_ptr<Type>> byId;
+    /// In front of `byId`: the same types by the address of their `type_info`, found without comparing names.
+    /// A C++ type may have more than one `type_info` object (one per shared library); each gets its entry.
+    std::unordered_map<const std::type_info*, Type*> byInfo;
     std::vector<Type*> all;
 };
 
@@ -33,18 +37,26 @@ std::string Demangle(const char* name) {
 
 } // namespace
 
-Type& Registry::GetOrCreate(std::type_index id, bool* created) {
+Type& Registry::GetOrCreate(const std::type_info& info, bool* created) {
     auto& state = State();
+    if (auto known = state.byInfo.find(&info); known != state.byInfo.end()) {
+        *created = false;
+        return *known->second;
+    }
+    const std::type_index id(info);
     auto it = state.byId.find(id);
     if (it != state.byId.end()) {
+        state.byInfo.emplace(&info, it->second.get());
         *created = false;
         return *it->second;
     }
     auto type = std::make_unique<Type>();
     type->_id = id;
     type->_fullName = Demangle(id.name());
+    type->_index = static_cast<std::uint32_t>(state.all.size());
     Type* raw = type.get();
     state.byId.emplace(id, std::move(type));
+    state.byInfo.emplace(&info, raw);
     state.all.push_back(raw);
     *created = true;
     return *raw;
@@ -65,8 +77,15 @@ bool Type::IsAssignableFrom(const Type& other) const {
     return false;
 }
 
-bool Type::IsInstance(const Object* obj) const {
-    return obj && _cast && _cast(const_cast<Object*>(obj)) != nullptr;
+void* Type::CastSlow(Object* obj, std::uint32_t source) const {
+    void* cast = _cast ? _cast(obj) : nullptr;
+    const std::ptrdiff_t offset = cast ? static_cast<char*>(cast) - reinterpret_cast<char*>(obj) : 0;
+    if (offset <= NoCast || offset > INT32_MAX)
+        return cast;
+    if (_castOffsets.size() <= source)
+        _castOffsets.resize(source + 1, UnknownCast);
+    _castOffsets[source] = cast ? static_cast<std::int32_t>(offset) : NoCast;
+    return cast;
 }
 
 bool Type::IsEngineObject() const {
@@ -192,9 +211,11 @@ const Type* Type::Find(std::type_index id) {
     return it == state.byId.end() ? nullptr : it->second.get();
 }
 
-const Type& Object::GetType() const {
+const Type& Object::SettleType(const std::type_info& info) const {
     bool created = false;
-    return Registry::GetOrCreate(typeid(*this), &created);
+    _type = &Registry::GetOrCreate(info, &created);
+    _typeInfo = &info;
+    return *_type;
 }
 
 std::string Object::ToString() const {

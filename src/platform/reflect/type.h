@@ -1,6 +1,7 @@
 // Run-time descriptions of types: names, bases, flags, constructors, methods, fields and properties.
 #pragma once
 
+#include <climits>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "platform/reflect/attribute.h"
+#include "platform/reflect/object.h"
 
 namespace Reflect {
 
@@ -118,8 +120,8 @@ public:
     bool IsSubclassOf(const Type& other) const { return this != &other && other.IsAssignableFrom(*this); }
 
     /// Casts an object to this type (cross-casts to interfaces included); null when it is not one.
-    void* CastRaw(Object* obj) const { return obj && _cast ? _cast(obj) : nullptr; }
-    bool IsInstance(const Object* obj) const;
+    void* CastRaw(Object* obj) const;
+    bool IsInstance(const Object* obj) const { return CastRaw(const_cast<Object*>(obj)) != nullptr; }
     /// The inverse of `CastRaw`: the object behind a pointer to this type.
     Object* ToObject(void* p) const { return p && _toObject ? _toObject(p) : nullptr; }
 
@@ -155,14 +157,26 @@ public:
     static std::span<Type* const> All();
     static const Type* FindByName(std::string_view fullOrShortName);
     static const Type* Find(std::type_index id);
+    /// Dense, unique for the run: the position in `All()`.
+    std::uint32_t Index() const { return _index; }
 
 private:
     template <class T>
     friend class TypeBuilder;
     friend class Registry;
 
+    /// Where a cast of an object whose most derived type has index i finds this type: `_castOffsets[i]` bytes
+    /// from the object's `Reflect::Object` part, or one of the two marks below. Filled on the first cast of each
+    /// source type (a `dynamic_cast`); the offset is fixed for a most derived type, so later casts need no
+    /// look-up by name.
+    static constexpr std::int32_t UnknownCast = INT32_MIN;
+    static constexpr std::int32_t NoCast = INT32_MIN + 1;
+    void* CastSlow(Object* obj, std::uint32_t source) const;
+
     std::string _fullName;
     std::type_index _id = typeid(void);
+    std::uint32_t _index = 0;
+    mutable std::vector<std::int32_t> _castOffsets;
     std::vector<const Type*> _bases;
     bool _abstract = false;
     bool _interface = false;
@@ -187,5 +201,19 @@ private:
     std::vector<Property> _properties;
     std::vector<EnumValue> _enumValues;
 };
+
+inline void* Type::CastRaw(Object* obj) const {
+    if (!obj)
+        return nullptr;
+    const std::uint32_t source = obj->GetType()._index;
+    if (source < _castOffsets.size()) {
+        const std::int32_t offset = _castOffsets[source];
+        if (offset > NoCast)
+            return reinterpret_cast<char*>(obj) + offset;
+        if (offset == NoCast)
+            return nullptr;
+    }
+    return CastSlow(obj, source);
+}
 
 } // namespace Reflect

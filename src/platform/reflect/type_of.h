@@ -4,7 +4,7 @@
 
 #include <memory>
 #include <type_traits>
-#include <typeindex>
+#include <typeinfo>
 
 #include "platform/reflect/object.h"
 #include "platform/reflect/type.h"
@@ -15,7 +15,7 @@ namespace Reflect {
 /// files may name each other in any static-initialisation order.
 class Registry {
 public:
-    static Type& GetOrCreate(std::type_index id, bool* created);
+    static Type& GetOrCreate(const std::type_info& info, bool* created);
 
     template <class T>
     static Type& Describe() {
@@ -56,6 +56,10 @@ const Type& TypeOf() {
 template <class T>
 T* Cast(Object* obj) {
     return static_cast<T*>(TypeOf<T>().CastRaw(obj));
+}
+template <class T>
+const T* Cast(const Object* obj) {
+    return static_cast<const T*>(TypeOf<T>().CastRaw(const_cast<Object*>(obj)));
 }
 
 } // namespace Reflect

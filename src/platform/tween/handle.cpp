@@ -36,15 +36,15 @@ Handle& Handle::SetLoops(int loops, LoopType type) {
 
 Handle& Handle::SetDelay(float seconds) {
     if (Slot* s = Find(); s && !s->delayDone) {
-        s->delay = std::max(0.0f, seconds);
-        s->delayLeft = s->delay;
+        s->cold->delay = std::max(0.0f, seconds);
+        s->cold->delayLeft = s->cold->delay;
     }
     return *this;
 }
 
 Handle& Handle::SetRelative(bool relative) {
     if (Slot* s = Find())
-        s->relative = relative;
+        s->cold->relative = relative;
     return *this;
 }
 

@@ -47,7 +47,7 @@ public:
     template <class F>
     Handle& OnComplete(F f) {
         if (Slot* s = Find())
-            s->onComplete.Assign(std::move(f));
+            s->cold->onComplete.Assign(std::move(f));
         return *this;
     }
     /// Runs when the tween is killed, also after it completes; not when its target was destroyed, nor on an
@@ -55,14 +55,16 @@ public:
     template <class F>
     Handle& OnKill(F f) {
         if (Slot* s = Find())
-            s->onKill.Assign(std::move(f));
+            s->cold->onKill.Assign(std::move(f));
         return *this;
     }
     /// Runs after every frame step that moved the tween.
     template <class F>
     Handle& OnUpdate(F f) {
-        if (Slot* s = Find())
-            s->onUpdate.Assign(std::move(f));
+        if (Slot* s = Find()) {
+            s->cold->onUpdate.Assign(std::move(f));
+            s->hasUpdate = true;
+        }
         return *this;
     }
 

@@ -45,9 +45,11 @@ public:
     explicit operator bool() const { return _invoke != nullptr; }
 
 private:
-    alignas(std::max_align_t) unsigned char _storage[Capacity];
+    // The pointers come first: a call reads the invoker and the start of the storage, which for the usual
+    // capture of a pointer or two share one cache line.
     R (*_invoke)(void*, Args...) = nullptr;
     void (*_destroy)(void*) = nullptr;
+    alignas(std::max_align_t) unsigned char _storage[Capacity];
 };
 
 } // namespace Tween

@@ -8,7 +8,7 @@ Sequence& Sequence::Append(const Handle& tween) {
     if (s && tween.Find()) {
         float at = s->duration;
         if (TweenManager::Get().Insert(_index, tween._index, at))
-            s->lastAppendStart = at;
+            s->cold->lastAppendStart = at;
     }
     return *this;
 }
@@ -16,7 +16,7 @@ Sequence& Sequence::Append(const Handle& tween) {
 Sequence& Sequence::Join(const Handle& tween) {
     Slot* s = Find();
     if (s && tween.Find())
-        TweenManager::Get().Insert(_index, tween._index, s->lastAppendStart);
+        TweenManager::Get().Insert(_index, tween._index, s->cold->lastAppendStart);
     return *this;
 }
 

@@ -34,7 +34,7 @@ public:
             return *this;
         auto& manager = TweenManager::Get();
         std::uint32_t index = manager.Create(SlotKind::Callback);
-        manager.At(index).onComplete.Assign(std::move(f));
+        manager.At(index).cold->onComplete.Assign(std::move(f));
         manager.Insert(_index, index, atTime);
         return *this;
     }

@@ -32,8 +32,8 @@ Engine::Vector3 OnSphere(std::uint32_t& state) {
     return {r * std::cos(phi), r * std::sin(phi), z};
 }
 
-int Segments(const SlotState& s) {
-    return std::max(2, static_cast<int>(static_cast<float>(s.vibrato) * s.duration));
+int Segments(const Slot& s) {
+    return std::max(2, static_cast<int>(static_cast<float>(s.cold->vibrato) * s.duration));
 }
 
 } // namespace
@@ -55,8 +55,12 @@ void TweenManager::AdvanceFrame() {
 void TweenManager::AddChunk() {
     auto base = static_cast<std::uint32_t>(_chunks.size()) * ChunkSize;
     _chunks.push_back(std::make_unique<Slot[]>(ChunkSize));
+    _coldChunks.push_back(std::make_unique<SlotCold[]>(ChunkSize));
+    for (std::uint32_t i = 0; i < ChunkSize; ++i)
+        _chunks.back()[i].cold = &_coldChunks.back()[i];
     const std::size_t capacity = _chunks.size() * ChunkSize;
     _free.reserve(capacity);
+    _freedDuringStep.reserve(capacity);
     _roots.reserve(capacity);
     for (std::uint32_t i = ChunkSize; i-- > 0;)
         _free.push_back(base + i);
@@ -73,9 +77,7 @@ std::uint32_t TweenManager::Create(SlotKind kind) {
     std::uint32_t index = _free.back();
     _free.pop_back();
     Slot& s = At(index);
-    std::uint32_t generation = s.generation;
-    static_cast<SlotState&>(s) = SlotState{};
-    s.generation = generation;
+    ResetSlot(s);
     s.kind = kind;
     s.alive = true;
     s.playing = true;
@@ -94,36 +96,38 @@ Slot* TweenManager::Find(std::uint32_t index, std::uint32_t generation) {
 
 void TweenManager::Free(std::uint32_t index) {
     Slot& s = At(index);
-    for (std::uint32_t c = s.firstChild; c != NoSlot;) {
-        std::uint32_t next = At(c).next;
+    for (std::uint32_t c = s.cold->firstChild; c != NoSlot;) {
+        std::uint32_t next = At(c).cold->next;
         Free(c);
         c = next;
     }
-    s.get.Reset();
+    ResetSlot(s);
+    // Not reusable before the step ends: a later entry of the step's list may still name it.
+    (_updating ? _freedDuringStep : _free).push_back(index);
+}
+
+void TweenManager::ResetSlot(Slot& s) {
     s.set.Reset();
-    s.onComplete.Reset();
-    s.onKill.Reset();
-    s.onUpdate.Reset();
+    SlotCold& cold = *s.cold;
+    cold.get.Reset();
+    cold.onComplete.Reset();
+    cold.onKill.Reset();
+    cold.onUpdate.Reset();
+    static_cast<SlotColdState&>(cold) = SlotColdState{};
     std::uint32_t generation = s.generation;
     static_cast<SlotState&>(s) = SlotState{};
     s.generation = generation;
-    _free.push_back(index);
 }
 
 void TweenManager::Clear() {
     _roots.clear();
     _free.clear();
+    _freedDuringStep.clear();
     for (std::size_t i = _chunks.size() * ChunkSize; i-- > 0;) {
         Slot& s = At(static_cast<std::uint32_t>(i));
         if (s.kind != SlotKind::Free) {
-            s.get.Reset();
-            s.set.Reset();
-            s.onComplete.Reset();
-            s.onKill.Reset();
-            s.onUpdate.Reset();
-            std::uint32_t generation = s.generation + 1 == 0 ? 1 : s.generation + 1;
-            static_cast<SlotState&>(s) = SlotState{};
-            s.generation = generation;
+            ResetSlot(s);
+            s.generation = s.generation + 1 == 0 ? 1 : s.generation + 1;
         }
         _free.push_back(static_cast<std::uint32_t>(i));
     }
@@ -133,25 +137,21 @@ void TweenManager::Update(float scaledDelta, float unscaledDelta) {
     if (_updating)
         return;
     _updating = true;
+    // One pass: each root advances, then is kept or reclaimed. A slot reclaimed here has no callable left
+    // that could run during the rest of the pass (it was killed, and nothing of a killed tween runs), and it
+    // is reused only after the pass.
     const std::size_t count = _roots.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        std::uint32_t index = _roots[i];
-        Slot& s = At(index);
-        if (!s.alive || s.parent != NoSlot)
-            continue;
-        if (s.hasTarget && !s.target) {
-            // The target is gone: its callbacks would reach a destroyed object, so none run.
-            Kill(index, false);
-            continue;
-        }
-        if (!s.playing)
-            continue;
-        Advance(index, s.unscaled ? unscaledDelta : scaledDelta);
-    }
     std::size_t kept = 0;
-    for (std::size_t i = 0; i < _roots.size(); ++i) {
-        std::uint32_t index = _roots[i];
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::uint32_t index = _roots[i];
         Slot& s = At(index);
+        if (s.alive && s.parent == NoSlot) {
+            if (s.hasTarget && !s.target)
+                // The target is gone: its callbacks would reach a destroyed object, so none run.
+                Kill(index, false);
+            else if (s.playing)
+                Advance(index, s.unscaled ? unscaledDelta : scaledDelta);
+        }
         if (!s.alive) {
             if (s.kind != SlotKind::Free && s.parent == NoSlot)
                 Free(index);
@@ -159,57 +159,62 @@ void TweenManager::Update(float scaledDelta, float unscaledDelta) {
             _roots[kept++] = index;
         }
     }
+    // Tweens made during the pass start on the next one; those killed meanwhile go then.
+    for (std::size_t i = count; i < _roots.size(); ++i)
+        _roots[kept++] = _roots[i];
     _roots.resize(kept);
+    _free.insert(_free.end(), _freedDuringStep.begin(), _freedDuringStep.end());
+    _freedDuringStep.clear();
     _updating = false;
 }
 
 void TweenManager::Startup(Slot& s) {
     s.started = true;
-    if (s.kind == SlotKind::Sequence || s.kind == SlotKind::Callback || !s.get)
+    if (s.kind == SlotKind::Sequence || s.kind == SlotKind::Callback || !s.cold->get)
         return;
     float current[4] = {};
-    s.get(current);
+    s.cold->get(current);
     if (s.valueKind == ValueKind::Rotation) {
         Engine::Quaternion q(current[0], current[1], current[2], current[3]);
-        s.fromRotation = q;
+        s.cold->fromRotation = q;
         Engine::Vector3 euler = q.EulerAngles();
         s.from[0] = euler.x;
         s.from[1] = euler.y;
         s.from[2] = euler.z;
-        s.toRotation = Engine::Quaternion::Euler(s.end[0], s.end[1], s.end[2]);
+        s.cold->toRotation = Engine::Quaternion::Euler(s.cold->end[0], s.cold->end[1], s.cold->end[2]);
         for (int i = 0; i < 3; ++i)
-            s.change[i] = s.relative ? s.end[i] : s.end[i] - s.from[i];
+            s.change[i] = s.cold->relative ? s.cold->end[i] : s.cold->end[i] - s.from[i];
         return;
     }
     for (int i = 0; i < 4; ++i) {
         s.from[i] = current[i];
-        s.change[i] = s.relative ? s.end[i] : s.end[i] - current[i];
+        s.change[i] = s.cold->relative ? s.cold->end[i] : s.cold->end[i] - current[i];
     }
 }
 
 void TweenManager::ShakeDirection(Slot& s, int step) {
-    if (s.cachedStep < 1 || step < s.cachedStep) {
-        s.cachedRng = s.seed;
-        Engine::Vector3 d = OnSphere(s.cachedRng);
-        s.cachedDirection[0] = d.x;
-        s.cachedDirection[1] = d.y;
-        s.cachedDirection[2] = d.z;
-        s.cachedStep = 1;
+    if (s.cold->cachedStep < 1 || step < s.cold->cachedStep) {
+        s.cold->cachedRng = s.cold->seed;
+        Engine::Vector3 d = OnSphere(s.cold->cachedRng);
+        s.cold->cachedDirection[0] = d.x;
+        s.cold->cachedDirection[1] = d.y;
+        s.cold->cachedDirection[2] = d.z;
+        s.cold->cachedStep = 1;
     }
-    while (s.cachedStep < step) {
+    while (s.cold->cachedStep < step) {
         // Each new direction is the reverse of the last, turned by up to `randomness` degrees.
-        Engine::Vector3 last(s.cachedDirection[0], s.cachedDirection[1], s.cachedDirection[2]);
-        Engine::Vector3 axis = Engine::Vector3::Cross(last, OnSphere(s.cachedRng));
+        Engine::Vector3 last(s.cold->cachedDirection[0], s.cold->cachedDirection[1], s.cold->cachedDirection[2]);
+        Engine::Vector3 axis = Engine::Vector3::Cross(last, OnSphere(s.cold->cachedRng));
         if (axis.SqrMagnitude() < 1e-8f)
             axis = Engine::Vector3::Cross(last,
                                           std::fabs(last.x) < 0.9f ? Engine::Vector3::Right() : Engine::Vector3::Up());
-        float angle = (2.0f * UnitRng(s.cachedRng) - 1.0f) * s.randomness;
+        float angle = (2.0f * UnitRng(s.cold->cachedRng) - 1.0f) * s.cold->randomness;
         Engine::Vector3 d = Engine::Quaternion::AngleAxis(angle, axis.Normalized()) * (-last);
         d = d.Normalized();
-        s.cachedDirection[0] = d.x;
-        s.cachedDirection[1] = d.y;
-        s.cachedDirection[2] = d.z;
-        ++s.cachedStep;
+        s.cold->cachedDirection[0] = d.x;
+        s.cold->cachedDirection[1] = d.y;
+        s.cold->cachedDirection[2] = d.z;
+        ++s.cold->cachedStep;
     }
 }
 
@@ -219,20 +224,37 @@ void TweenManager::Waypoint(Slot& s, int step, int steps, float* out) {
         return;
     if (s.kind == SlotKind::Punch) {
         float amount = static_cast<float>(steps - step) / static_cast<float>(steps - 1);
-        float sign = step % 2 == 1 ? 1.0f : -s.elasticity;
+        float sign = step % 2 == 1 ? 1.0f : -s.cold->elasticity;
         for (int i = 0; i < 3; ++i)
-            out[i] = s.strength[i] * amount * sign;
+            out[i] = s.cold->strength[i] * amount * sign;
         return;
     }
     ShakeDirection(s, step);
-    float fade = s.fadeOut ? static_cast<float>(steps - step) / static_cast<float>(steps) : 1.0f;
+    float fade = s.cold->fadeOut ? static_cast<float>(steps - step) / static_cast<float>(steps) : 1.0f;
     for (int i = 0; i < 3; ++i)
-        out[i] = s.cachedDirection[i] * s.strength[i] * fade;
+        out[i] = s.cold->cachedDirection[i] * s.cold->strength[i] * fade;
+}
+
+inline void TweenManager::RenderFloats(Slot& s, float timeline) {
+    if (!s.set)
+        return;
+    const float e = Evaluate(s.ease, Engine::Mathf::Clamp01(timeline / s.duration), s.overshoot, s.amplitude, s.period);
+    float value[4] = {};
+    for (int i = 0; i < s.dims; ++i)
+        value[i] = s.from[i] + s.change[i] * e;
+    if (s.snapping)
+        for (int i = 0; i < s.dims; ++i)
+            value[i] = std::round(value[i]);
+    s.set(value);
 }
 
 void TweenManager::Render(Slot& s, float timeline) {
     if (!s.set)
         return;
+    if (s.kind == SlotKind::Value && s.valueKind == ValueKind::Floats && s.duration > 0.0f) {
+        RenderFloats(s, timeline);
+        return;
+    }
     float t = s.duration > 0.0f ? Engine::Mathf::Clamp01(timeline / s.duration) : 1.0f;
     float e = Evaluate(s.ease, t, s.overshoot, s.amplitude, s.period);
     float value[4] = {};
@@ -253,8 +275,8 @@ void TweenManager::Render(Slot& s, float timeline) {
     }
     if (s.valueKind == ValueKind::Rotation) {
         Engine::Quaternion q;
-        if (s.kind == SlotKind::Value && s.rotateMode == RotateMode::Fast && !s.relative)
-            q = Engine::Quaternion::SlerpUnclamped(s.fromRotation, s.toRotation, e);
+        if (s.kind == SlotKind::Value && s.cold->rotateMode == RotateMode::Fast && !s.cold->relative)
+            q = Engine::Quaternion::SlerpUnclamped(s.cold->fromRotation, s.cold->toRotation, e);
         else if (s.kind == SlotKind::Value)
             q = Engine::Quaternion::Euler(s.from[0] + s.change[0] * e, s.from[1] + s.change[1] * e,
                                           s.from[2] + s.change[2] * e);
@@ -293,12 +315,24 @@ float TweenManager::Duration(std::uint32_t index, bool withLoops) {
 void TweenManager::Advance(std::uint32_t index, float delta) {
     Slot& s = At(index);
     const Guard guard{index, s.generation};
+    // Most steps: a started value tween that stays inside its current loop. The state is written before the
+    // setter runs; a setter that kills the tween leaves nothing else to run.
+    if (s.kind == SlotKind::Value && s.valueKind == ValueKind::Floats && s.delayDone && s.started &&
+        s.passPos + delta < s.duration) {
+        s.passPos += delta;
+        s.passFresh = false;
+        const bool backward = s.loopType == LoopType::Yoyo && s.completedLoops % 2 == 1;
+        RenderFloats(s, backward ? s.duration - s.passPos : s.passPos);
+        if (Holds(guard))
+            RunUpdateCallback(s);
+        return;
+    }
     if (!s.delayDone) {
-        s.delayLeft -= delta;
-        if (s.delayLeft > 0.0f)
+        s.cold->delayLeft -= delta;
+        if (s.cold->delayLeft > 0.0f)
             return;
-        delta = -s.delayLeft;
-        s.delayLeft = 0.0f;
+        delta = -s.cold->delayLeft;
+        s.cold->delayLeft = 0.0f;
         s.delayDone = true;
     }
     if (!s.started)
@@ -350,15 +384,19 @@ void TweenManager::Advance(std::uint32_t index, float delta) {
             passes = 0;
         }
     }
-    if (s.onUpdate)
-        Engine::CallbackGuard::Run(s.target.Get(), "a tween's update callback", [&s] { s.onUpdate(); });
+    RunUpdateCallback(s);
+}
+
+void TweenManager::RunUpdateCallback(Slot& s) {
+    if (s.hasUpdate)
+        Engine::CallbackGuard::Run(s.target.Get(), "a tween's update callback", [&s] { s.cold->onUpdate(); });
 }
 
 void TweenManager::Finish(std::uint32_t index) {
     Slot& s = At(index);
     std::uint32_t generation = s.generation;
-    if (s.onComplete)
-        Engine::CallbackGuard::Run(s.target.Get(), "a tween's complete callback", [&s] { s.onComplete(); });
+    if (s.cold->onComplete)
+        Engine::CallbackGuard::Run(s.target.Get(), "a tween's complete callback", [&s] { s.cold->onComplete(); });
     if (s.alive && s.generation == generation)
         Kill(index, true);
 }
@@ -367,10 +405,10 @@ void TweenManager::Sweep(std::uint32_t index, float from, float to, bool include
                          const Guard& guard) {
     Slot& q = At(index);
     const bool forward = to >= from;
-    for (std::uint32_t c = forward ? q.firstChild : q.lastChild; c != NoSlot;) {
+    for (std::uint32_t c = forward ? q.cold->firstChild : q.cold->lastChild; c != NoSlot;) {
         Slot& child = At(c);
-        const std::uint32_t following = forward ? child.next : child.prev;
-        const float start = child.start;
+        const std::uint32_t following = forward ? child.cold->next : child.cold->prev;
+        const float start = child.cold->start;
         const float end = start + FullDuration(child);
         if (child.kind != SlotKind::Callback) {
             const bool touched = forward ? start <= to && end >= from : start <= from && end >= to;
@@ -384,11 +422,12 @@ void TweenManager::Sweep(std::uint32_t index, float from, float to, bool include
                     return;
             }
         }
-        if (callbacks && child.onComplete && (forward || child.kind == SlotKind::Callback)) {
+        if (callbacks && child.cold->onComplete && (forward || child.kind == SlotKind::Callback)) {
             const bool crossed = forward ? (from < end && end <= to) || (includeFrom && end == from)
                                          : (to <= end && end < from) || (includeFrom && end == from);
             if (crossed && (!child.hasTarget || child.target)) {
-                Engine::CallbackGuard::Run(child.target.Get(), "a sequence callback", [&child] { child.onComplete(); });
+                Engine::CallbackGuard::Run(child.target.Get(), "a sequence callback",
+                                           [&child] { child.cold->onComplete(); });
                 if (!Holds(guard))
                     return;
             }
@@ -463,12 +502,12 @@ void TweenManager::Kill(std::uint32_t index, bool callbacks) {
         x.alive = false;
         x.playing = false;
         x.generation = x.generation + 1 == 0 ? 1 : x.generation + 1;
-        for (std::uint32_t c = x.firstChild; c != NoSlot; c = At(c).next)
+        for (std::uint32_t c = x.cold->firstChild; c != NoSlot; c = At(c).cold->next)
             self(self, c);
     };
     markDead(markDead, index);
-    if (callbacks && s.onKill)
-        Engine::CallbackGuard::Run(s.target.Get(), "a tween's kill callback", [&s] { s.onKill(); });
+    if (callbacks && s.cold->onKill)
+        Engine::CallbackGuard::Run(s.target.Get(), "a tween's kill callback", [&s] { s.cold->onKill(); });
 }
 
 void TweenManager::Complete(std::uint32_t index) {
@@ -498,7 +537,7 @@ void TweenManager::Rewind(std::uint32_t index) {
     s.passPos = 0.0f;
     s.passFresh = true;
     s.delayDone = false;
-    s.delayLeft = s.delay;
+    s.cold->delayLeft = s.cold->delay;
     s.playing = false;
 }
 
@@ -513,25 +552,25 @@ bool TweenManager::Insert(std::uint32_t sequence, std::uint32_t child, float atT
     if (c.loops < 0)
         c.loops = 1;
     c.parent = sequence;
-    c.start = std::max(0.0f, atTime) + c.delay;
-    c.delay = 0.0f;
-    c.delayLeft = 0.0f;
+    c.cold->start = std::max(0.0f, atTime) + c.cold->delay;
+    c.cold->delay = 0.0f;
+    c.cold->delayLeft = 0.0f;
     c.delayDone = true;
     c.playing = true;
-    std::uint32_t after = q.lastChild;
-    while (after != NoSlot && At(after).start > c.start)
-        after = At(after).prev;
-    c.prev = after;
-    c.next = after == NoSlot ? q.firstChild : At(after).next;
-    if (c.next != NoSlot)
-        At(c.next).prev = child;
+    std::uint32_t after = q.cold->lastChild;
+    while (after != NoSlot && At(after).cold->start > c.cold->start)
+        after = At(after).cold->prev;
+    c.cold->prev = after;
+    c.cold->next = after == NoSlot ? q.cold->firstChild : At(after).cold->next;
+    if (c.cold->next != NoSlot)
+        At(c.cold->next).cold->prev = child;
     else
-        q.lastChild = child;
+        q.cold->lastChild = child;
     if (after != NoSlot)
-        At(after).next = child;
+        At(after).cold->next = child;
     else
-        q.firstChild = child;
-    q.duration = std::max(q.duration, c.start + FullDuration(c));
+        q.cold->firstChild = child;
+    q.duration = std::max(q.duration, c.cold->start + FullDuration(c));
     return true;
 }
 
@@ -546,10 +585,10 @@ void TweenManager::PrependInterval(std::uint32_t sequence, float seconds) {
     if (!q.alive || q.kind != SlotKind::Sequence)
         return;
     seconds = std::max(0.0f, seconds);
-    for (std::uint32_t c = q.firstChild; c != NoSlot; c = At(c).next)
-        At(c).start += seconds;
+    for (std::uint32_t c = q.cold->firstChild; c != NoSlot; c = At(c).cold->next)
+        At(c).cold->start += seconds;
     q.duration += seconds;
-    q.lastAppendStart += seconds;
+    q.cold->lastAppendStart += seconds;
 }
 
 int TweenManager::KillAll(bool complete) {

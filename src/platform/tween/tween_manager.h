@@ -13,11 +13,11 @@
 namespace Tween {
 
 /// Restart jumps back to the start at every loop; Yoyo plays every other loop backwards.
-enum class LoopType { Restart, Yoyo };
+enum class LoopType : std::uint8_t { Restart, Yoyo };
 
 /// Fast takes the shortest way to the target rotation; FastBeyond360 turns through the Euler difference, so a
 /// target of 720 degrees makes two full turns.
-enum class RotateMode { Fast, FastBeyond360 };
+enum class RotateMode : std::uint8_t { Fast, FastBeyond360 };
 
 /// Bytes a getter, setter or callback may capture. Callables live in fixed buffers inside the pooled slots
 /// rather than in Engine::Delegate (whose std::function may allocate, and whose identity tweens never need),
@@ -36,14 +36,16 @@ enum class SlotKind : std::uint8_t { Free, Value, Shake, Punch, Sequence, Callba
 /// quaternion as x, y, z, w and interpolate Euler angles (or slerp in RotateMode::Fast).
 enum class ValueKind : std::uint8_t { Floats, Rotation };
 
-/// The plain state of a slot; reset as a whole when the slot is reused.
+/// What every step of a tween reads, apart from what only starting, finishing, shakes, rotations and sequences
+/// need (`SlotCold`). Reset as a whole when the slot is reused.
 struct SlotState {
     std::uint32_t generation = 1;
+    /// The sequence this tween is nested in.
+    std::uint32_t parent = NoSlot;
+    Ease ease = DefaultEase;
     SlotKind kind = SlotKind::Free;
     ValueKind valueKind = ValueKind::Floats;
-    RotateMode rotateMode = RotateMode::Fast;
     LoopType loopType = LoopType::Restart;
-    Ease ease = DefaultEase;
     std::uint8_t dims = 0;
     bool alive = false;
     bool playing = false;
@@ -52,29 +54,39 @@ struct SlotState {
     bool started = false;
     bool passFresh = true;
     bool unscaled = false;
-    bool relative = false;
     bool snapping = false;
-    bool fadeOut = true;
     bool hasTarget = false;
+    /// An update callback is set (it lives in the cold part).
+    bool hasUpdate = false;
 
-    float overshoot = DefaultOvershoot;
-    float amplitude = DefaultAmplitude;
-    float period = 0.0f;
     /// Seconds of one loop.
     float duration = 0.0f;
-    float delay = 0.0f;
-    float delayLeft = 0.0f;
+    /// Seconds into the current loop, counted in the loop's own direction.
+    float passPos = 0.0f;
     /// -1 loops forever.
     int loops = 1;
     int completedLoops = 0;
-    /// Seconds into the current loop, counted in the loop's own direction.
-    float passPos = 0.0f;
+    float overshoot = DefaultOvershoot;
+    float amplitude = DefaultAmplitude;
+    float period = 0.0f;
 
-    /// The target (or the change when relative) as given, the start values read when the tween starts, and
-    /// the change from start to end.
-    float end[4] = {};
+    Engine::Ref<Engine::Object> target;
+
+    /// The start values read when the tween starts, and the change from start to end.
     float from[4] = {};
     float change[4] = {};
+};
+
+/// The rest of a slot's plain state; reset as a whole when the slot is reused.
+struct SlotColdState {
+    RotateMode rotateMode = RotateMode::Fast;
+    bool relative = false;
+    bool fadeOut = true;
+    float delay = 0.0f;
+    /// Read only until the delay is done.
+    float delayLeft = 0.0f;
+    /// The target (or the change when relative) as given.
+    float end[4] = {};
     Engine::Quaternion fromRotation;
     Engine::Quaternion toRotation;
 
@@ -88,10 +100,7 @@ struct SlotState {
     std::uint32_t cachedRng = 0;
     float cachedDirection[3] = {};
 
-    Engine::Ref<Engine::Object> target;
-
     // Sequences: children sorted by start time, doubly linked.
-    std::uint32_t parent = NoSlot;
     std::uint32_t firstChild = NoSlot;
     std::uint32_t lastChild = NoSlot;
     std::uint32_t next = NoSlot;
@@ -102,14 +111,22 @@ struct SlotState {
     float lastAppendStart = 0.0f;
 };
 
-/// One tween, sequence or sequence callback. Slots live in fixed chunks, so their addresses never change;
-/// a slot is reused only after the frame step has reclaimed it, never while one of its callables may run.
-struct Slot : SlotState {
+struct SlotCold : SlotColdState {
     Reader get;
-    Writer set;
     Action onComplete;
     Action onKill;
     Action onUpdate;
+};
+
+/// One tween, sequence or sequence callback: the hot part (state and setter) in one array, the cold part in
+/// another. A step of a value tween reads the state, the setter's invoker and the first bytes of its capture:
+/// the first two cache lines of the slot. Slots live in fixed chunks, so their addresses never change; a slot
+/// is reused only after the frame step has reclaimed it, never while one of its callables may run.
+struct alignas(64) Slot : SlotState {
+    static_assert(sizeof(SlotState) == 96, "the state, the setter's invoker and a small capture fill two lines");
+    Writer set;
+    /// Its cold part, fixed for the life of the pool.
+    SlotCold* cold = nullptr;
 };
 
 class TweenManager {
@@ -166,7 +183,10 @@ private:
     void Startup(Slot& s);
     void Advance(std::uint32_t index, float delta);
     void Finish(std::uint32_t index);
+    void RunUpdateCallback(Slot& s);
     void Render(Slot& s, float timeline);
+    /// `Render` of a value tween of floats with a duration.
+    void RenderFloats(Slot& s, float timeline);
     /// Plays a sequence's timeline from `from` to `to` seconds, either way. `includeFrom` when a pass starts at
     /// `from`, so that a callback sitting exactly there runs; stops as soon as `guard`'s root is killed.
     void Sweep(std::uint32_t index, float from, float to, bool includeFrom, bool callbacks, const Guard& guard);
@@ -179,8 +199,13 @@ private:
     void Waypoint(Slot& s, int step, int steps, float* out);
     void ShakeDirection(Slot& s, int step);
 
+    /// Empties a slot for reuse; its generation stays.
+    void ResetSlot(Slot& s);
+
     std::vector<std::unique_ptr<Slot[]>> _chunks;
+    std::vector<std::unique_ptr<SlotCold[]>> _coldChunks;
     std::vector<std::uint32_t> _free;
+    std::vector<std::uint32_t> _freedDuringStep;
     std::vector<std::uint32_t> _roots;
     bool _updating = false;
 };

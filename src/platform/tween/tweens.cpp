@@ -148,13 +148,13 @@ Handle Tweens::LocalRotate(Transform* t, Vector3 endEuler, float duration, Rotat
 namespace {
 
 void SetUpShake(Slot& s, Vector3 strength, int vibrato, float randomness, bool fadeOut) {
-    s.strength[0] = strength.x;
-    s.strength[1] = strength.y;
-    s.strength[2] = strength.z;
-    s.vibrato = std::max(0, vibrato);
-    s.randomness = randomness;
-    s.fadeOut = fadeOut;
-    s.seed = Engine::Random::NextUInt() | 1u;
+    s.cold->strength[0] = strength.x;
+    s.cold->strength[1] = strength.y;
+    s.cold->strength[2] = strength.z;
+    s.cold->vibrato = std::max(0, vibrato);
+    s.cold->randomness = randomness;
+    s.cold->fadeOut = fadeOut;
+    s.cold->seed = Engine::Random::NextUInt() | 1u;
 }
 
 } // namespace
@@ -166,7 +166,7 @@ Handle Tweens::ShakePosition(Transform* t, float duration, Vector3 strength, int
     Slot& s = TweenManager::Get().At(index);
     SetUpShake(s, strength, vibrato, randomness, fadeOut);
     s.snapping = snapping;
-    s.get.Assign([t](float* out) {
+    s.cold->get.Assign([t](float* out) {
         Vector3 p = t->LocalPosition();
         out[0] = p.x;
         out[1] = p.y;
@@ -188,7 +188,7 @@ Handle Tweens::ShakeRotation(Transform* t, float duration, Vector3 strength, int
     Slot& s = TweenManager::Get().At(index);
     SetUpShake(s, strength, vibrato, randomness, fadeOut);
     s.valueKind = ValueKind::Rotation;
-    s.get.Assign([t](float* out) { Write(t->LocalRotation(), out); });
+    s.cold->get.Assign([t](float* out) { Write(t->LocalRotation(), out); });
     s.set.Assign([t](const float* in) { t->SetLocalRotation(Quaternion(in[0], in[1], in[2], in[3])); });
     return Handle::Of(index);
 }
@@ -202,12 +202,12 @@ Handle Tweens::PunchScale(Transform* t, Vector3 punch, float duration, int vibra
     RequireTransform(t);
     std::uint32_t index = Make(SlotKind::Punch, 3, duration, t);
     Slot& s = TweenManager::Get().At(index);
-    s.strength[0] = punch.x;
-    s.strength[1] = punch.y;
-    s.strength[2] = punch.z;
-    s.vibrato = std::max(0, vibrato);
-    s.elasticity = std::clamp(elasticity, 0.0f, 1.0f);
-    s.get.Assign([t](float* out) {
+    s.cold->strength[0] = punch.x;
+    s.cold->strength[1] = punch.y;
+    s.cold->strength[2] = punch.z;
+    s.cold->vibrato = std::max(0, vibrato);
+    s.cold->elasticity = std::clamp(elasticity, 0.0f, 1.0f);
+    s.cold->get.Assign([t](float* out) {
         Vector3 v = t->LocalScale();
         out[0] = v.x;
         out[1] = v.y;

@@ -31,8 +31,8 @@ public:
     static Handle To(Get getter, Set setter, float endValue, float duration, Engine::Object* target = nullptr) {
         std::uint32_t index = Make(SlotKind::Value, 1, duration, target);
         Slot& s = TweenManager::Get().At(index);
-        s.end[0] = endValue;
-        s.get.Assign([g = std::move(getter)](float* out) mutable { out[0] = static_cast<float>(g()); });
+        s.cold->end[0] = endValue;
+        s.cold->get.Assign([g = std::move(getter)](float* out) mutable { out[0] = static_cast<float>(g()); });
         s.set.Assign([f = std::move(setter)](const float* in) mutable { f(in[0]); });
         return Handle::Of(index);
     }
@@ -42,10 +42,10 @@ public:
                      Engine::Object* target = nullptr) {
         std::uint32_t index = Make(SlotKind::Value, 3, duration, target);
         Slot& s = TweenManager::Get().At(index);
-        s.end[0] = endValue.x;
-        s.end[1] = endValue.y;
-        s.end[2] = endValue.z;
-        s.get.Assign([g = std::move(getter)](float* out) mutable {
+        s.cold->end[0] = endValue.x;
+        s.cold->end[1] = endValue.y;
+        s.cold->end[2] = endValue.z;
+        s.cold->get.Assign([g = std::move(getter)](float* out) mutable {
             Engine::Vector3 v = g();
             out[0] = v.x;
             out[1] = v.y;
@@ -59,11 +59,11 @@ public:
     static Handle To(Get getter, Set setter, Engine::Color endValue, float duration, Engine::Object* target = nullptr) {
         std::uint32_t index = Make(SlotKind::Value, 4, duration, target);
         Slot& s = TweenManager::Get().At(index);
-        s.end[0] = endValue.r;
-        s.end[1] = endValue.g;
-        s.end[2] = endValue.b;
-        s.end[3] = endValue.a;
-        s.get.Assign([g = std::move(getter)](float* out) mutable {
+        s.cold->end[0] = endValue.r;
+        s.cold->end[1] = endValue.g;
+        s.cold->end[2] = endValue.b;
+        s.cold->end[3] = endValue.a;
+        s.cold->get.Assign([g = std::move(getter)](float* out) mutable {
             Engine::Color c = g();
             out[0] = c.r;
             out[1] = c.g;
@@ -80,8 +80,8 @@ public:
     static Handle ToAlpha(Get getter, Set setter, float endAlpha, float duration, Engine::Object* target = nullptr) {
         std::uint32_t index = Make(SlotKind::Value, 1, duration, target);
         Slot& s = TweenManager::Get().At(index);
-        s.end[0] = endAlpha;
-        s.get.Assign([g = getter](float* out) mutable { out[0] = g().a; });
+        s.cold->end[0] = endAlpha;
+        s.cold->get.Assign([g = getter](float* out) mutable { out[0] = g().a; });
         s.set.Assign([g = std::move(getter), f = std::move(setter)](const float* in) mutable {
             Engine::Color c = g();
             c.a = in[0];
@@ -97,11 +97,11 @@ public:
         std::uint32_t index = Make(SlotKind::Value, 4, duration, target);
         Slot& s = TweenManager::Get().At(index);
         s.valueKind = ValueKind::Rotation;
-        s.rotateMode = mode;
-        s.end[0] = endEuler.x;
-        s.end[1] = endEuler.y;
-        s.end[2] = endEuler.z;
-        s.get.Assign([g = std::move(getter)](float* out) mutable { Write(g(), out); });
+        s.cold->rotateMode = mode;
+        s.cold->end[0] = endEuler.x;
+        s.cold->end[1] = endEuler.y;
+        s.cold->end[2] = endEuler.z;
+        s.cold->get.Assign([g = std::move(getter)](float* out) mutable { Write(g(), out); });
         s.set.Assign(
             [f = std::move(setter)](const float* in) mutable { f(Engine::Quaternion(in[0], in[1], in[2], in[3])); });
         return Handle::Of(index);
@@ -160,9 +160,9 @@ public:
     static Handle DelayedCall(float delay, F callback, bool unscaled = false) {
         std::uint32_t index = Make(SlotKind::Callback, 0, 0.0f, nullptr);
         Slot& s = TweenManager::Get().At(index);
-        s.delay = s.delayLeft = delay > 0.0f ? delay : 0.0f;
+        s.cold->delay = s.cold->delayLeft = delay > 0.0f ? delay : 0.0f;
         s.unscaled = unscaled;
-        s.onComplete.Assign(std::move(callback));
+        s.cold->onComplete.Assign(std::move(callback));
         return Handle::Of(index);
     }
 

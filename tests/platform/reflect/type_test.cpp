@@ -212,4 +212,72 @@ TEST(ReflectType, AnUnregisteredTypeMetThroughAnInstanceFirstStillCasts) {
     EXPECT_NE(TypeOf<Unregistered>().CreateDefault(), nullptr);
 }
 
+// Casts remember where a most derived type keeps each base; the tests below change what the same object is,
+// or put the same interface at different places in different classes, to show no answer is reused wrongly.
+class IProbe {
+public:
+    virtual ~IProbe() = default;
+    virtual int Id() const = 0;
+};
+
+/// While its constructor and destructor run, the object is a `Probed` and not yet (no longer) an `IProbe`.
+class Probed : public Reflect::Object {
+public:
+    Probed() { Record(); }
+    ~Probed() override { Record(); }
+    void Record() {
+        seen.push_back(&GetType());
+        cast.push_back(Reflect::Cast<IProbe>(this) != nullptr);
+    }
+    static inline std::vector<const Reflect::Type*> seen;
+    static inline std::vector<bool> cast;
+};
+
+class Padding {
+public:
+    virtual ~Padding() = default;
+    double bytes[3] = {};
+};
+
+class ProbeFirst final : public Probed, public IProbe {
+public:
+    int Id() const override { return 1; }
+};
+class ProbeLater final : public Padding, public Probed, public IProbe {
+public:
+    int Id() const override { return 2; }
+};
+
+TEST(ReflectType, CastsFollowWhatTheObjectIsNowAndWhereEachClassKeepsItsBases) {
+    Probed::seen.clear();
+    Probed::cast.clear();
+    {
+        ProbeFirst first;
+        ProbeLater later;
+        for (int round = 0; round < 2; ++round) {
+            ASSERT_NE(Reflect::Cast<IProbe>(&first), nullptr);
+            ASSERT_NE(Reflect::Cast<IProbe>(&later), nullptr);
+            EXPECT_EQ(Reflect::Cast<IProbe>(&first)->Id(), 1);
+            EXPECT_EQ(Reflect::Cast<IProbe>(&later)->Id(), 2);
+            EXPECT_EQ(&first.GetType(), &TypeOf<ProbeFirst>());
+            EXPECT_EQ(&later.GetType(), &TypeOf<ProbeLater>());
+            EXPECT_EQ(Reflect::Cast<ProbeLater>(static_cast<Probed*>(&first)), nullptr);
+        }
+    }
+    // Constructors then destructors of both: each time a plain `Probed`, which is no `IProbe`.
+    ASSERT_EQ(Probed::seen.size(), 4u);
+    for (std::size_t i = 0; i < Probed::seen.size(); ++i) {
+        EXPECT_EQ(Probed::seen[i], &TypeOf<Probed>()) << i;
+        EXPECT_FALSE(Probed::cast[i]) << i;
+    }
+}
+
+TEST(ReflectType, ACopyThroughABaseIsOfTheBaseType) {
+    Derived d;
+    EXPECT_EQ(&d.GetType(), &TypeOf<Derived>());
+    Base copy(d);
+    EXPECT_EQ(&copy.GetType(), &TypeOf<Base>());
+    EXPECT_EQ(Reflect::Cast<IGreeter>(&copy), nullptr);
+}
+
 } // namespace ReflectTest

@@ -246,4 +246,23 @@ TEST_F(SequenceTest, UnscaledSequenceRunsAtTimeScaleZero) {
     EXPECT_EQ(trace, (std::vector<std::string>{"paused world"}));
 }
 
+// A finished sequence frees its children in the same step that later callbacks run in; tweens started by such
+// a callback must not take a freed child's place in that step and be advanced twice.
+TEST_F(SequenceTest, TweensStartedWhileFinishedSequencesAreReclaimedAdvanceOncePerStep) {
+    float z[2] = {};
+    Sequence sequence = Tweens::NewSequence();
+    Linear(y, 1.0f, 0.25f).OnComplete([this, &z] {
+        Linear(z[0], 1.0f, 1.0f);
+        Linear(z[1], 1.0f, 1.0f);
+    });
+    // The child comes after the tween whose callback starts the new ones.
+    sequence.Append(Linear(x, 1.0f, 0.25f));
+    Step(1, 0.25f);
+    for (float expected : {0.25f, 0.5f}) {
+        Step(1, 0.25f);
+        EXPECT_NEAR(z[0], expected, 1e-5f);
+        EXPECT_NEAR(z[1], expected, 1e-5f);
+    }
+}
+
 } // namespace

@@ -23,7 +23,7 @@ void VisitComponentsInParents(const SceneObject* obj, bool includeInactive, void
 
 template <class T>
 bool TakeFirst(void* context, Component* c) {
-    if (auto* t = dynamic_cast<T*>(c)) {
+    if (auto* t = Reflect::Cast<T>(c)) {
         *static_cast<T**>(context) = t;
         return false;
     }
@@ -31,7 +31,7 @@ bool TakeFirst(void* context, Component* c) {
 }
 template <class T>
 bool TakeAll(void* context, Component* c) {
-    if (auto* t = dynamic_cast<T*>(c))
+    if (auto* t = Reflect::Cast<T>(c))
         static_cast<std::vector<T*>*>(context)->push_back(t);
     return true;
 }

@@ -91,7 +91,7 @@ void Lifecycle::Deactivated(SceneObject* root) {
         for (Component* c : o->Components()) {
             if (c->_enabledInHierarchy)
                 enabled.emplace_back(c);
-            if (auto* b = dynamic_cast<Behaviour*>(c))
+            if (auto* b = Reflect::Cast<Behaviour>(c))
                 behaviours.emplace_back(b);
         }
         return true;

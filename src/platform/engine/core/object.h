@@ -112,7 +112,7 @@ private:
         if constexpr (std::is_base_of_v<Object, T>)
             return static_cast<T*>(obj);
         else
-            return dynamic_cast<T*>(obj);
+            return Reflect::Cast<T>(obj);
     }
 
     std::uint32_t _slot = 0;
@@ -123,7 +123,7 @@ private:
 inline bool IsNullOrEngineNull(const Reflect::Object* obj) {
     if (!obj)
         return true;
-    auto* engineObject = dynamic_cast<const Object*>(obj);
+    auto* engineObject = Reflect::Cast<Object>(const_cast<Reflect::Object*>(obj));
     return engineObject && Object::Resolve(engineObject->Slot(), engineObject->Generation()) == nullptr;
 }
 
@@ -147,7 +147,7 @@ struct ShapeTraits<Engine::Ref<T>> {
                     ref->Reset();
                     return true;
                 }
-                T* typed = dynamic_cast<T*>(target);
+                T* typed = Cast<T>(target);
                 if (!typed)
                     return false;
                 ref->Reset(typed);

@@ -56,16 +56,18 @@ public:
 
     template <class T>
     T* GetComponent() const {
+        const Reflect::Type& type = Reflect::TypeOf<T>();
         for (Component* c : _components)
-            if (auto* t = dynamic_cast<T*>(c))
-                return t;
+            if (void* t = type.CastRaw(c))
+                return static_cast<T*>(t);
         return nullptr;
     }
     template <class T>
     void GetComponents(std::vector<T*>& out) const {
+        const Reflect::Type& type = Reflect::TypeOf<T>();
         for (Component* c : _components)
-            if (auto* t = dynamic_cast<T*>(c))
-                out.push_back(t);
+            if (void* t = type.CastRaw(c))
+                out.push_back(static_cast<T*>(t));
     }
     Component* GetComponent(const Reflect::Type& type) const;
     /// By type, in the same orders as the templates below.

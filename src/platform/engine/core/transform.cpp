@@ -32,6 +32,7 @@ Vector3 Transform::Position() const {
 
 void Transform::SetPosition(Vector3 p) {
     _localPosition = _parent ? _parent->InverseTransformPoint(p) : p;
+    Touch();
 }
 
 Quaternion Transform::Rotation() const {
@@ -41,6 +42,7 @@ Quaternion Transform::Rotation() const {
 void Transform::SetRotation(Quaternion q) {
     q = Quaternion::Normalize(q);
     _localRotation = _parent ? Quaternion::Normalize(Quaternion::Inverse(_parent->Rotation()) * q) : q;
+    Touch();
 }
 
 Vector3 Transform::LossyScale() const {
@@ -90,6 +92,9 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     bool wasActive = owner->ActiveInHierarchy();
     DetachFromParentList();
     _parent = parent;
+    Touch();
+    if (SubtreeTracksParents())
+        ++_hierarchyVersion;
     if (parent) {
         parent->_children.push_back(this);
         owner->_scene = parent->GetSceneObject()->_scene;
@@ -101,6 +106,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         SetRotation(worldRot);
         Vector3 parentScale = parent ? parent->LossyScale() : Vector3::One();
         _localScale = SafeDivide(worldScale, parentScale);
+        Touch();
     }
     owner->UpdateActiveInHierarchy(parent ? parent->GetSceneObject()->ActiveInHierarchy() : true);
     bool isActive = owner->ActiveInHierarchy();
@@ -110,6 +116,15 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         else
             Lifecycle::Deactivated(owner);
     }
+}
+
+bool Transform::SubtreeTracksParents() const {
+    if (TracksParents())
+        return true;
+    for (const Transform* child : _children)
+        if (child->SubtreeTracksParents())
+            return true;
+    return false;
 }
 
 Transform* Transform::Root() {
@@ -178,7 +193,7 @@ void Transform::Translate(Vector3 translation, Space relativeTo) {
 void Transform::Rotate(Vector3 eulers, Space relativeTo) {
     Quaternion delta = Quaternion::Euler(eulers);
     if (relativeTo == Space::Self)
-        _localRotation = Quaternion::Normalize(_localRotation * delta);
+        SetLocalRotation(_localRotation * delta);
     else
         SetRotation(delta * Rotation());
 }

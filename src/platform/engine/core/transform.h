@@ -1,6 +1,7 @@
 // Position, rotation and scale of a scene object, and its place in the hierarchy.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "platform/engine/core/component.h"
@@ -14,13 +15,25 @@ enum class Space { World, Self };
 class Transform : public Component {
 public:
     Vector3 LocalPosition() const { return _localPosition; }
-    void SetLocalPosition(Vector3 p) { _localPosition = p; }
+    void SetLocalPosition(Vector3 p) {
+        _localPosition = p;
+        Touch();
+    }
     Quaternion LocalRotation() const { return _localRotation; }
-    void SetLocalRotation(Quaternion q) { _localRotation = Quaternion::Normalize(q); }
+    void SetLocalRotation(Quaternion q) {
+        _localRotation = Quaternion::Normalize(q);
+        Touch();
+    }
     Vector3 LocalScale() const { return _localScale; }
-    void SetLocalScale(Vector3 s) { _localScale = s; }
+    void SetLocalScale(Vector3 s) {
+        _localScale = s;
+        Touch();
+    }
     Vector3 LocalEulerAngles() const { return _localRotation.EulerAngles(); }
-    void SetLocalEulerAngles(Vector3 e) { _localRotation = Quaternion::Euler(e); }
+    void SetLocalEulerAngles(Vector3 e) {
+        _localRotation = Quaternion::Euler(e);
+        Touch();
+    }
 
     Vector3 Position() const;
     void SetPosition(Vector3 p);
@@ -48,6 +61,17 @@ public:
     int ChildCount() const { return static_cast<int>(_children.size()); }
     Transform* GetChild(int index) const { return _children.at(static_cast<std::size_t>(index)); }
     const std::vector<Transform*>& Children() const { return _children; }
+    /// Changes every time a transform that is, or has below it, one whose `TracksParents()` changes parent:
+    /// caches of what lies above such a transform compare it.
+    static std::uint64_t HierarchyVersion() { return _hierarchyVersion; }
+    /// Grows whenever this transform's world placement may have changed: the latest change of its own local
+    /// placement or parent, or of any of its parents'. Caches of a world placement compare it.
+    std::uint64_t WorldPlacementStamp() const {
+        std::uint64_t stamp = 0;
+        for (const Transform* t = this; t; t = t->_parent)
+            stamp = t->_placementStamp > stamp ? t->_placementStamp : stamp;
+        return stamp;
+    }
     /// A descendant by a slash-separated path of names ("Panel/Button"); null when missing.
     Transform* Find(std::string_view path) const;
 
@@ -68,17 +92,30 @@ public:
     Vector3 TransformVector(Vector3 v) const;
     Vector3 InverseTransformVector(Vector3 v) const;
 
+protected:
+    /// True for transforms that cache something of their parents (UI rects), so that moving them, or a
+    /// subtree holding them, changes `HierarchyVersion()`; moving other objects leaves those caches alone.
+    virtual bool TracksParents() const { return false; }
+
 private:
     friend class SceneObject;
     static const Reflect::Registrar _registration;
 
     void DetachFromParentList();
+    bool SubtreeTracksParents() const;
+    /// After every change of the local placement or the parent. Stamps come from one counter, so a later
+    /// change anywhere gives a larger stamp than any earlier one.
+    void Touch() { _placementStamp = ++_placementCounter; }
+
+    static inline std::uint64_t _hierarchyVersion = 1;
+    static inline std::uint64_t _placementCounter = 0;
 
     Vector3 _localPosition;
     Quaternion _localRotation;
     Vector3 _localScale = Vector3::One();
     Transform* _parent = nullptr;
     std::vector<Transform*> _children;
+    std::uint64_t _placementStamp = 0;
 };
 
 } // namespace Engine

@@ -1,6 +1,7 @@
 // Bullet objects behind colliders and rigid bodies (only physics sources include this).
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include <btBulletDynamicsCommon.h>
@@ -38,6 +39,10 @@ struct ColliderProxy {
     Vector3 shapeScale{0, 0, 0};
     Vector3 lastPosition{1e30f, 0, 0};
     Quaternion lastRotation;
+    /// The transform's `WorldPlacementStamp()` at the last sync that placed the object; while it stays and the
+    /// shape is clean, a sync has nothing to do. `NoStamp` until the next sync places it.
+    static constexpr std::uint64_t NoStamp = ~std::uint64_t{0};
+    std::uint64_t syncedStamp = NoStamp;
 };
 
 struct RigidbodyProxy {

@@ -252,6 +252,10 @@ void UpdateMass(RigidbodyProxy& p) {
 /// Brings a collider's shape up to its scale and its stand-in object up to its placement.
 void SyncCollider(World& w, ColliderProxy& p) {
     Transform* t = p.collider->GetTransform();
+    // Static colliders are most of them: neither they nor their parents moved, and the shape is as it was.
+    const std::uint64_t stamp = t->WorldPlacementStamp();
+    if (stamp == p.syncedStamp && !p.shapeDirty)
+        return;
     Vector3 scale = t->LossyScale();
     if (RebuildShapeIfNeeded(p, scale)) {
         p.shape = p.collider->BuildShape(scale);
@@ -268,6 +272,7 @@ void SyncCollider(World& w, ColliderProxy& p) {
     }
     if (!p.objectInWorld)
         return;
+    p.syncedStamp = stamp;
     Vector3 position;
     Quaternion rotation;
     ColliderPlacement(p.collider, position, rotation);
@@ -333,7 +338,7 @@ void Dispatch(World& w, const TriggerEvent& e) {
             return;
         w.receivers.clear();
         for (Component* c : owner->Components())
-            if (auto* behaviour = dynamic_cast<Behaviour*>(c))
+            if (auto* behaviour = Reflect::Cast<Behaviour>(c))
                 w.receivers.emplace_back(behaviour);
         for (std::size_t i = 0; i < w.receivers.size(); ++i) {
             Behaviour* behaviour = w.receivers[i].Get();
@@ -415,10 +420,11 @@ void PhysicsWorld::Refresh(SceneObject* owner) {
     World& w = W();
     Rigidbody* body = LiveBody(owner);
     for (Component* c : owner->Components()) {
-        auto* collider = dynamic_cast<Collider*>(c);
+        auto* collider = Reflect::Cast<Collider>(c);
         if (!collider || !collider->PhysicsProxy())
             continue;
         ColliderProxy& p = *collider->PhysicsProxy();
+        p.syncedStamp = ColliderProxy::NoStamp;
         if (p.objectInWorld) {
             w.world.removeCollisionObject(&p.object);
             p.objectInWorld = false;
@@ -437,7 +443,7 @@ void PhysicsWorld::Refresh(SceneObject* owner) {
         w.bodies.erase(std::remove(w.bodies.begin(), w.bodies.end(), &bp), w.bodies.end());
     }
     for (Component* c : owner->Components()) {
-        auto* collider = dynamic_cast<Collider*>(c);
+        auto* collider = Reflect::Cast<Collider>(c);
         if (!collider || !collider->PhysicsProxy() || !collider->InWorld() || collider->IsDestroying())
             continue;
         ColliderProxy& p = *collider->PhysicsProxy();

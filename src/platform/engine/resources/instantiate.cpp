@@ -21,9 +21,12 @@ struct Copier {
     std::vector<std::pair<const Component*, Component*>> components;
 
     SceneObject* CopyTree(const SceneObject* source, SceneObject* parent) {
-        SceneObject* copy = dynamic_cast<const RectTransform*>(source->GetTransform())
-                                ? SceneObject::CreateWith<RectTransform>(source->GetName(), parent)
-                                : SceneObject::Create(source->GetName(), parent);
+        const auto* sourceRect = Reflect::Cast<RectTransform>(source->GetTransform());
+        // Brings the anchored position field in step with moves made through the transform since the last layout.
+        if (sourceRect)
+            sourceRect->AnchoredPosition();
+        SceneObject* copy = sourceRect ? SceneObject::CreateWith<RectTransform>(source->GetName(), parent)
+                                       : SceneObject::Create(source->GetName(), parent);
         copy->SetTag(source->GetTag());
         copy->SetLayer(source->GetLayer());
         map[source] = copy;

@@ -19,6 +19,8 @@ ScreenState& S() {
     return s;
 }
 
+std::uint64_t version = 1;
+
 const int kResetHook = Runtime::AddResetHook([] { Screen::ResetToDefault(); });
 
 } // namespace
@@ -37,15 +39,22 @@ void Screen::SetSize(int width, int height) {
     S().width = std::max(0, width);
     S().height = std::max(0, height);
     S().safeArea = Rect(0, 0, static_cast<float>(S().width), static_cast<float>(S().height));
+    ++version;
 }
 
 void Screen::SetSafeArea(Rect safeArea) {
     S().safeArea = safeArea;
+    ++version;
+}
+
+std::uint64_t Screen::Version() {
+    return version;
 }
 
 void Screen::ResetToDefault() {
     (void)kResetHook;
     S() = ScreenState{};
+    ++version;
 }
 
 } // namespace Engine

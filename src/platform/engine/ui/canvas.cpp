@@ -30,6 +30,20 @@ const Reflect::Registrar Canvas::_registration = Reflect::Class<Canvas>("Engine:
                                                      .Field("_sortingOrder", &Canvas::_sortingOrder)
                                                      .Field("_scaleFactor", &Canvas::_scaleFactor);
 
+// Whether an object carries a canvas decides which rects are canvas roots, whatever the canvas's state.
+Canvas::Canvas() {
+    RectTransform::InvalidateAll();
+}
+
+Canvas::~Canvas() {
+    RectTransform::InvalidateAll();
+}
+
+void Canvas::SetScaleFactor(float factor) {
+    _scaleFactor = factor;
+    RectTransform::InvalidateAll();
+}
+
 float Canvas::ScaleFactor() const {
     if (auto* scaler = GetComponent<CanvasScaler>(); scaler && scaler->GetEnabled())
         return scaler->ComputeScaleFactor();
@@ -49,7 +63,7 @@ const std::vector<Canvas*>& Canvas::RootCanvasesInDrawingOrder() {
     CanvasRegistry& r = Registry();
     r.sorted.clear();
     for (Canvas* c : r.enabled) {
-        auto* rt = dynamic_cast<RectTransform*>(c->GetTransform());
+        auto* rt = Reflect::Cast<RectTransform>(c->GetTransform());
         if (!rt || rt->IsCanvasRoot())
             r.sorted.push_back(c);
     }
@@ -66,7 +80,7 @@ const std::vector<Canvas*>& Canvas::RootCanvasesInDrawingOrder() {
 
 void Canvas::UpdateLayouts() {
     for (Canvas* c : RootCanvasesInDrawingOrder())
-        if (auto* rt = dynamic_cast<RectTransform*>(c->GetTransform()))
+        if (auto* rt = Reflect::Cast<RectTransform>(c->GetTransform()))
             rt->UpdateLayoutInChildren();
 }
 

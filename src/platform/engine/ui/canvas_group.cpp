@@ -12,7 +12,7 @@ void ForEachGroup(const SceneObject* obj, F&& visit) {
     for (const SceneObject* o = obj; o; o = o->Parent()) {
         bool stop = false;
         for (Component* c : o->Components()) {
-            auto* g = dynamic_cast<CanvasGroup*>(c);
+            auto* g = Reflect::Cast<CanvasGroup>(c);
             if (!g || !g->GetEnabled())
                 continue;
             visit(*g);

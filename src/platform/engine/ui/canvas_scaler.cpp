@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/engine/screen/screen.h"
+#include "platform/engine/ui/rect_transform.h"
 
 namespace Engine {
 
@@ -21,6 +22,28 @@ const Reflect::Registrar kScaleModeRegistration =
         .Value("ConstantPixelSize", CanvasScaler::ScaleMode::ConstantPixelSize)
         .Value("ScaleWithScreenSize", CanvasScaler::ScaleMode::ScaleWithScreenSize);
 } // namespace
+
+CanvasScaler::CanvasScaler() {
+    Changed();
+}
+
+CanvasScaler::~CanvasScaler() {
+    Changed();
+}
+
+void CanvasScaler::EngineEnable() {
+    UIBehaviour::EngineEnable();
+    Changed();
+}
+
+void CanvasScaler::EngineDisable() {
+    UIBehaviour::EngineDisable();
+    Changed();
+}
+
+void CanvasScaler::Changed() {
+    RectTransform::InvalidateAll();
+}
 
 float CanvasScaler::ComputeScaleFactor() const {
     if (_uiScaleMode == ScaleMode::ConstantPixelSize)

@@ -49,9 +49,9 @@ SystemState& S() {
 const int kResetHook = Runtime::AddResetHook([] { EventSystem::Reset(); });
 
 bool IsLive(const Component* c) {
-    if (auto* b = dynamic_cast<const Behaviour*>(c))
+    if (auto* b = Reflect::Cast<Behaviour>(c))
         return b->IsActiveAndEnabled();
-    if (auto* u = dynamic_cast<const UIBehaviour*>(c))
+    if (auto* u = Reflect::Cast<UIBehaviour>(c))
         return u->IsActiveAndEnabled();
     return c->GetSceneObject()->ActiveInHierarchy();
 }
@@ -59,7 +59,7 @@ bool IsLive(const Component* c) {
 template <class H>
 bool HasHandler(const SceneObject* o) {
     for (Component* c : o->Components())
-        if (dynamic_cast<H*>(c) && IsLive(c))
+        if (Reflect::Cast<H>(c) && IsLive(c))
             return true;
     return false;
 }
@@ -104,7 +104,7 @@ void Execute(SceneObject* target, const char* callback, F&& call) {
         Component* c = refs[i].Get();
         if (!c || !IsLive(c))
             continue;
-        if (auto* h = dynamic_cast<H*>(c))
+        if (auto* h = Reflect::Cast<H>(c))
             CallbackGuard::Run(c, callback, [&] { call(*h); });
     }
 }
@@ -114,7 +114,7 @@ void Execute(SceneObject* target, const char* callback, F&& call) {
 void CollectTargets(const SceneObject* root, std::vector<Graphic*>& out) {
     root->VisitHierarchy(false, [&](const SceneObject* o) {
         for (Component* c : o->Components())
-            if (auto* g = dynamic_cast<Graphic*>(c); g && g->IsActiveAndEnabled() && g->GetRaycastTarget())
+            if (auto* g = Reflect::Cast<Graphic>(c); g && g->IsActiveAndEnabled() && g->GetRaycastTarget())
                 out.push_back(g);
         return true;
     });
@@ -182,7 +182,6 @@ void EventSystem::Reset() {
 }
 
 void EventSystem::Process() {
-    Canvas::UpdateLayouts();
     for (Selectable* s : Selectable::All())
         s->RefreshTint();
 

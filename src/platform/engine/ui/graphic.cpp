@@ -32,7 +32,7 @@ Color Graphic::DisplayColor() const {
 }
 
 RectTransform* Graphic::GetRectTransform() const {
-    return dynamic_cast<RectTransform*>(GetTransform());
+    return Reflect::Cast<RectTransform>(GetTransform());
 }
 
 bool Graphic::Contains(Vector2 screenPoint) const {

@@ -1,4 +1,5 @@
-// Rectangles of UI objects from their anchors, pivot, anchored position and size.
+// Rectangles of UI objects from their anchors, pivot, anchored position and size, cached until something they
+// depend on changes.
 #include "platform/engine/ui/rect_transform.h"
 
 #include "platform/engine/core/scene_object.h"
@@ -17,6 +18,9 @@ float SafeScale(const Canvas* canvas) {
     return s > 0.0f ? s : 1.0f;
 }
 
+/// Bumped by `InvalidateAll` and by every new rect (the frame's pass must place it).
+std::uint64_t layoutVersion = 1;
+
 } // namespace
 
 const Reflect::Registrar RectTransform::_registration =
@@ -28,6 +32,23 @@ const Reflect::Registrar RectTransform::_registration =
         .Field("_anchoredPosition", &RectTransform::_anchoredPosition)
         .Field("_sizeDelta", &RectTransform::_sizeDelta);
 
+RectTransform::RectTransform() {
+    ++layoutVersion;
+}
+
+RectTransform::~RectTransform() {
+    // Children of a rect that goes lose their rect parent.
+    ++layoutVersion;
+}
+
+void RectTransform::InvalidateAll() {
+    ++layoutVersion;
+}
+
+std::uint64_t RectTransform::CurrentKey() {
+    return layoutVersion + Transform::HierarchyVersion() + Screen::Version();
+}
+
 void RectTransform::Stretch() {
     UpdateLayout();
     _anchorMin = Vector2::Zero();
@@ -35,36 +56,41 @@ void RectTransform::Stretch() {
     _anchoredPosition = Vector2::Zero();
     _sizeDelta = Vector2::Zero();
     _hasLastReference = false;
-    UpdateLayout();
+    Reflow();
 }
 
 void RectTransform::SetAnchorMin(Vector2 v) {
     UpdateLayout();
     _anchorMin = v;
-    UpdateLayout();
+    Reflow();
 }
 
 void RectTransform::SetAnchorMax(Vector2 v) {
     UpdateLayout();
     _anchorMax = v;
-    UpdateLayout();
+    Reflow();
 }
 
 void RectTransform::SetPivot(Vector2 v) {
     UpdateLayout();
     _pivot = v;
-    UpdateLayout();
+    Reflow();
 }
 
 void RectTransform::SetSizeDelta(Vector2 v) {
     UpdateLayout();
     _sizeDelta = v;
-    UpdateLayout();
+    Reflow();
 }
 
 Vector2 RectTransform::AnchoredPosition() const {
-    // Look-ups keep the two positions in step; the object itself is engine-owned and never truly const.
-    const_cast<RectTransform*>(this)->UpdateLayout();
+    Refresh();
+    // A canvas root is placed by the screen alone; its anchored position is whatever was last set.
+    if (_hasLastReference && !_canvasRoot) {
+        const Vector3 local = LocalPosition();
+        // Kept in step for copies and data dumps, which read the field.
+        const_cast<RectTransform*>(this)->_anchoredPosition = Vector2(local.x, local.y) - _lastReference;
+    }
     return _anchoredPosition;
 }
 
@@ -72,97 +98,125 @@ void RectTransform::SetAnchoredPosition(Vector2 v) {
     UpdateLayout();
     _anchoredPosition = v;
     _hasLastReference = false;
-    UpdateLayout();
+    Reflow();
 }
 
 void RectTransform::UpdateLayout() {
-    // The parents first: world positions read through them.
-    if (auto* parent = dynamic_cast<RectTransform*>(Parent()))
+    if (IsCurrent())
+        return;
+    // The parents first: the placement reads their rectangles.
+    if (auto* parent = Reflect::Cast<RectTransform>(Parent()))
         parent->UpdateLayout();
-    Relayout();
+    Place();
 }
 
-void RectTransform::Relayout() {
-    const Vector3 local = LocalPosition();
-    if (IsCanvasRoot()) {
-        const float scale = SafeScale(GetCanvas());
-        const Vector2 pivot = Vector2::Scale(ScreenSize(), _pivot);
-        SetLocalPosition({pivot.x, pivot.y, local.z});
-        SetLocalScale({scale, scale, scale});
-        return;
+bool RectTransform::Place() {
+    _rectParent = Reflect::Cast<RectTransform>(Parent());
+    Canvas* own = GetSceneObject()->GetComponent<Canvas>();
+    Canvas* top = own;
+    if (_rectParent) {
+        if (_rectParent->_canvas)
+            top = _rectParent->_canvas;
+    } else {
+        for (const Transform* t = Parent(); t; t = t->Parent())
+            if (Canvas* c = t->GetSceneObject()->GetComponent<Canvas>())
+                top = c;
     }
-    const Vector2 reference = AnchorReference();
-    if (_hasLastReference)
-        _anchoredPosition = Vector2(local.x, local.y) - _lastReference;
-    _lastReference = reference;
-    _hasLastReference = true;
-    SetLocalPosition({reference.x + _anchoredPosition.x, reference.y + _anchoredPosition.y, local.z});
+    _canvas = top;
+    _canvasRoot = own && own == top;
+
+    const Rect before = _rect;
+    const Vector2 screen = ScreenSize();
+    const Vector3 local = LocalPosition();
+    Vector2 size;
+    if (_canvasRoot) {
+        _scale = SafeScale(top);
+        const Vector2 pivot = Vector2::Scale(screen, _pivot);
+        SetLocalPosition({pivot.x, pivot.y, local.z});
+        SetLocalScale({_scale, _scale, _scale});
+        size = screen / _scale;
+    } else {
+        const Rect p = _rectParent ? _rectParent->_rect : Rect(Vector2::Zero(), screen);
+        const Vector2 anchorMin = p.Min() + Vector2::Scale(p.Size(), _anchorMin);
+        const Vector2 anchorMax = p.Min() + Vector2::Scale(p.Size(), _anchorMax);
+        const Vector2 reference = anchorMin + Vector2::Scale(anchorMax - anchorMin, _pivot);
+        if (_hasLastReference)
+            _anchoredPosition = Vector2(local.x, local.y) - _lastReference;
+        _lastReference = reference;
+        _hasLastReference = true;
+        SetLocalPosition({reference.x + _anchoredPosition.x, reference.y + _anchoredPosition.y, local.z});
+        size = Vector2::Scale(p.Size(), _anchorMax - _anchorMin) + _sizeDelta;
+    }
+    _rect = {Vector2::Scale(-_pivot, size), size};
+    _key = CurrentKey();
+    return !(_rect == before);
+}
+
+void RectTransform::Reflow() {
+    if (Place())
+        PlaceChildren();
+}
+
+void RectTransform::PlaceChildren() {
+    for (Transform* child : Children())
+        if (auto* rt = Reflect::Cast<RectTransform>(child); rt && rt->Place())
+            rt->PlaceChildren();
 }
 
 void RectTransform::UpdateLayoutInChildren() {
+    // A scale factor can change without a call that says so (a field set from data, a scaler's flag on an
+    // inactive object), so the pass compares it.
+    if (IsCurrent() && _canvasRoot && SafeScale(_canvas) != _scale)
+        InvalidateAll();
     UpdateLayout();
-    RelayoutChildren();
+    if (_subtreeKey == _key)
+        return;
+    RefreshChildren();
+    _subtreeKey = _key;
 }
 
-void RectTransform::RelayoutChildren() {
+void RectTransform::RefreshChildren() {
     for (Transform* child : Children())
-        if (auto* rt = dynamic_cast<RectTransform*>(child)) {
-            rt->Relayout();
-            rt->RelayoutChildren();
+        if (auto* rt = Reflect::Cast<RectTransform>(child)) {
+            rt->UpdateLayout();
+            rt->RefreshChildren();
         }
 }
 
 Canvas* RectTransform::GetCanvas() const {
-    Canvas* top = nullptr;
-    for (const Transform* t = this; t; t = t->Parent())
-        if (Canvas* c = t->GetSceneObject()->GetComponent<Canvas>())
-            top = c;
-    return top;
+    Refresh();
+    return _canvas;
 }
 
 bool RectTransform::IsCanvasRoot() const {
-    Canvas* c = GetSceneObject()->GetComponent<Canvas>();
-    return c && c == GetCanvas();
+    Refresh();
+    return _canvasRoot;
 }
 
 Rect RectTransform::GetRect() const {
-    Vector2 size;
-    if (IsCanvasRoot()) {
-        size = ScreenSize() / SafeScale(GetCanvas());
-    } else {
-        const RectTransform* parent = dynamic_cast<const RectTransform*>(Parent());
-        Rect p = parent ? parent->GetRect() : Rect(Vector2::Zero(), ScreenSize());
-        Vector2 span = Vector2::Scale(p.Size(), _anchorMax - _anchorMin);
-        size = span + _sizeDelta;
-    }
-    return {Vector2::Scale(-_pivot, size), size};
-}
-
-Vector2 RectTransform::AnchorReference() const {
-    const auto* parent = dynamic_cast<const RectTransform*>(Parent());
-    Rect p = parent ? parent->GetRect() : Rect(Vector2::Zero(), ScreenSize());
-    Vector2 anchorMin = p.Min() + Vector2::Scale(p.Size(), _anchorMin);
-    Vector2 anchorMax = p.Min() + Vector2::Scale(p.Size(), _anchorMax);
-    return anchorMin + Vector2::Scale(anchorMax - anchorMin, _pivot);
-}
-
-Vector2 RectTransform::PivotInParent(const RectTransform*& parent) const {
-    parent = dynamic_cast<const RectTransform*>(Parent());
-    return AnchorReference() + AnchoredPosition();
+    Refresh();
+    return _rect;
 }
 
 Vector2 RectTransform::LocalToScreen(Vector2 local) const {
-    if (IsCanvasRoot())
-        return Vector2::Scale(ScreenSize(), _pivot) + local * SafeScale(GetCanvas());
-    const RectTransform* parent = nullptr;
-    Vector2 inParent = PivotInParent(parent) + Vector2::Scale(Vector2(LocalScale().x, LocalScale().y), local);
-    return parent ? parent->LocalToScreen(inParent) : inParent;
+    Refresh();
+    return LocalToScreenCurrent(local);
+}
+
+Vector2 RectTransform::LocalToScreenCurrent(Vector2 local) const {
+    // A current rect has current parents: they were placed before it, with the same key.
+    if (_canvasRoot)
+        return Vector2::Scale(ScreenSize(), _pivot) + local * _scale;
+    const Vector3 position = LocalPosition();
+    const Vector3 scale = LocalScale();
+    const Vector2 inParent = Vector2(position.x, position.y) + Vector2::Scale(Vector2(scale.x, scale.y), local);
+    return _rectParent ? _rectParent->LocalToScreenCurrent(inParent) : inParent;
 }
 
 Rect RectTransform::ScreenRect() const {
-    Rect r = GetRect();
-    Vector2 a = LocalToScreen(r.Min());
-    Vector2 b = LocalToScreen(r.Max());
+    Refresh();
+    Vector2 a = LocalToScreenCurrent(_rect.Min());
+    Vector2 b = LocalToScreenCurrent(_rect.Max());
     return Rect::MinMaxRect(a.x, a.y, b.x, b.y).Normalized();
 }
 

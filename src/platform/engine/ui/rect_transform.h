@@ -1,6 +1,8 @@
 // The placement of a UI object: anchors in its parent's rectangle, a pivot, an anchored position and a size.
 #pragma once
 
+#include <cstdint>
+
 #include "platform/engine/core/transform.h"
 #include "platform/engine/math/rect.h"
 #include "platform/engine/math/vector2.h"
@@ -18,6 +20,9 @@ class Canvas;
 /// local scale (x, y) scales it about its pivot, as it does its children.
 class RectTransform : public Transform {
 public:
+    RectTransform();
+    ~RectTransform() override;
+
     /// Fractions of the parent's rectangle, (0, 0) bottom-left to (1, 1) top-right.
     Vector2 AnchorMin() const { return _anchorMin; }
     void SetAnchorMin(Vector2 v);
@@ -48,35 +53,61 @@ public:
     bool IsCanvasRoot() const;
 
     /// Brings the local position (and a canvas root's scale) in step with the anchored position and the
-    /// parent's current rectangle, taking in any move made through the `Transform` since the last time.
+    /// parent's current rectangle. Costs nothing when nothing it depends on changed.
     void UpdateLayout();
     /// `UpdateLayout` for this object and its subtree, parents first.
     void UpdateLayoutInChildren();
 
+    /// Something every rect may depend on changed (a canvas or scaler appeared, went or changed): each rect
+    /// lays itself out again when next asked, and the frame's layout pass visits every canvas once more.
+    static void InvalidateAll();
+
 protected:
     void EngineAwake() override { UpdateLayout(); }
+    bool TracksParents() const override { return true; }
 
 private:
     static const Reflect::Registrar _registration;
 
-    /// Where the pivot sits with a zero anchored position: relative to the parent's pivot in its units, or
-    /// in screen pixels without a rect parent.
-    Vector2 AnchorReference() const;
-    /// Where the pivot sits in the parent's own units, and the parent (null: the screen in pixels).
-    Vector2 PivotInParent(const RectTransform*& parent) const;
-    /// `UpdateLayout` for this object alone, its parents being up to date.
-    void Relayout();
-    void RelayoutChildren();
+    /// A key that changes whenever anything outside the rect's own fields that its placement depends on may
+    /// have changed: the screen, any parent link, canvases and scalers. Each counter only grows, so their sum
+    /// is unchanged only when none of them moved.
+    static std::uint64_t CurrentKey();
+    bool IsCurrent() const { return _key == CurrentKey(); }
+    /// `UpdateLayout`, from const look-ups: the object is engine-owned and never truly const.
+    void Refresh() const { const_cast<RectTransform*>(this)->UpdateLayout(); }
+    /// Recomputes the canvas, the rect parent and the placement from the parent's (current) rectangle, and
+    /// marks the rect current. True when its own rectangle changed, so its children must follow.
+    bool Place();
+    /// After a change of this rect's own fields: places it and, when its rectangle changed, its subtree.
+    void Reflow();
+    void PlaceChildren();
+    /// `UpdateLayout` for the subtree, this rect being current.
+    void RefreshChildren();
+    Vector2 LocalToScreenCurrent(Vector2 local) const;
 
     Vector2 _anchorMin{0.5f, 0.5f};
     Vector2 _anchorMax{0.5f, 0.5f};
     Vector2 _pivot{0.5f, 0.5f};
+    /// Kept for data files and until the first placement; afterwards the local position minus the anchor
+    /// reference is the anchored position, so moves made through the `Transform` need no bookkeeping.
     Vector2 _anchoredPosition;
     Vector2 _sizeDelta{100.0f, 100.0f};
-    /// The anchor reference the local position was last set from; until the first update the anchored
+    /// The anchor reference the local position was last set from; until the first placement the anchored
     /// position alone decides.
     Vector2 _lastReference;
     bool _hasLastReference = false;
+
+    // The placement as of `_key`: the rectangle, the canvas above, the parent's rect transform (null: the
+    // screen in pixels), the canvas root's scale.
+    std::uint64_t _key = 0;
+    Rect _rect;
+    Canvas* _canvas = nullptr;
+    RectTransform* _rectParent = nullptr;
+    bool _canvasRoot = false;
+    float _scale = 1.0f;
+    /// Set on a canvas root when its whole subtree was laid out as of `_key` (the frame's pass).
+    std::uint64_t _subtreeKey = 0;
 };
 
 } // namespace Engine

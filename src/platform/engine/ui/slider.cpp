@@ -66,7 +66,7 @@ void Slider::SetNormalizedValue(float normalized) {
 void Slider::SetFromPointer(Vector2 screenPoint) {
     if (!IsInteractable())
         return;
-    auto* rt = dynamic_cast<RectTransform*>(GetTransform());
+    auto* rt = Reflect::Cast<RectTransform>(GetTransform());
     if (!rt)
         return;
     Rect r = rt->ScreenRect();

@@ -316,4 +316,52 @@ TEST_F(PhysicsTest, ForceModesChangeVelocityByTheirRules) {
     }
 }
 
+// Colliders are placed again only when something of theirs changed; each kind of change below moves a collider
+// that queries have already seen, and the next query finds it at its new place.
+TEST_F(PhysicsTest, AColliderIsFoundWhereverAChangeOfItsOwnOrOfAParentPutsIt) {
+    struct Change {
+        const char* name;
+        void (*apply)(SceneObject* holder, SceneObject* target, SceneObject* elsewhere);
+    };
+    const Change changes[] = {
+        {"its position",
+         [](SceneObject*, SceneObject* t, SceneObject*) {
+             t->GetTransform()->SetLocalPosition({10, 0, 0});
+         }},
+        {"its parent's position",
+         [](SceneObject* h, SceneObject*, SceneObject*) {
+             h->GetTransform()->SetPosition({10, 0, 0});
+         }},
+        {"its parent's rotation",
+         [](SceneObject* h, SceneObject*, SceneObject*) {
+             h->GetTransform()->Rotate({0, 90, 0});
+         }},
+        {"its parent's scale",
+         [](SceneObject* h, SceneObject*, SceneObject*) {
+             h->GetTransform()->SetLocalScale({10, 10, 10});
+         }},
+        {"a new parent",
+         [](SceneObject*, SceneObject* t, SceneObject* e) { t->GetTransform()->SetParent(e->GetTransform(), false); }},
+    };
+    for (const Change& c : changes) {
+        SCOPED_TRACE(c.name);
+        Engine::Runtime::Reset();
+        // The target sits 1 ahead of its holder, on the z axis; "elsewhere" is 10 along x.
+        SceneObject* holder = SceneObject::Create("Holder");
+        SceneObject* elsewhere = SceneObject::Create("Elsewhere");
+        elsewhere->GetTransform()->SetPosition({10, 0, -1});
+        SceneObject* target = SceneObject::Create("Target", holder);
+        target->GetTransform()->SetLocalPosition({0, 0, 1});
+        target->AddComponent<SphereCollider>()->SetRadius(0.25f);
+        Steps(2);
+        ASSERT_EQ(Physics::OverlapSphere({0, 0, 1}, 0.5f).size(), 1u);
+
+        c.apply(holder, target, elsewhere);
+        const Vector3 now = target->GetTransform()->Position();
+        Steps(1);
+        EXPECT_EQ(Physics::OverlapSphere({0, 0, 1}, 0.5f).size(), 0u);
+        EXPECT_EQ(Physics::OverlapSphere(now, 0.5f).size(), 1u);
+    }
+}
+
 } // namespace

@@ -151,3 +151,82 @@ TEST_F(RectTransformLayout, ScaledCanvasKeepsItsLayoutInReferenceUnits) {
 
 } // namespace
 } // namespace EngineTests
+
+namespace EngineTests {
+namespace {
+
+// Rects keep their placement until something they depend on changes; each change below reaches the grandchild's
+// screen rectangle at once, before any frame, and the frame's layout pass brings its local position along.
+TEST_F(RectTransformLayout, EveryChangeALayoutDependsOnReachesTheRectsBelowAtOnce) {
+    struct Change {
+        const char* name;
+        void (*apply)(Engine::SceneObject* canvas, Engine::SceneObject* panel, Engine::SceneObject* other);
+        Rect screenRect;
+    };
+    // The panel stretches over its canvas; the button, a child of the panel, sits 10 units in from its
+    // bottom-left corner, 100 x 50.
+    const Change changes[] = {
+        {"nothing", [](Engine::SceneObject*, Engine::SceneObject*, Engine::SceneObject*) {}, {10, 10, 100, 50}},
+        {"the screen size (the canvas stays bottom-left)",
+         [](Engine::SceneObject*, Engine::SceneObject*, Engine::SceneObject*) { Engine::Screen::SetSize(800, 600); },
+         {10, 10, 100, 50}},
+        {"the parent's size",
+         [](Engine::SceneObject*, Engine::SceneObject* panel, Engine::SceneObject*) {
+             Rt(panel)->SetSizeDelta({-200, -200});
+         },
+         {110, 110, 100, 50}},
+        {"the canvas's scale factor",
+         [](Engine::SceneObject* canvas, Engine::SceneObject*, Engine::SceneObject*) {
+             canvas->GetComponent<Engine::Canvas>()->SetScaleFactor(2.0f);
+         },
+         {20, 20, 200, 100}},
+        {"a scaler added to the canvas",
+         [](Engine::SceneObject* canvas, Engine::SceneObject*, Engine::SceneObject*) {
+             canvas->AddComponent<Engine::CanvasScaler>()->SetScaleFactor(0.5f);
+         },
+         {5, 5, 50, 25}},
+        {"the panel moved to a smaller canvas",
+         [](Engine::SceneObject*, Engine::SceneObject* panel, Engine::SceneObject* other) {
+             panel->GetTransform()->SetParent(other->GetTransform(), false);
+         },
+         {210, 10, 100, 50}},
+        {"the panel made a canvas of its own (nested canvases only lay out)",
+         [](Engine::SceneObject*, Engine::SceneObject* panel, Engine::SceneObject*) {
+             panel->AddComponent<Engine::Canvas>();
+         },
+         {10, 10, 100, 50}},
+    };
+    for (const Change& c : changes) {
+        SCOPED_TRACE(c.name);
+        Engine::Runtime::Reset();
+        Engine::SceneObject* canvas = MakeCanvas("Canvas");
+        Engine::SceneObject* other = MakeCanvas("Other");
+        Engine::SceneObject* frame = MakeRect("Frame", other, {200, 0, 400, 300});
+        Engine::SceneObject* panel = Engine::SceneObject::CreateWith<Engine::RectTransform>("Panel", canvas);
+        Rt(panel)->Stretch();
+        Engine::SceneObject* button = MakeRect("Button", panel, {10, 10, 100, 50});
+        Engine::Runtime::StepFrames(1, 1.0f / 60.0f);
+
+        c.apply(canvas, panel, frame);
+        ExpectRect(c.screenRect, Rt(button)->ScreenRect());
+        Engine::Runtime::StepFrames(1, 1.0f / 60.0f);
+        // The local position (what a renderer reads) agrees with the rectangle after the frame.
+        const Engine::Vector3 world = Rt(button)->Position();
+        EXPECT_NEAR(world.x, c.screenRect.x, 1e-3f);
+        EXPECT_NEAR(world.y, c.screenRect.y, 1e-3f);
+    }
+}
+
+// A field written without its setter (as data files and tools do) is still picked up by the next frame.
+TEST_F(RectTransformLayout, AScaleFactorWrittenBehindTheSettersIsPickedUpByTheNextFrame) {
+    Engine::SceneObject* canvas = MakeCanvas("Canvas");
+    Engine::SceneObject* button = MakeRect("Button", canvas, {10, 10, 100, 50});
+    Engine::Runtime::StepFrames(1, 1.0f / 60.0f);
+    auto* c = canvas->GetComponent<Engine::Canvas>();
+    *static_cast<float*>(c->GetType().FindField("_scaleFactor")->address(c->GetType().CastRaw(c))) = 2.0f;
+    Engine::Runtime::StepFrames(1, 1.0f / 60.0f);
+    ExpectRect({20, 20, 200, 100}, Rt(button)->ScreenRect());
+}
+
+} // namespace
+} // namespace EngineTests
