@@ -3,11 +3,11 @@
 
 #include <cmath>
 
+#include "ads_analytics/analytics.h"
 #include "battle/i_refill_window.h"
 #include "game_flow/levels/level_determinant.h"
 #include "game_flow/levels/level_timer.h"
 #include "platform/ads/ad_mediation.h"
-#include "platform/analytics/analytics_service.h"
 #include "platform/engine/core/debug.h"
 #include "platform/engine/core/random.h"
 #include "platform/engine/core/scene_manager.h"
@@ -74,7 +74,7 @@ void FinalGame::Start() {
         states->SwitchState<Game::FinishGameState>();
         states->SubscribeActionToCurrentState(Game::Action::Bind(this, &FinalGame::StartFinalGame));
     }
-    _finishSent = Engine::SceneManager::FindObjectOfType<FinishSent>();
+    _finishSent = Engine::SceneManager::FindObjectOfType<SDK::Events::FinishSent>();
     // The screen stays active in the scene until here, so that injection finds it.
     if (UI::FinalGameUI* ui = _finalGameUI.Get())
         ui->GetSceneObject()->SetActive(false);
@@ -295,7 +295,7 @@ void FinalGame::CheckPlayerEndOfBattle() {
         if (window && AdsSdk::AdMediation::IsRewardedAdReady(RewardedAdUnit)) {
             showAdAsked = true;
             AskShowAd();
-            if (FinishSent* sent = _finishSent.Get(); sent && !sent->Sent) {
+            if (SDK::Events::FinishSent* sent = _finishSent.Get(); sent && !sent->Sent) {
                 ReportLevelFinish(time);
                 sent->Sent = true;
             }
@@ -336,11 +336,11 @@ void FinalGame::ReportLevelFinish(float time) {
                                         {"level_random", false},
                                         {"level_diff", "easy"},
                                         {"leve_type", "normal"}};
-    AnalyticsSdk::AnalyticsService::ReportEvent("level_finish", parameters);
+    SDK::Events::Analytics::ReportEvent("level_finish", parameters);
 }
 
 void FinalGame::RefillPlayerHP() {
-    if (FinishSent* sent = _finishSent.Get())
+    if (SDK::Events::FinishSent* sent = _finishSent.Get())
         sent->Sent = false;
     _multiplier = RefillMultiplier;
     _playerHp = HealthValue();

@@ -4,8 +4,8 @@
 
 #include <limits>
 
+#include "ads_analytics/finish_sent.h"
 #include "battle/camera_for_final_battle.h"
-#include "battle/finish_sent.h"
 #include "battle/ui/final_game_ui.h"
 #include "battle/weapons/weapon_controller.h"
 #include "boss_stats/enemy.h"
@@ -113,7 +113,7 @@ private:
     Engine::RoutineHandle _weaponShooting;
     bool _fighting = false;
     bool _tapsSubscribed = false;
-    Engine::Ref<FinishSent> _finishSent;
+    Engine::Ref<SDK::Events::FinishSent> _finishSent;
 
     Engine::Ref<Game::GameStateBehavior> _gameStateBehavior;
     Engine::Ref<Enemy> _enemy;

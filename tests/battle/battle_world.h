@@ -109,7 +109,7 @@ inline nlohmann::json Scene(const BattleSetup& s) {
                  {{"type", "Core::Saves::LevelModel"}},
                  {{"type", "Core::LevelSystem::Definition::Receiver::LevelsIterator"}},
                  {{"type", "Core::LevelSystem::Definition::Receiver::LevelTimer"}}}}},
-              {{"name", "Finish Sent"}, {"components", {{{"type", "Core::Battle::FinishSent"}}}}},
+              {{"name", "Finish Sent"}, {"components", {{{"type", "SDK::Events::FinishSent"}}}}},
               {{"name", "Main Camera"},
                {"components", {{{"type", "CameraRig::CameraBrain"}, {"fields", {{"_defaultBlend", s.blend}}}}}}},
               {{"name", "UI"}, {"components", {{{"type", "Corvane::DIFramework::Resolver"}}}}, {"children", {screen}}},

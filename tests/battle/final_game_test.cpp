@@ -113,10 +113,10 @@ TEST_F(FinalGameTest, ARefillHitsOneAndAHalfFifthHarderTruncatedAndTheSecondDeat
         EXPECT_EQ(window->opened, 1);
         EXPECT_EQ(Engine::Time::TimeScale(), 0.0f) << "the battle freezes while the window is open";
         EXPECT_EQ(LevelFinishReports(), 1);
-        EXPECT_TRUE(Engine::SceneManager::FindObjectOfType<Core::Battle::FinishSent>()->Sent);
+        EXPECT_TRUE(Engine::SceneManager::FindObjectOfType<SDK::Events::FinishSent>()->Sent);
 
         battle->RefillPlayerHP();
-        EXPECT_FALSE(Engine::SceneManager::FindObjectOfType<Core::Battle::FinishSent>()->Sent);
+        EXPECT_FALSE(Engine::SceneManager::FindObjectOfType<SDK::Events::FinishSent>()->Sent);
         Engine::Time::SetTimeScale(1.0f);
         battle->CheckPlayerEndOfBattle();
         EXPECT_EQ(battle->PlayerHp(), 5);

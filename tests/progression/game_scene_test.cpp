@@ -1,43 +1,27 @@
 // The coin and upgrade objects of the game scene file load, inject and work together.
 #include <algorithm>
-#include <fstream>
 #include <string>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include "game_flow/game_states/game_state_behavior.h"
-#include "platform/engine/core/lifecycle.h"
 #include "platform/engine/core/scene_manager.h"
-#include "platform/engine/resources/project_settings.h"
-#include "platform/engine/resources/scene_loader.h"
 #include "platform/engine/settings/settings.h"
 #include "platform/engine/ui/text.h"
 #include "progression/coins/coin_manager.h"
 #include "progression/upgrades/health_modification.h"
 #include "progression/upgrades/upgrade_health_modification_button.h"
-#include "support/engine_fixture.h"
+#include "support/content_fixture.h"
 
 namespace Core::Coins {
 namespace {
 
-class GameScene : public TestSupport::EngineTest {};
+class GameScene : public TestSupport::ContentTest {};
 
 TEST_F(GameScene, CoinAndUpgradeObjectsInjectAndShowTheBalanceAndTheFirstUpgrade) {
-    std::ifstream in(std::string(EVORUN_SOURCE_DIR) + "/resources/scenes/game.scene.json");
-    nlohmann::json scene = nlohmann::json::parse(in);
-    // The shipped scene but its bootstrap guard (which would load the bootstrap scene): the coin objects find the
-    // game states and the levels through the scene's containers.
-    auto& objects = scene["objects"];
-    objects.erase(std::remove_if(objects.begin(), objects.end(),
-                                 [](const nlohmann::json& o) { return o["name"] == "Scene Context"; }),
-                  objects.end());
-    Engine::ProjectSettings::LoadFromResources();
     Engine::Settings::SetInt("Coins", 320);
-    {
-        Engine::WakeBatch batch;
-        Engine::SceneLoader::Build(scene, "scenes/game.scene.json");
-    }
+    BuildShippedGameScene();
     Step();
     ASSERT_TRUE(log.Messages(Engine::LogLevel::Error).empty()) << log.Messages(Engine::LogLevel::Error)[0];
 

@@ -3,10 +3,10 @@
 
 #include "platform/engine/core/behaviour.h"
 
-namespace Core::Battle {
+namespace SDK::Events {
 
-/// The battle sets it when it reports a loss to the refill offer and clears it on a refill; the level reports
-/// skip "level_finish" while it is set and set it once they have sent one.
+/// The level events on its object skip "level_finish" while it is set and set it once they have sent one; the boss
+/// battle sets it when it reports a loss to the refill offer and clears it on a refill. A scene load resets it.
 class FinishSent final : public Engine::Behaviour {
 public:
     bool Sent = false;
@@ -15,4 +15,4 @@ private:
     static const Reflect::Registrar _registration;
 };
 
-} // namespace Core::Battle
+} // namespace SDK::Events
