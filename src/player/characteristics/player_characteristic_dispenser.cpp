@@ -2,6 +2,7 @@
 #include "player/characteristics/player_characteristic_dispenser.h"
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "platform/engine/core/debug.h"
@@ -11,11 +12,19 @@ namespace {
 
 // Stored levels come from the settings file and may be anything; the table must not be read outside its ends.
 template <class Entry>
-const Entry* EntryAt(const std::vector<Entry>& table, int level) {
-    if (table.empty())
-        return nullptr;
+int ValueAt(const std::vector<Entry>& table, int level, int Entry::*value, const char* missing,
+            const Engine::Object* context) {
+    if (table.empty()) {
+        Engine::Debug::LogError(missing, context);
+        return 0;
+    }
     const int last = static_cast<int>(table.size()) - 1;
-    return &table[static_cast<std::size_t>(std::clamp(level, 0, last))];
+    if (level < 0 || level > last)
+        Engine::Debug::LogWarning("PlayerCharacteristicDispenser: stored upgrade level " + std::to_string(level) +
+                                      " is outside its table; taking entry " +
+                                      std::to_string(std::clamp(level, 0, last)),
+                                  context);
+    return table[static_cast<std::size_t>(std::clamp(level, 0, last))].*value;
 }
 
 } // namespace
@@ -48,19 +57,19 @@ void PlayerCharacteristicDispenser::ReadLevels() {
 }
 
 int PlayerCharacteristicDispenser::GetHealth() const {
+    static const std::vector<Upgrades::AccordanceUpgradeHealth> none;
     const Upgrades::UpgradeCharacteristicAccordance* tables = _upgradeCharacteristicAccordance.Get();
-    const auto* entry = tables ? EntryAt(tables->AccordanceHealth, _healthModificationLevel) : nullptr;
-    if (!entry)
-        Engine::Debug::LogError("PlayerCharacteristicDispenser: no health table", this);
-    return entry ? entry->BasicHealth : 0;
+    return ValueAt(tables ? tables->AccordanceHealth : none, _healthModificationLevel,
+                   &Upgrades::AccordanceUpgradeHealth::BasicHealth, "PlayerCharacteristicDispenser: no health table",
+                   this);
 }
 
 int PlayerCharacteristicDispenser::GetDamage() const {
+    static const std::vector<Upgrades::AccordanceUpgradeDamage> none;
     const Upgrades::UpgradeCharacteristicAccordance* tables = _upgradeCharacteristicAccordance.Get();
-    const auto* entry = tables ? EntryAt(tables->AccordanceDamage, _damageModificationLevel) : nullptr;
-    if (!entry)
-        Engine::Debug::LogError("PlayerCharacteristicDispenser: no damage table", this);
-    return entry ? entry->BasicDamage : 0;
+    return ValueAt(tables ? tables->AccordanceDamage : none, _damageModificationLevel,
+                   &Upgrades::AccordanceUpgradeDamage::BasicDamage, "PlayerCharacteristicDispenser: no damage table",
+                   this);
 }
 
 } // namespace Core::Player::Characteristics

@@ -28,6 +28,8 @@ TEST_P(StoredUpgrades, GiveTheBaseValuesWhenPlayLaunches) {
     LaunchPlay();
     EXPECT_EQ(characteristics->HealthValue(), c.health);
     EXPECT_EQ(characteristics->DamageValue(), c.damage);
+    const bool outside = c.healthLevel < 0 || c.healthLevel > 12 || c.damageLevel < 0 || c.damageLevel > 12;
+    EXPECT_EQ(testing::PrintToString(log.Messages()).find("is outside its table") != std::string::npos, outside);
     Pick({"fire", "fire", "fire", "fire", "fire"});
     EXPECT_EQ(characteristics->HealthValue(), 4 * c.health);
     EXPECT_EQ(characteristics->DamageValue(), 4 * c.damage);

@@ -11,7 +11,6 @@
 #include "elements/mesh_transformation_type.h"
 #include "elements/texture_transformation_type.h"
 #include "elements/vfx_transformation_type.h"
-#include "platform/engine/settings/settings.h"
 #include "player/evolution/evolution_world.h"
 #include "player/evolution/transformation_buffer.h"
 
@@ -163,6 +162,13 @@ TEST_F(EvolutionWorld, WithThreeRightElementsEachGetsItsOwnShare) {
         EXPECT_FLOAT_EQ(type->Value(), 0.0f);
     for (const auto& type : Element("stone")->TransformationTypes())
         EXPECT_FLOAT_EQ(type->Value(), 0.4f);
+    for (const auto& type : Element("leaf")->TransformationTypes())
+        EXPECT_FLOAT_EQ(type->Value(), 0.6f);
+    // A wrong pick takes the oldest entry, whichever element it was: here a stone.
+    Pick({"water"});
+    EXPECT_FLOAT_EQ(evolution->evolutionProgress(), 0.8f);
+    for (const auto& type : Element("stone")->TransformationTypes())
+        EXPECT_FLOAT_EQ(type->Value(), 0.2f);
     for (const auto& type : Element("leaf")->TransformationTypes())
         EXPECT_FLOAT_EQ(type->Value(), 0.6f);
 }

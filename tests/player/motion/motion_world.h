@@ -1,6 +1,6 @@
 // A small world for the track-motion tests, built from data as the levels are: the game states, the steering
-// state, an empty level with its evolution bar, straight spline sections and the creature's root with its motion
-// components, all injected by one resolver.
+// state, a level counting fire as right with its evolution bar, straight spline sections and the creature's root with
+// its motion components, all injected by one resolver.
 #pragma once
 
 #include <string>
@@ -92,7 +92,10 @@ protected:
                {"children",
                 {{{"name", "States"}, {"components", {{{"type", "Core::Game::GameStateBehavior"}}}}},
                  {{"name", "Input"}, {"components", {{{"type", "Core::Player::Motion::MovementData"}}}}},
-                 {{"name", "Level"}, {"components", {{{"type", "Core::LevelSystem::Definition::LevelInfo"}}}}},
+                 {{"name", "Level"},
+                  {"components",
+                   {{{"type", "Core::LevelSystem::Definition::LevelInfo"},
+                     {"fields", {{"_defaultElements", {{{"asset", "data/elements/fire.asset.json"}}}}}}}}}},
                  {{"name", "Bar"}, {"components", {{{"type", "Core::Player::Evolution::EvolutionProgressBar"}}}}},
                  {{"name", "Track"}, {"children", splines}},
                  player}}}}}};
