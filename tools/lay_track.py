@@ -29,17 +29,26 @@ JUMP_GAP = (4.0, 14.0)  # the stretch of a jump section without road, from the s
 # from the centre line, field overrides by component type). Every level ends with the normalizer and the finish.
 OBJECTS = {
     "level_track_objects": [
-        ("spikes", 1, 20.0, 1.5, {"Core::TrackObjects::Spikes": {"_startDelay": 0, "_activeTime": 1000}}),
-        ("circular_saw", 1, 45.0, 1.5, {"Core::TrackObjects::CircularSaw": {"_moveSpeed": 1.2}}),
-        ("rock", 1, 70.0, 0.0, None),
-        ("rocket", 1, 140.0, 1.5, None),
-        ("death_trigger", 1, 150.0, 1.5, None),
-        ("water_trigger", 1, 150.0, 1.5, None),
-        ("metheorit_emitter", 1, 165.0, 1.8, {"Core::TrackObjects::MetheoritEmitter": {"_delay": 0.25, "_maxOffset": 0.3}}),
+        ("gate_multiplication", 1, 5.0, -1.8, None),
+        ("dynamite", 1, 15.0, 1.8, None),
+        ("ink", 1, 25.0, -1.8, None),
+        ("sliding_gate", 1, 35.0, 0.0, None),
+        ("catapult", 1, 50.0, 7.0, None),
+        ("crossbow", 1, 60.0, -7.0, None),
+        ("machine_gun", 1, 72.0, 7.0, None),
+        ("spikes", 2, 20.0, 1.5, {"Core::TrackObjects::Spikes": {"_startDelay": 0, "_activeTime": 1000}}),
+        ("circular_saw", 2, 45.0, 1.5, {"Core::TrackObjects::CircularSaw": {"_moveSpeed": 1.2}}),
+        ("rock", 2, 70.0, 0.0, None),
+        ("rocket", 2, 140.0, 1.5, None),
+        ("death_trigger", 2, 150.0, 1.5, None),
+        ("water_trigger", 2, 150.0, 1.5, None),
+        ("metheorit_emitter", 2, 165.0, 1.8, {"Core::TrackObjects::MetheoritEmitter": {"_delay": 0.25, "_maxOffset": 0.3}}),
     ],
 }
 # The test level: a long straight holding one of every track object, each on the right half of the road.
-TEST_LEVELS = {"level_track_objects": [("straight", 20), ("straight", 170), ("bridge", 14), ("straight", 30)]}
+# Its first stretch holds the pickups and shooters, the second the lethal obstacles.
+TEST_LEVELS = {"level_track_objects": [("straight", 20), ("straight", 80), ("straight", 170), ("bridge", 14),
+                                       ("straight", 30)]}
 
 LEVELS = {
     "level_01": [("curve", (30, 30)), ("straight", 20), ("fall", 12), ("jump", 24), ("curve", (-30, 30)),
@@ -55,6 +64,7 @@ DEFAULT_ELEMENTS = {
     "level_01": ["fire"],
     "level_02": ["water", "ice"],
     "level_03": ["light", "stone", "leaf"],
+    "level_track_objects": ["fire"],
 }
 
 # Elements on the road: (element, distance along the whole track, lateral offset, positive to the right). The
@@ -252,27 +262,6 @@ def bridge(section):
     }
 
 
-def track_point(sections, distance, lateral):
-    """Point and heading `distance` along the whole track, `lateral` to the right of its centre line."""
-    for s in sections:
-        if distance <= s.length:
-            point, yaw = s.point_at(distance)
-            return add(point, right(yaw), lateral), yaw
-        distance -= s.length
-    point, yaw = sections[-1].point_at(sections[-1].length)
-    return add(point, right(yaw), lateral), yaw
-
-
-def track_elements(name, sections):
-    objects = []
-    for i, (stem, distance, lateral) in enumerate(TRACK_ELEMENTS.get(name, [])):
-        with open(os.path.join(ROOT, "templates", "elements", f"{stem}.template.json"), encoding="utf-8") as f:
-            element = json.load(f)["objects"][0]
-        point, yaw = track_point(sections, distance, lateral)
-        element["name"] = f"{element['name']} {i + 1}"
-        element["transform"] = {"localPosition": rounded(point), "localRotation": yaw_quaternion(yaw)}
-        objects.append(element)
-    return {"name": "Elements", "children": objects}
 def load_template(kind):
     with open(os.path.join(ROOT, "templates", "track", f"{kind}.template.json"), encoding="utf-8") as f:
         return json.load(f)["objects"][0]
@@ -328,6 +317,27 @@ def finish_objects(sections, start):
                               {"Core::TrackObjects::PlayerNormalizerTrigger": {"_player": {"ref": "player"}}})
     finish = track_object(start + 1, "finish_trigger", last, last.length - 3.0, 0.0)
     return [normalizer, finish]
+def track_point(sections, distance, lateral):
+    """Point and heading `distance` along the whole track, `lateral` to the right of its centre line."""
+    for s in sections:
+        if distance <= s.length:
+            point, yaw = s.point_at(distance)
+            return add(point, right(yaw), lateral), yaw
+        distance -= s.length
+    point, yaw = sections[-1].point_at(sections[-1].length)
+    return add(point, right(yaw), lateral), yaw
+
+
+def track_elements(name, sections):
+    objects = []
+    for i, (stem, distance, lateral) in enumerate(TRACK_ELEMENTS.get(name, [])):
+        with open(os.path.join(ROOT, "templates", "elements", f"{stem}.template.json"), encoding="utf-8") as f:
+            element = json.load(f)["objects"][0]
+        point, yaw = track_point(sections, distance, lateral)
+        element["name"] = f"{element['name']} {i + 1}"
+        element["transform"] = {"localPosition": rounded(point), "localRotation": yaw_quaternion(yaw)}
+        objects.append(element)
+    return {"name": "Elements", "children": objects}
 
 
 def player(section_refs, first_yaw):
@@ -391,6 +401,14 @@ def player(section_refs, first_yaw):
             ], "children": model}],
         }],
     }
+
+
+def level_services():
+    """The scene-wide helpers of the track objects: the pickup sounds and the level check of right elements."""
+    with open(os.path.join(ROOT, "templates", "effects", "audio_pickable_elements.template.json"), encoding="utf-8") as f:
+        audio = json.load(f)["objects"][0]
+    return {"name": "Track Services", "children": [
+        audio, {"name": "Level Check", "components": [{"type": "Core::TrackObjects::CheckingCorrectedElements"}]}]}
 
 
 def water_splash():
@@ -569,6 +587,7 @@ def build_level(path, layout, objects=()):
               for n, (kind, index, distance, lateral, overrides) in enumerate(objects)]
     placed += finish_objects(sections, len(placed) + 1)
     features.append({"name": "Track Objects", "children": placed})
+    features.append(level_services())
 
     track = kept["Track"]
     track["children"] = roads

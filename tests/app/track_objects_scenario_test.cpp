@@ -1,5 +1,6 @@
 // The track objects as a new user meets them: scripted runs through the real program on the test level that
-// holds one of every track object, each on the right half of the road.
+// holds one of every track object: the pickups and shooters first, then each lethal obstacle on the right half
+// of the road.
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -71,15 +72,12 @@ TEST(TrackObjectsScenario, EachLethalObstacleHitEndsTheRunWithItsReason) {
         const char* reason;
     };
     // The rocket flies towards the creature and meets it about thirty units before its place, past the rock.
-    const Case cases[] = {{"spikes", 40, 40, "Spikes"},
-                          {"saw", 65, 65, "Rock"},
-                          {"rock", 90, 90, "Rock"},
-                          {"rocket", 100, 160, "Rocket"},
-                          {"death trigger", 170, 170, "Fall"},
-                          {"meteorites", 185, 185, "Metheorit"}};
+    const Case cases[] = {{"spikes", 120, 120, "Spikes"},      {"saw", 145, 145, "Rock"},
+                          {"rock", 170, 170, "Rock"},          {"rocket", 180, 240, "Rocket"},
+                          {"death trigger", 250, 250, "Fall"}, {"meteorites", 265, 265, "Metheorit"}};
     for (const Case& c : cases) {
         const nlohmann::json report = RunScript(Script(c.steerAt), PressAt + c.placedAt / RunSpeed + 4.0);
-        ASSERT_GE(report["gameStates"].size(), 3u) << c.obstacle << ": " << report["gameStates"].dump();
+        ASSERT_GE(report["gameStates"].size(), 3u) << c.obstacle << ": " << report["player"].dump();
         EXPECT_EQ(report["gameStates"][2], "Lose") << c.obstacle;
         ASSERT_FALSE(report["loseReasons"].empty()) << c.obstacle;
         EXPECT_EQ(report["loseReasons"][0], c.reason) << c.obstacle;
@@ -89,10 +87,18 @@ TEST(TrackObjectsScenario, EachLethalObstacleHitEndsTheRunWithItsReason) {
     }
 }
 
-TEST(TrackObjectsScenario, ARunSteeredClearOfEveryObstacleWalksFromTheNormalizerIntoTheFinish) {
-    const nlohmann::json report = RunScript(Script(), 55.0);
-    EXPECT_EQ(report["gameStates"], nlohmann::json({"Prestart", "Play", "Prefinish", "Finish"}));
+TEST(TrackObjectsScenario, AThreeTimesGateWithTheLevelsElementAddsThreeEntriesInOneContact) {
+    // The gate stands 25 units in, on the left half; nothing else is reached by then.
+    const nlohmann::json report = RunScript(Script(), PressAt + 30.0 / RunSpeed);
+    EXPECT_EQ(report["player"]["evolutionWindow"], nlohmann::json({"Fire", "Fire", "Fire"}));
     EXPECT_TRUE(report["loseReasons"].empty());
+}
+
+TEST(TrackObjectsScenario, ARunSteeredClearOfEveryObstacleWalksFromTheNormalizerIntoTheFinish) {
+    const nlohmann::json report = RunScript(Script(), 75.0);
+    // Past the finish the boss, left untapped, wins the battle: no obstacle ended the run.
+    EXPECT_EQ(report["gameStates"], nlohmann::json({"Prestart", "Play", "Prefinish", "Finish", "Lose"}));
+    EXPECT_EQ(report["loseReasons"], nlohmann::json({"Boss"}));
     EXPECT_TRUE(report["player"]["finishReached"].get<bool>());
     // The normalizer's walk ends on its destination, on the centre line.
     EXPECT_NEAR(report["player"]["position"][0].get<double>(), 0.0, 0.01);

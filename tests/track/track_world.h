@@ -29,9 +29,10 @@ inline json TrackObject(const std::string& kind, Engine::Vector3 position = {}) 
 
 /// Sets `fields` on every component of `type` in the object and its children.
 inline void Override(json& object, const std::string& type, const json& fields) {
-    for (json& component : object["components"])
-        if (component["type"] == type)
-            component["fields"].update(fields);
+    if (object.contains("components"))
+        for (json& component : object["components"])
+            if (component["type"] == type)
+                component["fields"].update(fields);
     if (object.contains("children"))
         for (json& child : object["children"])
             Override(child, type, fields);
@@ -55,8 +56,8 @@ protected:
                        {{{"type", "Engine::CapsuleCollider"},
                          {"fields", {{"center", {0, 1, 0}}, {"radius", 0.5}, {"height", 2}, {"isTrigger", true}}}},
                         {{"type", "Engine::Rigidbody"}, {"fields", {{"isKinematic", true}, {"useGravity", false}}}}}}};
-        json children =
-            json::array({{{"name", "States"}, {"components", {{{"type", "Core::Game::GameStateBehavior"}}}}}, creature});
+        json children = json::array(
+            {{{"name", "States"}, {"components", {{{"type", "Core::Game::GameStateBehavior"}}}}}, creature});
         for (json& object : objects)
             children.push_back(std::move(object));
         json world{{"objects",

@@ -1,10 +1,17 @@
 // The creature's contacts.
 #include "player/collisions/player_collider.h"
 
+#include "platform/engine/core/scene_manager.h"
 #include "platform/engine/core/scene_object.h"
+#include "platform/engine/particles/particle_system.h"
 #include "platform/engine/physics/collider.h"
 #include "player/motion/fall_collider.h"
+#include "track/damage/dynamite.h"
+#include "track/damage/projectiles.h"
+#include "track/damage/shooters.h"
+#include "track/elements/checking_corrected_elements.h"
 #include "track/elements/pickable_element.h"
+#include "track/gates/gate.h"
 #include "track/obstacles/rock_death_collider.h"
 #include "track/obstacles/spikes.h"
 #include "track/triggers/death_trigger.h"
@@ -33,24 +40,60 @@ void PlayerCollider::OnTriggerEnter(Engine::Collider* other) {
         return;
     Engine::SceneObject* object = other->GetSceneObject();
     Motion::PlayerMotionController* motion = _playerMotionController.Get();
-
     Evolution::PlayerEvolution* evolution = _playerEvolution.Get();
-    if (auto* element = object->GetComponent<TrackObjects::PickableElement>(); element && evolution)
-        evolution->TryToFitElement(element->PickUp());
+
+    if (auto* element = object->GetComponent<TrackObjects::PickableElement>())
+        PickUp(*element, object, evolution);
+    if (auto* ink = object->GetComponent<TrackObjects::Ink>())
+        ink->PickUp();
     if (auto* death = object->GetComponent<TrackObjects::DeathTrigger>())
         death->Pull();
     if (auto* spikes = object->GetComponent<TrackObjects::Spikes>())
         spikes->Pull();
-    if (auto* finish = object->GetComponent<TrackObjects::FinishTrigger>())
+    if (auto* finish = object->GetComponent<TrackObjects::FinishTrigger>()) {
+        if (auto* check = Engine::SceneManager::FindObjectOfType<TrackObjects::CheckingCorrectedElements>())
+            check->ResetCheck();
         finish->Pull();
+    }
     if (object->GetComponent<TrackObjects::WaterTrigger>() && _vfxFallIntoTheWater)
         _vfxFallIntoTheWater->Play();
     if (auto* normalizer = object->GetComponent<TrackObjects::PlayerNormalizerTrigger>())
         normalizer->Pull(motion ? motion->Pivot() : nullptr);
     if (object->GetComponent<Motion::FallCollider>() && motion)
         motion->Fall();
-    if (auto* rock = object->GetComponent<TrackObjects::RockDeathCollider>())
+    if (auto* rock = object->GetComponent<TrackObjects::RockDeathCollider>()) {
         rock->Pull();
+        if (object->GetComponent<TrackObjects::GunMashineBullet>())
+            if (auto* hit = Engine::SceneManager::FindObjectOfType<TrackObjects::BulletHitEffect>())
+                if (auto* particles = hit->GetComponent<Engine::ParticleSystem>())
+                    particles->Play();
+    }
+    if (auto* metal = object->GetComponent<TrackObjects::GateMetalCollisionHandler>())
+        metal->SwitchTransparentGate();
+}
+
+void PlayerCollider::PickUp(TrackObjects::PickableElement& element, Engine::SceneObject* object,
+                            Evolution::PlayerEvolution* evolution) {
+    if (element.IsGate()) {
+        for (int i = 0; i < element.NumberMultiplication(); ++i) {
+            Evolution::BasicElement* picked = element.PickUp();
+            if (evolution)
+                evolution->TryToFitElement(picked);
+        }
+    } else if (element.IsDynamite()) {
+        object->GetComponent<TrackObjects::Dynamite>()->AddDamage();
+    } else if (element.IsBullet()) {
+        if (auto* bolt = object->GetComponent<TrackObjects::CrossbowBullet>())
+            bolt->AddDamage();
+        else if (auto* bullet = object->GetComponent<TrackObjects::GunMashineBullet>())
+            bullet->AddDamage();
+        else if (auto* stone = object->GetComponent<TrackObjects::CatapultStone>())
+            stone->AddDamage();
+    } else {
+        Evolution::BasicElement* picked = element.PickUp();
+        if (evolution)
+            evolution->TryToFitElement(picked);
+    }
 }
 
 void PlayerCollider::StartBecomeImmortalRoutine() {

@@ -7,48 +7,11 @@
 
 #include "feedback/vfx_fall_into_the_water.h"
 #include "platform/engine/particles/particle_system.h"
-#include "player/collisions/player_collider.h"
-#include "player/motion/motion_world.h"
+#include "player/collisions/collision_world.h"
 
 namespace {
 
-using namespace MotionTest;
-using Reason = Core::Game::LoseGameState::LoseReason;
-namespace Collisions = Core::Player::Collisions;
-
-/// A box volume across the track at `z` carrying `components` (type names, no fields).
-json Volume(const std::string& name, float z, std::vector<json> components) {
-    json list =
-        json::array({{{"type", "Engine::BoxCollider"}, {"fields", {{"size", {6, 3, 0.5}}, {"isTrigger", true}}}}});
-    for (json& c : components)
-        list.push_back(std::move(c));
-    return {{"name", name}, {"transform", {{"localPosition", {0, 1, z}}}}, {"components", list}};
-}
-
-json TrackTemplate(const std::string& kind) {
-    std::ifstream in(std::string(EVORUN_SOURCE_DIR) + "/resources/templates/track/" + kind + ".template.json");
-    return json::parse(in)["objects"][0];
-}
-
-class PlayerCollisions : public MotionWorld {
-protected:
-    void BuildWith(json objects) {
-        Build({{{0, 0, 0}, {0, 0, 100}, 1.5f}}, json::object(), std::move(objects),
-              json::array({{{"type", "Core::Player::Collisions::PlayerCollider"}}}),
-              json::array({TrackTemplate("water_splash")}));
-        collider = playerRoot->GetSceneObject()->GetComponent<Collisions::PlayerCollider>();
-        ASSERT_NE(collider, nullptr);
-        ASSERT_TRUE(collider->GetEnabled()) << testing::PrintToString(log.Messages());
-    }
-
-    bool Lost() const { return states->IsCurrentState<Core::Game::LoseGameState>(); }
-    Reason LoseReason() const {
-        Core::Game::LoseGameState* lose = nullptr;
-        return states->TryFindState(lose) ? lose->Reason : Reason::None;
-    }
-
-    Collisions::PlayerCollider* collider = nullptr;
-};
+using namespace CollisionTest;
 
 TEST_F(PlayerCollisions, DuringTheInvulnerableSecondContactsAreLostForGoodAndAfterItTheyCountAgain) {
     // The creature runs 5 units a second: it enters the first volume at about 0.5 s, the second at about 2 s.
@@ -85,8 +48,7 @@ TEST_F(PlayerCollisions, OneContactWithADeathAndWaterVolumeLosesTheRunAndSplashe
 }
 
 TEST_F(PlayerCollisions, TheFinishLaunchesFinishAndAFallZoneTakesTheLowerPath) {
-    json finish = TrackTemplate("finish_trigger");
-    finish["transform"] = {{"localPosition", {0, 0, 4}}};
+    json finish = TrackTemplate("finish_trigger", 4.0f);
     BuildWith(json::array({Volume("Fall Zone", 1.5f, {{{"type", "Core::Player::Motion::FallCollider"}}}), finish}));
     Launch<Core::Game::PlayGameState>();
     Run(0.5f);
@@ -96,8 +58,7 @@ TEST_F(PlayerCollisions, TheFinishLaunchesFinishAndAFallZoneTakesTheLowerPath) {
 }
 
 TEST_F(PlayerCollisions, TheNormalizerStopsTheRunAndWalksTheCreatureLevelToItsDestinationWhileItStraightensUp) {
-    json normalizer = TrackTemplate("player_normalizer_trigger");
-    normalizer["transform"] = {{"localPosition", {0, 0, 3}}};
+    json normalizer = TrackTemplate("player_normalizer_trigger", 3.0f);
     normalizer["components"][1]["fields"]["_player"] = {{"ref", "player"}};
     // The destination 6 units ahead and 4 to the left, 2 units up: the walk stays at the creature's height.
     normalizer["children"][0]["transform"]["localPosition"] = {-4, 2, 6};

@@ -1,6 +1,6 @@
 // A small world for the track-motion tests, built from data as the levels are: the game states, the steering
-// state, a level counting fire as right with its evolution bar, straight spline sections and the creature's root with
-// its motion components, all injected by one resolver.
+// state, an empty level with its evolution bar, straight spline sections and the creature's root with its motion
+// components, all injected by one resolver.
 #pragma once
 
 #include <string>
@@ -95,7 +95,7 @@ protected:
                  {{"name", "Level"},
                   {"components",
                    {{{"type", "Core::LevelSystem::Definition::LevelInfo"},
-                     {"fields", {{"_defaultElements", {{{"asset", "data/elements/fire.asset.json"}}}}}}}}}},
+                     {"fields", {{"_defaultElements", levelDefaultElements}}}}}}},
                  {{"name", "Bar"}, {"components", {{{"type", "Core::Player::Evolution::EvolutionProgressBar"}}}}},
                  {{"name", "Track"}, {"children", splines}},
                  player}}}}}};
@@ -121,6 +121,9 @@ protected:
     static void Run(float seconds, float frameTime = 1.0f / 60.0f) {
         Step(static_cast<int>(seconds / frameTime + 0.5f), frameTime);
     }
+
+    /// The level's right elements, as asset references; set before `Build`.
+    json levelDefaultElements = json::array();
 
     Core::Game::GameStateBehavior* states = nullptr;
     Motion::MovementData* movement = nullptr;
