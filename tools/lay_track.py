@@ -481,8 +481,9 @@ def boss_object(kept, at, yaw):
     return {"name": "Boss", "transform": {"localPosition": rounded(at), "localRotation": yaw_quaternion(yaw)},
             "components": [enemy, {"type": "Core::Battle::EnemyAnimatorSetter"}],
             "children": [{"name": "Model", "id": "bossModel", "components": [
-                {"type": "Engine::Animator", "fields": {"controller": {"asset": "data/animators/boss.asset.json"}}}],
-                "children": parts}]}
+                {"type": "Engine::Animator", "fields": {"controller": {"asset": "data/animators/boss.asset.json"}}},
+                {"type": "Core::Battle::EnemyPose", "fields": {"_pose": {"ref": "bossPose"}}}],
+                "children": [{"name": "Pose", "id": "bossPose", "children": parts}]}]}
 
 
 def arena_objects(sections):
