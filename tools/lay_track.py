@@ -299,6 +299,10 @@ def track_object(number, kind, section, distance, lateral, overrides=None):
     rename_ids(obj, f"{kind}{number}_")
     if overrides:
         override_fields(obj, overrides)
+    for component in obj.get("components", []):
+        if component["type"] == "Core::TrackObjects::GateMultiplicationElements":
+            number = component.get("fields", {}).get("_numberMultiplication", 2)
+            obj["children"].append(number_segments(number, "materials/track/number_white.asset.json"))
     point, yaw = section.point_at(distance)
     offset = obj.get("transform", {}).get("localPosition", [0, 0, 0])
     at = add(add(point, right(yaw), lateral), rotate_yaw(offset, yaw))
@@ -308,6 +312,32 @@ def track_object(number, kind, section, distance, lateral, overrides=None):
     obj["transform"] = transform
     obj["name"] = f"{obj['name']} {number}"
     return obj
+
+
+SEGMENTS = {"0": "abcdef", "1": "bc", "2": "abged", "3": "abgcd", "4": "fgbc", "5": "afgcd", "6": "afgedc",
+            "7": "abc", "8": "abcdefg", "9": "abcdfg"}
+
+
+def number_segments(number, material):
+    """A gate's "xN" built of cubes in seven-segment style, standing above its frame, readable from the front."""
+    w, h, t = 0.7, 1.2, 0.16  # digit width, height and stroke
+    spots = {"a": (0, h, w, t), "g": (0, h / 2, w, t), "d": (0, 0, w, t), "f": (-w / 2, 3 * h / 4, t, h / 2),
+             "b": (w / 2, 3 * h / 4, t, h / 2), "e": (-w / 2, h / 4, t, h / 2), "c": (w / 2, h / 4, t, h / 2)}
+    text = str(number)
+    cells = len(text) + 1
+    pieces = []
+    # The times sign in the first cell; the digits after it. The front of the gate faces the oncoming creature (-z).
+    x0 = -(cells - 1) * (w + 0.3) / 2.0
+    for angle in (45, -45):
+        h2 = math.radians(angle) / 2.0
+        pieces.append(mesh_object(f"Times {angle}", "cube", (x0, h / 2, -0.2), (0.6, t, t),
+                                  rotation=[0.0, 0.0, round(math.sin(h2), 6), round(math.cos(h2), 6)], materials=[material]))
+    for i, ch in enumerate(text):
+        cx = x0 + (i + 1) * (w + 0.3)
+        for seg in SEGMENTS.get(ch, ""):
+            x, y, sx, sy = spots[seg]
+            pieces.append(mesh_object(f"Digit {i + 1} {seg}", "cube", (cx + x, y, -0.2), (sx, sy, t), materials=[material]))
+    return {"name": "Number Segments", "transform": {"localPosition": [0, 3.6, 0]}, "children": pieces}
 
 
 def finish_objects(sections, start):

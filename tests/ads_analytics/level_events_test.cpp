@@ -6,8 +6,11 @@
 #include "ads_analytics/finish_sent.h"
 #include "game_flow/game_states/game_state_behavior.h"
 #include "platform/analytics/analytics_service.h"
+#include "platform/engine/core/lifecycle.h"
 #include "platform/engine/core/scene_manager.h"
+#include "platform/engine/resources/scene_loader.h"
 #include "support/content_fixture.h"
+#include "support/game_scene.h"
 
 namespace SDK::Events {
 namespace {
@@ -18,7 +21,10 @@ class LevelEvents : public TestSupport::ContentTest {
 protected:
     void SetUp() override {
         ContentTest::SetUp();
-        BuildShippedGameScene();
+        {
+            Engine::WakeBatch batch;
+            Engine::SceneLoader::Build(TestSupport::GameSceneWithoutBootstrap(), "scenes/game.scene.json");
+        }
         Step();
         states = Engine::SceneManager::FindObjectOfType<Core::Game::GameStateBehavior>();
         ASSERT_NE(states, nullptr);

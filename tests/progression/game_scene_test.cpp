@@ -1,27 +1,35 @@
 // The coin and upgrade objects of the game scene file load, inject and work together.
-#include <algorithm>
 #include <string>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include "game_flow/game_states/game_state_behavior.h"
+#include "platform/engine/core/lifecycle.h"
 #include "platform/engine/core/scene_manager.h"
+#include "platform/engine/resources/project_settings.h"
+#include "platform/engine/resources/scene_loader.h"
 #include "platform/engine/settings/settings.h"
 #include "platform/engine/ui/text.h"
 #include "progression/coins/coin_manager.h"
 #include "progression/upgrades/health_modification.h"
 #include "progression/upgrades/upgrade_health_modification_button.h"
-#include "support/content_fixture.h"
+#include "support/engine_fixture.h"
+#include "support/game_scene.h"
 
 namespace Core::Coins {
 namespace {
 
-class GameScene : public TestSupport::ContentTest {};
+class GameScene : public TestSupport::EngineTest {};
 
 TEST_F(GameScene, CoinAndUpgradeObjectsInjectAndShowTheBalanceAndTheFirstUpgrade) {
+    nlohmann::json scene = TestSupport::GameSceneWithoutBootstrap();
+    Engine::ProjectSettings::LoadFromResources();
     Engine::Settings::SetInt("Coins", 320);
-    BuildShippedGameScene();
+    {
+        Engine::WakeBatch batch;
+        Engine::SceneLoader::Build(scene, "scenes/game.scene.json");
+    }
     Step();
     ASSERT_TRUE(log.Messages(Engine::LogLevel::Error).empty()) << log.Messages(Engine::LogLevel::Error)[0];
 

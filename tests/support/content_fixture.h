@@ -2,19 +2,15 @@
 // documents written in the tests, woken as an instantiated template is.
 #pragma once
 
-#include <algorithm>
-#include <fstream>
 #include <memory>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
-#include "platform/engine/core/lifecycle.h"
 #include "platform/engine/resources/instantiate.h"
 #include "platform/engine/resources/object_template.h"
 #include "platform/engine/resources/project_settings.h"
 #include "platform/engine/resources/resources.h"
-#include "platform/engine/resources/scene_loader.h"
 #include "support/engine_fixture.h"
 
 namespace TestSupport {
@@ -34,19 +30,6 @@ protected:
         Engine::SceneObject* root = Engine::Instantiate(original);
         EXPECT_NE(root, nullptr) << testing::PrintToString(log.Messages());
         return root;
-    }
-
-    /// The shipped game scene, built and woken, but its bootstrap guard (which would load the bootstrap scene):
-    /// its objects find one another through the scene's containers. `Start` runs on the next step.
-    static void BuildShippedGameScene() {
-        std::ifstream in(std::string(EVORUN_SOURCE_DIR) + "/resources/scenes/game.scene.json");
-        nlohmann::json scene = nlohmann::json::parse(in);
-        auto& objects = scene["objects"];
-        objects.erase(std::remove_if(objects.begin(), objects.end(),
-                                     [](const nlohmann::json& o) { return o["name"] == "Scene Context"; }),
-                      objects.end());
-        Engine::WakeBatch batch;
-        Engine::SceneLoader::Build(scene, "scenes/game.scene.json");
     }
 };
 

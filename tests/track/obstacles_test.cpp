@@ -6,6 +6,7 @@
 #include "platform/engine/rendering/material.h"
 #include "platform/engine/rendering/renderer.h"
 #include "track/obstacles/metheorit.h"
+#include "track/obstacles/play_effect.h"
 #include "track/obstacles/rock.h"
 #include "track/obstacles/rock_death_collider.h"
 #include "track/obstacles/spikes.h"
@@ -116,6 +117,7 @@ TEST_F(Obstacles, TheWarningCircleIsWholeWhenTheMeteoriteAppearsEightyUnitsUpWhi
     auto* metheorit = Engine::SceneManager::FindObjectOfType<Track::Metheorit>();
     ASSERT_NE(metheorit, nullptr);
     EXPECT_NEAR(circle->GetTransform()->LocalScale().x, 1.0f, 1e-3f);
+    EXPECT_FALSE(circle->GetComponent<Track::PlayEffect>()->IsValid()) << "its spark fired on the way";
     auto* renderer = circle->GetComponentInChildren<Engine::Renderer>();
     EXPECT_NEAR(renderer->GetMaterial()->GetMainColor().a, 1.0f, 1e-3f);
     EXPECT_NEAR(metheorit->GetTransform()->Position().y, 80.0f - 10.0f * (1.0f / 60.0f) * 3, 0.5f);

@@ -123,7 +123,7 @@ protected:
     }
 
     /// The level's right elements, as asset references; set before `Build`.
-    json levelDefaultElements = json::array();
+    json levelDefaultElements = json::array({{{"asset", "data/elements/fire.asset.json"}}});
 
     Core::Game::GameStateBehavior* states = nullptr;
     Motion::MovementData* movement = nullptr;
