@@ -23,6 +23,7 @@ PIECE = 10.0  # longest straight road piece
 CURVE_PIECE_DEGREES = 7.5
 FALL_DEPTH = 1.5
 JUMP_GAP = (4.0, 14.0)  # the stretch of a jump section without road, from the section's start
+RUN_UP = 12.0  # road behind the start, so that the first picture shows the creature on a road, not at its edge
 
 # (kind, length or (degrees, radius)); "fall", "jump" and "bridge" are straight sections with their feature.
 # Track objects by level: (template in templates/track, section index, distance into the section, lateral offset
@@ -619,6 +620,9 @@ def build_level(path, layout, objects=()):
     placed += finish_objects(sections, len(placed) + 1)
     features.append({"name": "Track Objects", "children": placed})
     features.append(level_services())
+    first = sections[0]
+    roads.append(road_piece(counter, add(first.start, forward(first.yaw0), -RUN_UP / 2.0), first.yaw0, RUN_UP,
+                            "Straight"))
 
     track = kept["Track"]
     track["children"] = roads

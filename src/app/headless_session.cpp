@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <tuple>
 
 #include "app/input_script_file.h"
 #include "platform/ads/ad_mediation.h"
@@ -46,8 +47,8 @@ const char* LevelName(Engine::LogLevel level) {
 
 } // namespace
 
-std::unique_ptr<HeadlessSession> HeadlessSession::Open(const RunOptions& options) {
-    std::unique_ptr<HeadlessSession> session(new HeadlessSession(options));
+std::unique_ptr<HeadlessSession> HeadlessSession::Open(const RunOptions& options, FrameDriver* driver) {
+    std::unique_ptr<HeadlessSession> session(new HeadlessSession(options, driver));
     if (!session->OpenLogFile() || !session->OpenDataFolder() || !session->LoadProject())
         return nullptr;
     session->StartPlatform();
@@ -159,6 +160,8 @@ void HeadlessSession::ConfigureSdks() {
 }
 
 bool HeadlessSession::LoadBootstrapScene() {
+    if (_driver)
+        _driver->BeforeLoad();
     Engine::SceneManager::SetSource(std::make_shared<Engine::FileSceneSource>());
     if (!Engine::SceneManager::LoadSceneImmediate(0) || (Engine::SceneManager::GetActiveScene().RootObjects().empty() &&
                                                          Engine::Debug::Count(Engine::LogLevel::Error) > 0)) {
@@ -169,9 +172,15 @@ bool HeadlessSession::LoadBootstrapScene() {
 }
 
 void HeadlessSession::Run() {
-    for (int i = 0; i < _frames; ++i) {
-        Engine::Runtime::Step(_frameTime);
-        _seconds += _frameTime;
+    if (_driver) {
+        // A window runs until it is closed unless the length of the run was given.
+        const bool bounded = _options.frames || _options.seconds || !_options.screenshotFile.empty();
+        std::tie(_frames, _seconds) = _driver->Run(bounded ? std::optional<int>(_frames) : std::nullopt, _frameTime);
+    } else {
+        for (int i = 0; i < _frames; ++i) {
+            Engine::Runtime::Step(_frameTime);
+            _seconds += _frameTime;
+        }
     }
     Engine::Settings::Save();
     AnalyticsSdk::AnalyticsService::SendBufferedEvents();

@@ -47,13 +47,13 @@ Engine::SettingEntry ParsePref(const std::string& text) {
     throw std::invalid_argument("--pref: '" + text + "' has no type prefix i:, f: or s:");
 }
 
-std::pair<int, int> ParseScreen(const std::string& text) {
+std::pair<int, int> ParseSize(const std::string& option, const std::string& text) {
     const std::size_t x = text.find('x');
     if (x == std::string::npos)
-        throw std::invalid_argument("--screen: '" + text + "' is not WIDTHxHEIGHT");
-    const int w = ParseInt("--screen", text.substr(0, x)), h = ParseInt("--screen", text.substr(x + 1));
+        throw std::invalid_argument(option + ": '" + text + "' is not WIDTHxHEIGHT");
+    const int w = ParseInt(option, text.substr(0, x)), h = ParseInt(option, text.substr(x + 1));
     if (w <= 0 || h <= 0 || w > 16384 || h > 16384)
-        throw std::invalid_argument("--screen: expected 1 to 16384 pixels each way");
+        throw std::invalid_argument(option + ": expected 1 to 16384 pixels each way");
     return {w, h};
 }
 
@@ -165,7 +165,13 @@ RunOptions RunOptions::Parse(const std::vector<std::string>& args) {
         else if (a == "--dump-scene")
             o.dumpSceneFile = value();
         else if (a == "--screen")
-            o.screen = ParseScreen(value());
+            o.screen = ParseSize(a, value());
+        else if (a == "--window")
+            o.window = ParseSize(a, value());
+        else if (a == "--fullscreen")
+            o.fullscreen = true;
+        else if (a == "--screenshot")
+            o.screenshotFile = value();
         else if (a == "--safe-area")
             o.safeArea = ParseSafeArea(value());
         else if (a == "--ads")
@@ -181,6 +187,8 @@ RunOptions RunOptions::Parse(const std::vector<std::string>& args) {
         else
             throw std::invalid_argument("unknown option '" + a + "'");
     }
+    if (o.headless && !o.screenshotFile.empty())
+        throw std::invalid_argument("--screenshot needs the renderer: it cannot be used with --headless");
     if (o.frames && o.seconds)
         throw std::invalid_argument("--frames and --seconds cannot be used together");
     return o;
@@ -192,15 +200,15 @@ std::string RunOptions::ResourcesFolder() const {
 
 std::string RunOptions::HelpText() {
     return "Usage: evorun [--headless] [options]\n"
-           "Runs the game. Without a desktop build the game always runs headless.\n"
+           "Runs the game in a window; without a display it says so and runs headless.\n"
            "\n"
            "  --headless             run without a window, stepped at a fixed frame time\n"
            "  --data-dir DIR         settings and logs (default $XDG_DATA_HOME/evorun or ~/.local/share/evorun)\n"
            "  --resources DIR        scenes, templates and data assets (default $EVORUN_RESOURCES, else\n"
            "                         ../share/evorun/resources beside the program)\n"
            "  --seed N               seed of the random numbers\n"
-           "  --frames N             run N frames\n"
-           "  --seconds S            run S simulated seconds (default 3)\n"
+           "  --frames N             run N frames (in a window: until it is closed unless given)\n"
+           "  --seconds S            run S seconds: simulated headless (default 3), real time in a window\n"
            "  --frame-time S         seconds per frame (default from project.json, 1/60)\n"
            "  --pref KEY=i:V|f:V|s:V\n"
            "                         set a setting before the first frame (repeatable)\n"
@@ -216,6 +224,11 @@ std::string RunOptions::HelpText() {
            "  --safe-area X,Y,W,H    the safe area in pixels from the bottom-left (default the whole screen)\n"
            "  --ads SETTINGS         the simulated ad network: fill=0..1, load=S, init=S, watch=S,\n"
            "                         outcome=reward|hidden|failed, click=0|1, seed=N (comma-separated)\n"
+           "  --window WxH           the window's size in pixels (default 540x960); F11 toggles fullscreen\n"
+           "  --fullscreen           start fullscreen\n"
+           "  --screenshot FILE.png  render the last frame (see --frames) to FILE.png and exit, without showing\n"
+           "                         a window (offscreen without a display); frames are stepped at the fixed\n"
+           "                         frame time; exit 3 when no OpenGL context can be made\n"
            "  --check-scene FILE     load a scene file without running it and report every injection need;\n"
            "                         exit 1 when one would not be resolved\n"
            "  --help                 show this text\n"

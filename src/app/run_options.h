@@ -34,6 +34,11 @@ struct RunOptions {
     std::string inputFile;
     /// Record the player's position every N frames in the report (`--trace-player N`).
     std::optional<int> tracePlayer;
+    /// The desktop window's size in pixels (`--window WxH`), whether it starts fullscreen, and the picture of the
+    /// last frame to write instead of showing a window (`--screenshot FILE.png`).
+    std::pair<int, int> window{540, 960};
+    bool fullscreen = false;
+    std::string screenshotFile;
     /// A scene file to check for unresolved injection needs instead of running the game.
     std::string checkSceneFile;
 

@@ -130,6 +130,10 @@ TEST(HeadlessRunner, UnknownOptionsAndMalformedValuesExitWithStatusTwo) {
         {"--frames"},
         {"--screen", "1080"},
         {"--screen", "0x100"},
+        {"--window", "540"},
+        {"--window", "540x0"},
+        {"--screenshot"},
+        {"--headless", "--screenshot", "a.png"},
         {"--safe-area", "0,0,10"},
         {"--safe-area", "0,0,-5,10"},
         {"--ads", "fill=2"},
@@ -155,8 +159,9 @@ TEST(HeadlessRunner, UnknownOptionsAndMalformedValuesExitWithStatusTwo) {
     }
     Outcome help = RunEvorun({"--help"}, dir.Path());
     EXPECT_EQ(help.status, 0);
-    for (const char* option : {"--headless", "--data-dir", "--seed", "--frames", "--seconds", "--frame-time", "--pref",
-                               "--log", "--report", "--dump-scene", "--help"})
+    for (const char* option :
+         {"--headless", "--data-dir", "--seed", "--frames", "--seconds", "--frame-time", "--pref", "--log", "--report",
+          "--dump-scene", "--window", "--fullscreen", "--screenshot", "--help"})
         EXPECT_NE(help.output.find(option), std::string::npos) << option;
 }
 
