@@ -338,7 +338,8 @@ def number_segments(number, material):
         for seg in SEGMENTS.get(ch, ""):
             x, y, sx, sy = spots[seg]
             pieces.append(mesh_object(f"Digit {i + 1} {seg}", "cube", (cx + x, y, -0.2), (sx, sy, t), materials=[material]))
-    return {"name": "Number Segments", "transform": {"localPosition": [0, 3.6, 0]}, "children": pieces}
+    return {"name": "Number Segments", "transform": {"localPosition": [0, 3.6, 0], "localScale": [1.6, 1.6, 1.6]},
+            "children": pieces}
 
 
 def finish_objects(sections, start):
