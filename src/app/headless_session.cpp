@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <stdexcept>
+#include <string>
 #include <tuple>
 
 #include "app/input_script_file.h"
@@ -52,7 +54,8 @@ std::unique_ptr<HeadlessSession> HeadlessSession::Open(const RunOptions& options
     if (!session->OpenLogFile() || !session->OpenDataFolder() || !session->LoadProject())
         return nullptr;
     session->StartPlatform();
-    session->PlanFrames();
+    if (!session->PlanFrames())
+        return nullptr;
     session->QueueInputScript();
     session->InstallFrameParticipants();
     session->ConfigureSdks();
@@ -129,12 +132,16 @@ void HeadlessSession::StartPlatform() {
     Engine::CallbackGuard::ResetCount();
 }
 
-void HeadlessSession::PlanFrames() {
+// The frame time may come from project.json, so the count is checked again here.
+bool HeadlessSession::PlanFrames() {
     _frameTime = _options.frameTime.value_or(Engine::ProjectSettings::Current().FrameTime());
-    if (_options.frames)
-        _frames = *_options.frames;
-    else
-        _frames = static_cast<int>(std::ceil(_options.seconds.value_or(3.0) / _frameTime - 1e-6));
+    try {
+        _frames = _options.PlannedFrames(_frameTime);
+    } catch (const std::invalid_argument& e) {
+        Engine::Debug::LogError(std::string("evorun: ") + e.what() + " (the frame time of project.json)");
+        return false;
+    }
+    return true;
 }
 
 // The scripted pointer steps, played by the engine's scripted input from the first frame on.

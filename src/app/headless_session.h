@@ -41,7 +41,7 @@ private:
     bool OpenDataFolder();
     bool LoadProject();
     void StartPlatform();
-    void PlanFrames();
+    bool PlanFrames();
     void QueueInputScript();
     void InstallFrameParticipants();
     void ConfigureSdks();

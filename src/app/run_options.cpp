@@ -3,10 +3,13 @@
 
 #include <charconv>
 #include <cmath>
+#include <filesystem>
+#include <sstream>
 #include <stdexcept>
 
 #include "app/input_script_file.h"
 #include "app/resource_locator.h"
+#include "platform/engine/screen/screen.h"
 
 namespace App {
 namespace {
@@ -122,7 +125,43 @@ AdsSdk::AdSimulation ParseAds(const std::string& text) {
     return sim;
 }
 
+/// Refuses an output file that could only be found missing after the run: its folder must exist.
+void CheckOutputFile(const char* option, const std::string& path) {
+    if (path.empty())
+        return;
+    std::error_code ec;
+    const std::filesystem::path file(path);
+    if (std::filesystem::is_directory(file, ec))
+        throw std::invalid_argument(std::string(option) + ": '" + path + "' is a folder, not a file");
+    const std::filesystem::path folder = file.parent_path();
+    if (!folder.empty() && !std::filesystem::is_directory(folder, ec))
+        throw std::invalid_argument(std::string(option) + ": the folder '" + folder.string() + "' does not exist");
+}
+
+void CheckSafeArea(const Engine::Rect& area, std::pair<int, int> screen) {
+    const float w = static_cast<float>(screen.first), h = static_cast<float>(screen.second);
+    if (area.x < 0 || area.y < 0 || area.x + area.width > w || area.y + area.height > h) {
+        std::ostringstream message;
+        message << "--safe-area: " << area.x << "," << area.y << "," << area.width << "," << area.height
+                << " is not inside the " << screen.first << "x" << screen.second << " screen";
+        throw std::invalid_argument(message.str());
+    }
+}
+
 } // namespace
+
+int RunOptions::PlannedFrames(float frameTime) const {
+    if (frames)
+        return *frames;
+    const double planned = std::ceil(seconds.value_or(3.0) / frameTime - 1e-6);
+    if (!(planned <= MaxFrames)) {
+        std::ostringstream message;
+        message << "--seconds " << seconds.value_or(3.0) << " at " << frameTime << " s a frame is " << planned
+                << " frames; at most " << MaxFrames << " can run";
+        throw std::invalid_argument(message.str());
+    }
+    return static_cast<int>(planned);
+}
 
 RunOptions RunOptions::Parse(const std::vector<std::string>& args) {
     RunOptions o;
@@ -131,6 +170,11 @@ RunOptions RunOptions::Parse(const std::vector<std::string>& args) {
         auto value = [&]() -> const std::string& {
             if (i + 1 >= args.size())
                 throw std::invalid_argument(a + " needs a value");
+            // "--data-dir --headless" is a forgotten value, not a folder named "--headless".
+            if (args[i + 1].rfind("--", 0) == 0)
+                throw std::invalid_argument(a + " needs a value, not the option '" + args[i + 1] + "'");
+            if (args[i + 1].empty())
+                throw std::invalid_argument(a + " needs a value, not an empty one");
             return args[++i];
         };
         if (a == "--help" || a == "-h")
@@ -145,8 +189,8 @@ RunOptions RunOptions::Parse(const std::vector<std::string>& args) {
             o.seed = ParseInt(a, value());
         else if (a == "--frames") {
             o.frames = ParseInt(a, value());
-            if (*o.frames < 0)
-                throw std::invalid_argument("--frames: the number of frames cannot be negative");
+            if (*o.frames < 0 || *o.frames > MaxFrames)
+                throw std::invalid_argument("--frames: expected 0 to " + std::to_string(MaxFrames) + " frames");
         } else if (a == "--seconds") {
             o.seconds = ParseNumber(a, value());
             if (*o.seconds < 0 || *o.seconds > 86400)
@@ -191,6 +235,14 @@ RunOptions RunOptions::Parse(const std::vector<std::string>& args) {
         throw std::invalid_argument("--screenshot needs the renderer: it cannot be used with --headless");
     if (o.frames && o.seconds)
         throw std::invalid_argument("--frames and --seconds cannot be used together");
+    if (o.frameTime)
+        o.PlannedFrames(*o.frameTime);
+    if (o.safeArea)
+        CheckSafeArea(*o.safeArea,
+                      o.screen.value_or(std::pair{Engine::Screen::kDefaultWidth, Engine::Screen::kDefaultHeight}));
+    CheckOutputFile("--log", o.logFile);
+    CheckOutputFile("--report", o.reportFile);
+    CheckOutputFile("--dump-scene", o.dumpSceneFile);
     return o;
 }
 
@@ -207,7 +259,8 @@ std::string RunOptions::HelpText() {
            "  --resources DIR        scenes, templates and data assets (default $EVORUN_RESOURCES, else\n"
            "                         ../share/evorun/resources beside the program)\n"
            "  --seed N               seed of the random numbers\n"
-           "  --frames N             run N frames (in a window: until it is closed unless given)\n"
+           "  --frames N             run N frames, at most 100000000 (in a window: until it is closed unless\n"
+           "                         given)\n"
            "  --seconds S            run S seconds: simulated headless (default 3), real time in a window\n"
            "  --frame-time S         seconds per frame (default from project.json, 1/60)\n"
            "  --pref KEY=i:V|f:V|s:V\n"

@@ -13,6 +13,9 @@
 namespace App {
 
 struct RunOptions {
+    /// The longest run, `--frames` or `--seconds` over the frame time: about 19 days of frames at 1/60 s.
+    static constexpr int MaxFrames = 100000000;
+
     bool headless = false;
     bool help = false;
     std::string dataDir;
@@ -46,7 +49,12 @@ struct RunOptions {
     /// Throws `ResourcesNotFound` naming every place tried.
     std::string ResourcesFolder() const;
 
-    /// Throws `std::invalid_argument` with a message for unknown options and malformed values.
+    /// Frames to run at `frameTime` seconds each: `--frames`, else `--seconds` (default 3) rounded up. Throws
+    /// `std::invalid_argument` when that is more than `MaxFrames`.
+    int PlannedFrames(float frameTime) const;
+
+    /// Throws `std::invalid_argument` with a message for unknown options, malformed values, a safe area outside
+    /// the screen and output files whose folder does not exist.
     static RunOptions Parse(const std::vector<std::string>& args);
     static std::string HelpText();
 };
