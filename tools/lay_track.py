@@ -4,8 +4,9 @@ pieces drawn along them, the jump zone, the fall zone with its lower path, the b
 the level's right elements, and the player.
 
 Each level is a list of sections in running order. The script rewrites, in every level template, the objects
-it owns (Track, Track Splines, Jump Zone, Fall Zone, Bridges, Water, Elements, Player, Player Camera), sets the
-right elements on the level root's LevelInfo, keeps the level root's other components and the boss, which it moves to the end of the track. Run it from the repository root
+it owns (Track, Track Splines, Jump Zone, Fall Zone, Bridges, Water, Elements, Player, Player Camera, Boss, Wall,
+Arena, Final Game), sets the right elements on the level root's LevelInfo, keeps the level root's other components
+and the boss's stats, and builds the boss of primitives at the end of the track, beyond the wall and the finish. Run it from the repository root
 after changing a layout:
 
     python3 tools/lay_track.py
@@ -461,6 +462,114 @@ def player_camera(first_yaw):
     }
 
 
+# The battle at the end of the track: the wall the creature walks through after the normalizer, the arena floor
+# beyond it, the boss standing on it facing the creature, the arena camera, and the battle itself.
+BATTLE_MATERIALS = {stem: f"materials/battle/{stem}.asset.json"
+                    for stem in ("boss_skin", "boss_belly", "boss_horn", "boss_eye", "wall", "arena")}
+BOSS_DISTANCE = 8.0  # beyond the end of the track
+WALL_BEFORE_END = 5.5  # between the normalizer (8 before the end) and the finish (3 before)
+WALL_ROWS, WALL_COLUMNS, BRICK = 3, 5, (1.2, 0.8, 0.5)
+
+
+def arm_player(player_object):
+    """The creature's weapon pair: the controller on its root and the two hands on its model."""
+    player_object["components"].append({"type": "Core::Battle::Weapons::WeaponController", "id": "weaponController",
+                                        "fields": {
+        "_playerRoot": {"ref": "player"},
+        "_weaponsSettings": {"asset": "data/weapons_settings.asset.json"},
+        "_weaponRootR": {"ref": "rightHand"}, "_weaponRootL": {"ref": "leftHand"},
+        "_weaponHandler": {"ref": "weaponHandler"}}})
+    model = player_object["children"][-1]["children"][0]
+    model["components"][0]["id"] = "playerAnimator"
+    model["children"].append({"name": "Weapons", "id": "weaponHandler", "children": [
+        {"name": "Right Hand", "id": "rightHand", "transform": {"localPosition": [0.8, 1.1, 0.35]}},
+        {"name": "Left Hand", "id": "leftHand", "transform": {"localPosition": [-0.8, 1.1, 0.35]}}]})
+
+
+def boss_object(kept, at, yaw):
+    """A big horned creature of primitives; its stats come from the level template, its pose from the animator."""
+    m = BATTLE_MATERIALS
+    pupil = "materials/player/pupil.asset.json"
+    parts = [
+        mesh_object("Left Leg", "capsule", (-1.5, 1.1, 0), (1.4, 1.1, 1.4), materials=[m["boss_skin"]]),
+        mesh_object("Right Leg", "capsule", (1.5, 1.1, 0), (1.4, 1.1, 1.4), materials=[m["boss_skin"]]),
+        mesh_object("Body", "sphere", (0, 4.2, 0), (5.2, 5.4, 4.4), materials=[m["boss_skin"]]),
+        mesh_object("Belly", "sphere", (0, 3.8, 1.2), (3.8, 4.0, 2.8), materials=[m["boss_belly"]]),
+        mesh_object("Left Arm", "capsule", (-3.2, 5.0, 0.6), (1.2, 1.9, 1.2), rotation=[0, 0, -0.2588, 0.9659],
+                    materials=[m["boss_skin"]]),
+        mesh_object("Right Arm", "capsule", (3.2, 5.0, 0.6), (1.2, 1.9, 1.2), rotation=[0, 0, 0.2588, 0.9659],
+                    materials=[m["boss_skin"]]),
+        mesh_object("Head", "sphere", (0, 8.6, 0.5), (4.4, 3.9, 3.9), materials=[m["boss_skin"]]),
+        mesh_object("Left Horn", "capsule", (-1.5, 10.8, 0.3), (0.55, 1.0, 0.55), rotation=[0, 0, 0.2588, 0.9659],
+                    materials=[m["boss_horn"]]),
+        mesh_object("Right Horn", "capsule", (1.5, 10.8, 0.3), (0.55, 1.0, 0.55), rotation=[0, 0, -0.2588, 0.9659],
+                    materials=[m["boss_horn"]]),
+        mesh_object("Left Eye", "sphere", (-0.95, 9.1, 2.2), (1.1, 1.3, 0.7), materials=[m["boss_eye"]]),
+        mesh_object("Right Eye", "sphere", (0.95, 9.1, 2.2), (1.1, 1.3, 0.7), materials=[m["boss_eye"]]),
+        mesh_object("Left Pupil", "sphere", (-0.95, 9.0, 2.55), (0.5, 0.7, 0.3), materials=[pupil]),
+        mesh_object("Right Pupil", "sphere", (0.95, 9.0, 2.55), (0.5, 0.7, 0.3), materials=[pupil]),
+    ]
+    enemy = next(c for c in kept["components"] if c["type"] == "Core::Battle::Enemy")
+    return {"name": "Boss", "transform": {"localPosition": rounded(at), "localRotation": yaw_quaternion(yaw)},
+            "components": [enemy, {"type": "Core::Battle::EnemyAnimatorSetter"}],
+            "children": [{"name": "Model", "id": "bossModel", "components": [
+                {"type": "Engine::Animator", "fields": {"controller": {"asset": "data/animators/boss.asset.json"}}},
+                {"type": "Core::Battle::EnemyPose", "fields": {"_pose": {"ref": "bossPose"}}}],
+                "children": [{"name": "Pose", "id": "bossPose", "children": parts}]}]}
+
+
+def arena_objects(sections):
+    last = sections[-1]
+    end, yaw = last.end, last.yaw1
+    wall_at, _ = last.point_at(last.length - WALL_BEFORE_END)
+    rows = []
+    for r in range(WALL_ROWS):
+        parts = []
+        for c in range(WALL_COLUMNS):
+            # Every other row is laid half a brick over, as bricks are.
+            x = (c - (WALL_COLUMNS - 1) / 2.0) * BRICK[0] + (BRICK[0] / 2.0 if r % 2 else 0.0)
+            part_id = f"wallPart{r + 1}_{c + 1}"
+            brick = mesh_object(f"Brick {c + 1}", "cube", (x, BRICK[1] * (r + 0.5), 0), BRICK,
+                                materials=[BATTLE_MATERIALS["wall"]])
+            brick["components"] += [{"type": "Engine::BoxCollider"},
+                                    {"type": "Engine::Rigidbody", "id": part_id,
+                                     "fields": {"isKinematic": True, "mass": 0.5}}]
+            parts.append(brick)
+        rows.append({"name": f"Row {r + 1}", "components": [{"type": "Core::Battle::Row", "id": f"wallRow{r + 1}",
+                     "fields": {"_wallParts": [{"ref": f"wallPart{r + 1}_{c + 1}"} for c in range(WALL_COLUMNS)]}}],
+                     "children": parts})
+    wall = {"name": "Wall", "transform": {"localPosition": rounded(wall_at), "localRotation": yaw_quaternion(yaw)},
+            # The trigger volume stands just before the bricks, so that they do not set it off themselves.
+            "components": [{"type": "Engine::BoxCollider", "fields": {"center": [0, 1.5, -1.2], "size": [6.4, 3, 0.8],
+                                                                     "isTrigger": True}},
+                           {"type": "Core::Battle::Wall", "fields": {
+                               "_rows": [{"ref": f"wallRow{r + 1}"} for r in range(WALL_ROWS)]}}],
+            "children": rows}
+    floor_length = BOSS_DISTANCE + WALL_BEFORE_END + 8.0
+    floor_centre = add(wall_at, forward(yaw), floor_length / 2.0 - 2.0)
+    floor = mesh_object("Arena Floor", "cylinder", (floor_centre[0], -0.25, floor_centre[2]), (16, 0.2, 16),
+                        materials=[BATTLE_MATERIALS["arena"]])
+    floor["components"].append({"type": "Engine::BoxCollider", "fields": {"size": [1, 1, 1]}})
+    # Behind the creature and a little to its right, high enough to see the boss over it.
+    camera_at = add(add(end, forward(yaw), -14.0), right(yaw), 3.0)
+    camera = {"name": "Arena Camera", "transform": {"localPosition": rounded((camera_at[0], 8.0, camera_at[2]))},
+              "components": [{"type": "Core::Battle::CameraForFinalBattle"},
+                             {"type": "CameraRig::VirtualCamera", "fields": {
+                                 "_priority": 0, "_lookAt": {"ref": "bossModel"}, "_lookAtOffset": [0, 4.0, 0],
+                                 "_fieldOfView": 55}}]}
+    arena = {"name": "Arena", "transform": {}, "children": [floor, camera]}
+    return wall, arena
+
+
+def final_game():
+    return {"name": "Final Game", "components": [{"type": "Core::Battle::FinalGame", "fields": {
+        "_weaponController": {"ref": "weaponController"},
+        "_playerAnimator": {"ref": "playerAnimator"},
+        # Above the creature's camera, whatever its priority.
+        "_cameraPriorityOn": 20,
+        "_enemyDamageFX": {"asset": "templates/effects/boss_hit.template.json"}}}]}
+
+
 def build_level(path, layout, objects=()):
     with open(path, encoding="utf-8") as f:
         document = json.load(f)
@@ -520,9 +629,10 @@ def build_level(path, layout, objects=()):
     track = kept["Track"]
     track["children"] = roads
     end, end_yaw = sections[-1].end, sections[-1].yaw1
-    boss = kept["Boss"]
-    boss_at = add(end, forward(end_yaw), 8.0)
-    boss["transform"] = {"localPosition": rounded(boss_at), "localRotation": yaw_quaternion(end_yaw + 180.0)}
+    boss = boss_object(kept["Boss"], add(end, forward(end_yaw), BOSS_DISTANCE), end_yaw + 180.0)
+    wall, arena = arena_objects(sections)
+    creature = player(refs, sections[0].yaw0)
+    arm_player(creature)
     root["children"] = [
         track,
         {"name": "Track Splines", "children": splines},
@@ -531,8 +641,11 @@ def build_level(path, layout, objects=()):
         kept["Water"],
         boss,
         track_elements(os.path.basename(path).split(".")[0], sections),
-        player(refs, sections[0].yaw0),
+        creature,
         player_camera(sections[0].yaw0),
+        wall,
+        arena,
+        final_game(),
     ]
     with open(path, "w", encoding="utf-8") as f:
         json.dump(document, f, indent=2, ensure_ascii=False)

@@ -1,6 +1,7 @@
 // The report's sections.
 #include "app/run_report.h"
 
+#include "app/battle_progress.h"
 #include "game_flow/game_states/game_state_behavior.h"
 #include "platform/ads/ad_mediation.h"
 #include "platform/analytics/analytics_service.h"
@@ -105,6 +106,7 @@ nlohmann::json RunReport::Build(int frames, double seconds) const {
                           {"ads", AdsJson()},
                           {"screen", ScreenJson()},
                           {"player", PlayerProgress::Capture()},
+                          {"battle", BattleProgress::Capture()},
                           {"frames", frames},
                           {"seconds", seconds}};
     if (_playerTrace)

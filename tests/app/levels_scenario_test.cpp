@@ -37,9 +37,9 @@ struct Dump {
     }
 };
 
-// Sequence of resources/data/levels_sequence.asset.json: rewards 100, 150, 200 (plus 250 a pass); boss health 10, 20,
-// 30 and damage 1, 2, 3. The last entry adds trunc(float(loops * 3) * 0.7) damage and trunc(float(loops * 30) * 1.4)
-// health.
+// Sequence of resources/data/levels_sequence.asset.json: rewards 100, 150, 200 (plus 250 a pass); boss health 300,
+// 450, 612 and damage 25, 35, 44. The last entry adds trunc(float(loops * 44) * 0.7) damage and
+// trunc(float(loops * 612) * 1.4) health.
 struct Case {
     const char* what;
     std::vector<std::string> prefs;
@@ -53,9 +53,16 @@ struct Case {
 
 TEST(LevelsScenario, TheGameSceneLoadsTheSavedLevelScalesItsBossAndDressesItInItsStyle) {
     const Case cases[] = {
-        {"fresh install", {}, "Level 1", 1, 100, 10, 1, "meadow"},
-        // Position 2 of the second pass: level 6, health 30 + 42, damage 3 + 2.
-        {"second pass", {"--pref", "LevelNumber=i:2", "--pref", "LevelsLoop=i:1"}, "Level 3", 6, 450, 72, 5, "meadow"},
+        {"fresh install", {}, "Level 1", 1, 100, 300, 25, "meadow"},
+        // Position 2 of the second pass: level 6, health 612 + 856, damage 44 + 30.
+        {"second pass",
+         {"--pref", "LevelNumber=i:2", "--pref", "LevelsLoop=i:1"},
+         "Level 3",
+         6,
+         450,
+         1468,
+         74,
+         "meadow"},
         // Level 9 of the fixed table takes style 1; bonuses come on top.
         {"third pass with bonuses",
          {"--pref", "LevelNumber=i:2", "--pref", "LevelsLoop=i:2", "--pref", "EnemyBonusHP=i:4", "--pref",
@@ -63,8 +70,8 @@ TEST(LevelsScenario, TheGameSceneLoadsTheSavedLevelScalesItsBossAndDressesItInIt
          "Level 3",
          9,
          700,
-         30 + 4 + 84,
-         3 + 1 + 4,
+         612 + 4 + 1713,
+         44 + 1 + 61,
          "desert"},
     };
     for (const Case& c : cases) {
@@ -92,10 +99,12 @@ TEST(LevelsScenario, TheGameSceneLoadsTheSavedLevelScalesItsBossAndDressesItInIt
         const std::string style = std::string("materials/art_styles/") + c.style + "/";
         for (const auto& [path, list] : materials) {
             SCOPED_TRACE(path);
-            // The creature wears its own skin, the elements their own colours and the track objects their danger
-            // colours, not the environment's style.
-            if (path.rfind(level + "/Player/", 0) == 0 || path.rfind(level + "/Elements/", 0) == 0 ||
-                path.rfind(level + "/Track Objects/", 0) == 0)
+            // The creature wears its own skin, the elements their own colours, the track objects their danger
+            // colours and the battle (boss, wall, arena) its own, not the environment's style.
+            bool own = false;
+            for (const char* part : {"/Player/", "/Elements/", "/Track Objects/", "/Boss/", "/Wall/", "/Arena/"})
+                own = own || path.rfind(level + part, 0) == 0;
+            if (own)
                 continue;
             ASSERT_FALSE(list.empty());
             for (const auto& m : list)

@@ -96,8 +96,9 @@ TEST(TrackObjectsScenario, AThreeTimesGateWithTheLevelsElementAddsThreeEntriesIn
 
 TEST(TrackObjectsScenario, ARunSteeredClearOfEveryObstacleWalksFromTheNormalizerIntoTheFinish) {
     const nlohmann::json report = RunScript(Script(), 75.0);
-    EXPECT_EQ(report["gameStates"], nlohmann::json({"Prestart", "Play", "Prefinish", "Finish"}));
-    EXPECT_TRUE(report["loseReasons"].empty());
+    // Past the finish the boss, left untapped, wins the battle: no obstacle ended the run.
+    EXPECT_EQ(report["gameStates"], nlohmann::json({"Prestart", "Play", "Prefinish", "Finish", "Lose"}));
+    EXPECT_EQ(report["loseReasons"], nlohmann::json({"Boss"}));
     EXPECT_TRUE(report["player"]["finishReached"].get<bool>());
     // The normalizer's walk ends on its destination, on the centre line.
     EXPECT_NEAR(report["player"]["position"][0].get<double>(), 0.0, 0.01);

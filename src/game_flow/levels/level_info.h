@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "battle/enemy.h"
+#include "boss_stats/enemy.h"
 #include "elements/basic_element.h"
 #include "game_flow/art_style/art_bridge_searcher.h"
 #include "game_flow/art_style/art_roads_searcher.h"

@@ -7,7 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "battle/enemy.h"
+#include "boss_stats/enemy.h"
 #include "di/resolver.h"
 #include "game_flow/art_style/level_art_style_changer.h"
 #include "game_flow/levels/level_determinant.h"

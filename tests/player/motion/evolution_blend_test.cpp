@@ -11,6 +11,7 @@ namespace {
 using EvolutionBlendTest = MotionWorld;
 
 TEST_F(EvolutionBlendTest, RisesOnlyWhileTheProgressIsFullAndFallsBackAfterAWrongPick) {
+    levelDefaultElements = json::array({json{{"asset", "data/elements/fire.asset.json"}}});
     Build({{{0, 0, 0}, {0, 0, 100}}});
     auto* evolution = controller->GetSceneObject()->GetComponent<Core::Player::Evolution::PlayerEvolution>();
     ASSERT_NE(evolution, nullptr);

@@ -1,6 +1,6 @@
 // A small world for the track-motion tests, built from data as the levels are: the game states, the steering
-// state, a level counting fire as right with its evolution bar, straight spline sections and the creature's root with
-// its motion components, all injected by one resolver.
+// state, an empty level with its evolution bar, straight spline sections and the creature's root with its motion
+// components, all injected by one resolver.
 #pragma once
 
 #include <string>

@@ -3,13 +3,15 @@
 
 namespace Engine {
 
-const Reflect::Registrar Button::_registration =
-    Reflect::Class<Button>("Engine::Button").Base<Selectable>().Base<IPointerClickHandler>();
+const Reflect::Registrar Button::_registration = Reflect::Class<Button>("Engine::Button")
+                                                     .Base<Selectable>()
+                                                     .Base<IPointerClickHandler>()
+                                                     .Field("_onClick", &Button::_onClick);
 
 void Button::Press() {
     if (!IsInteractable())
         return;
-    // The scene-bound listeners run here, before the ones added in code.
+    _onClick.Invoke();
     onClick.Invoke();
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/engine/core/event.h"
+#include "platform/engine/resources/scene_event.h"
 #include "platform/engine/ui/pointer_handlers.h"
 #include "platform/engine/ui/selectable.h"
 
@@ -19,8 +20,8 @@ public:
 private:
     static const Reflect::Registrar _registration;
 
-    // The scene-bound listeners authored in data files (a `SceneEvent`, "_onClick") belong here; `Press`
-    // runs them before `onClick`.
+    /// The scene-bound listeners authored in data files; `Press` runs them before `onClick`.
+    SceneEvent _onClick;
 };
 
 } // namespace Engine

@@ -14,6 +14,7 @@ public:
     void SetDamage(int value) { _damage = value; }
     /// Seconds of game time between two boss attacks.
     float AttackDelay() const { return _attackDelay; }
+    void SetAttackDelay(float seconds) { _attackDelay = seconds; }
 
 private:
     static const Reflect::Registrar _registration;

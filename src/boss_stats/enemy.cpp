@@ -1,5 +1,5 @@
 // The boss's stats component.
-#include "battle/enemy.h"
+#include "boss_stats/enemy.h"
 
 namespace Core::Battle {
 

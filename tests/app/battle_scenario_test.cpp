@@ -1,0 +1,76 @@
+// The boss battle as a new user meets it: the first level steered through its right elements, then the arena, with
+// taps or without.
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "run_evorun.h"
+#include "support/temp_directory.h"
+
+namespace {
+
+using AppTest::Outcome;
+using AppTest::ReadJson;
+using AppTest::RunEvorun;
+
+// The first level's right elements: three fires on the centre line, two on the left (beside a water) and one on
+// the right (across from another water). The drag area turns about 490 pixels into one unit sideways.
+const char* const SteerThroughTheFires = "at 1.5 down 1040 800\n"
+                                         "at 4.4 drag 60 800 over 1\n"
+                                         "at 7.3 up\n"
+                                         "at 7.5 down 40 800\n"
+                                         "at 7.6 drag 1040 800 over 1\n"
+                                         "at 8.7 up\n"
+                                         "at 8.8 down 40 800\n"
+                                         "at 8.9 drag 760 800 over 0.4\n"
+                                         "at 9.4 up\n";
+
+/// Taps in the middle of the screen five times a second from `from` to `to` seconds.
+std::string Taps(double from, double to) {
+    std::ostringstream out;
+    for (int i = 0; from + i * 0.2 < to; ++i)
+        out << "at " << from + i * 0.2 << " tap 540 960\n";
+    return out.str();
+}
+
+nlohmann::json PlayTheFirstLevel(const std::string& script, EvorunTest::TempDirectory& dir) {
+    std::ofstream(dir / "input.txt") << script;
+    Outcome run =
+        RunEvorun({"--headless", "--seconds", "75", "--input", "input.txt", "--report", "r.json"}, dir.Path());
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_EQ(run.output.find("[error]"), std::string::npos) << run.output;
+    return ReadJson(dir / "r.json");
+}
+
+TEST(BattleScenario, SteadyTapsInTheArenaFellTheBossAndWinTheLevel) {
+    EvorunTest::TempDirectory dir;
+    // The taps begin on the track (where they only press the drag area) and go on through the battle.
+    const nlohmann::json report = PlayTheFirstLevel(std::string(SteerThroughTheFires) + Taps(10.0, 70.0), dir);
+    EXPECT_EQ(report["gameStates"], nlohmann::json({"Prestart", "Play", "Prefinish", "Finish", "Win"}));
+    EXPECT_EQ(report["player"]["evolutionProgress"], 1.0) << "every fire picked, no water";
+    const nlohmann::json& battle = report["battle"];
+    ASSERT_TRUE(battle.is_object()) << report.dump(2);
+    EXPECT_LE(battle["enemyHp"].get<int>(), 0);
+    EXPECT_GT(battle["playerHp"].get<int>(), 0);
+    EXPECT_FALSE(battle["fighting"].get<bool>());
+    int finishes = 0;
+    for (const auto& event : report["analytics"])
+        finishes += event["event"] == "level_finish" ? 1 : 0;
+    EXPECT_EQ(finishes, 1) << report["analytics"].dump(2);
+}
+
+TEST(BattleScenario, WithoutTapsTheBossWinsAndTheLevelIsLostToIt) {
+    EvorunTest::TempDirectory dir;
+    const nlohmann::json report = PlayTheFirstLevel(SteerThroughTheFires, dir);
+    EXPECT_EQ(report["gameStates"], nlohmann::json({"Prestart", "Play", "Prefinish", "Finish", "Lose"}));
+    EXPECT_EQ(report["loseReasons"], nlohmann::json({"Boss"}));
+    const nlohmann::json& battle = report["battle"];
+    EXPECT_EQ(battle["enemyHp"], battle["enemyMaxHp"]);
+    EXPECT_LE(battle["playerHp"].get<int>(), 0);
+    EXPECT_FALSE(battle["refillOffered"].get<bool>()) << "no rewarded advertisement is loaded";
+}
+
+} // namespace
