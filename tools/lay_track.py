@@ -14,6 +14,8 @@ import json
 import math
 import os
 
+import dress_creature
+
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "resources")
 ROAD_WIDTH = 6.0  # the sideways mover's track width: the creature never leaves the road sideways
 BORDER = 0.2
@@ -261,7 +263,9 @@ def player(section_refs, first_yaw):
     """The creature: the moving root with the motion components, the model pivot and a model of primitives."""
     skin, belly, eye, pupil = (f"materials/player/{m}.asset.json" for m in ("skin", "belly", "eye", "pupil"))
     model = [
-        mesh_object("Body", "sphere", (0, 0.95, 0), (1.1, 1.0, 1.3), materials=[skin]),
+        # The body carries the element textures that blend in as the creature evolves.
+        mesh_object("Body", "sphere", (0, 0.95, 0), (1.1, 1.0, 1.3), renderer_id="bodyRenderer",
+                    materials=[dress_creature.BODY_MATERIAL]),
         mesh_object("Belly", "sphere", (0, 0.85, 0.3), (0.8, 0.75, 0.8), materials=[belly]),
         mesh_object("Head", "sphere", (0, 1.85, 0.35), (1.15, 1.05, 1.05), materials=[skin]),
         mesh_object("Left Eye", "sphere", (-0.28, 2.05, 0.78), (0.4, 0.45, 0.3), materials=[eye]),
@@ -311,11 +315,8 @@ def player(section_refs, first_yaw):
         "children": [{
             "name": "Model Pivot",
             "components": [{"type": "Core::Player::Motion::PlayerMotionApplier"}],
-            "children": [{"name": "Model", "components": [
-                {"type": "Engine::Animator"},
-                {"type": "Core::Player::Transformation::PlayerTransformationDelegator"},
-                {"type": "Core::Player::Transformation::PlayerTransformationApplier"},
-            ], "children": model}],
+            "children": [{"name": "Model", "components": dress_creature.model_components("bodyRenderer"),
+                          "children": model + dress_creature.model_children()}],
         }],
     }
 

@@ -161,7 +161,8 @@ TEST(HeadlessRunner, UnknownOptionsAndMalformedValuesExitWithStatusTwo) {
 }
 
 TEST(Resources, EveryTypeNamedInTheResourcesIsRegistered) {
-    const std::regex typeEntry("\"type\"\\s*:\\s*\"([^\"]+)\"");
+    // Type names are always qualified; a bare word after "type" is a field value (an animator parameter's kind).
+    const std::regex typeEntry("\"type\"\\s*:\\s*\"([^\"]*::[^\"]+)\"");
     int named = 0;
     for (const auto& entry :
          std::filesystem::recursive_directory_iterator(std::string(EVORUN_SOURCE_DIR) + "/resources")) {
