@@ -1,6 +1,4 @@
 // The coin and upgrade objects of the game scene file load, inject and work together.
-#include <algorithm>
-#include <fstream>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -17,6 +15,7 @@
 #include "progression/upgrades/health_modification.h"
 #include "progression/upgrades/upgrade_health_modification_button.h"
 #include "support/engine_fixture.h"
+#include "support/game_scene.h"
 
 namespace Core::Coins {
 namespace {
@@ -24,14 +23,7 @@ namespace {
 class GameScene : public TestSupport::EngineTest {};
 
 TEST_F(GameScene, CoinAndUpgradeObjectsInjectAndShowTheBalanceAndTheFirstUpgrade) {
-    std::ifstream in(std::string(EVORUN_SOURCE_DIR) + "/resources/scenes/game.scene.json");
-    nlohmann::json scene = nlohmann::json::parse(in);
-    // The shipped scene but its bootstrap guard (which would load the bootstrap scene): the coin objects find the
-    // game states and the levels through the scene's containers.
-    auto& objects = scene["objects"];
-    objects.erase(std::remove_if(objects.begin(), objects.end(),
-                                 [](const nlohmann::json& o) { return o["name"] == "Scene Context"; }),
-                  objects.end());
+    nlohmann::json scene = TestSupport::GameSceneWithoutBootstrap();
     Engine::ProjectSettings::LoadFromResources();
     Engine::Settings::SetInt("Coins", 320);
     {

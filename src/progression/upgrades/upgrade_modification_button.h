@@ -1,13 +1,13 @@
 // An upgrade button of the level start screen: level and price, the ad offer, the blocked and maximum looks.
 #pragma once
 
+#include "context_buttons/context_button.h"
 #include "platform/engine/core/object.h"
 #include "platform/engine/core/scene_object.h"
 #include "platform/engine/ui/button.h"
 #include "platform/engine/ui/image.h"
 #include "platform/engine/ui/text.h"
 #include "progression/upgrades/i_modification.h"
-#include "screens/context_button/context_button.h"
 
 namespace Core::Upgrades {
 

@@ -1,7 +1,7 @@
 // The level start screen's hidden play button: the first touch on the drag area presses it.
 #pragma once
 
-#include "screens/context_button/context_button.h"
+#include "context_buttons/context_button.h"
 
 namespace Core::UI::LevelStart {
 

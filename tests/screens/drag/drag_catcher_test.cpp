@@ -56,7 +56,8 @@ protected:
         playButton = SceneObject::CreateWith<Engine::RectTransform>("Play Button", screenObject)
                          ->AddComponent<LevelStart::PlayButton>();
         catcher->Construct(movement, playButton);
-        startScreen->Construct(states, nullptr, playButton);
+        startScreen->Construct(states, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, playButton, nullptr,
+                               nullptr);
         ui->SetActive(true);
 
         clicks = SceneObject::Create("Clicks")->AddComponent<Counter>();

@@ -4,21 +4,22 @@
 #include <string>
 
 #include "platform/ads/ad_mediation.h"
+#include "platform/ads/ad_settings.h"
 #include "platform/engine/core/behaviour.h"
 #include "platform/engine/core/event.h"
 
 namespace SDK::Ads {
 
-/// Listens to the UI button on its own object. While active, a press shows a rewarded ad (when one is ready)
-/// and, once the ad is closed, calls the result callback with true when the reward was earned. The callback
-/// is read when the result arrives, so game code may set it on the same press, in any listener order.
+/// Listens to the UI button on its own object. While active, a press shows a rewarded ad and, on a later
+/// frame, once the ad is closed, calls the result callback with true when the reward was earned and false
+/// otherwise (also when no ad was ready). A press while inactive, or while any rewarded ad is on screen, is
+/// ignored. The callback is read when the result arrives, so game code may set it on the same press, in any
+/// listener order.
 class RewardedAdButton final : public Engine::Behaviour {
 public:
     using ResultCallback = Engine::Delegate<void(bool)>;
 
-    static constexpr const char* DefaultAdUnitId = "rewarded";
-
-    /// Whether a rewarded ad of the default ad unit is loaded and ready to show.
+    /// Whether the game's rewarded ad is loaded and ready to show.
     static bool IsRewardedAdLoaded();
 
     void SetResultCallback(ResultCallback callback) { _resultCallback = std::move(callback); }
@@ -43,8 +44,9 @@ private:
     void Finish(bool rewarded);
     void StopListening();
 
+    /// Starts the SDK and the ad supply when the button wakes.
+    Engine::Ref<AdsSdk::AdSettings> _settings;
     std::string _placement;
-    std::string _adUnitId = DefaultAdUnitId;
     bool _isActive = true;
     ResultCallback _resultCallback;
     bool _showing = false;

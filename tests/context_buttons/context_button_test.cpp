@@ -1,23 +1,20 @@
 // The animated button: show and hide, the scale animations and their start event, clicks and ad-paid clicks.
 #include <gtest/gtest.h>
 
+#include "context_buttons/context_button.h"
 #include "platform/ads/ad_mediation.h"
 #include "platform/engine/core/lifecycle.h"
 #include "platform/engine/core/time.h"
 #include "platform/engine/ui/button.h"
-#include "screens/ads/rewarded_ad_button.h"
-#include "screens/context_button/context_button.h"
+#include "rewarded_ads/rewarded_ad_button.h"
+#include "rewarded_ads/rewarded_ads.h"
 #include "support/engine_fixture.h"
+#include "support/set_field.h"
 
 namespace Core::UI {
 namespace {
 
-template <class V>
-void SetField(Reflect::Object* obj, const char* name, V value) {
-    const Reflect::Field* field = obj->GetType().FindField(name);
-    ASSERT_NE(field, nullptr) << name;
-    *static_cast<V*>(field->address(field->declaringType->CastRaw(obj))) = value;
-}
+using TestSupport::SetField;
 
 struct PlainButton final : ContextButton {
     static const Reflect::Registrar _registration;
@@ -128,7 +125,7 @@ TEST_F(ContextButtons, AnAdPaidPressClicksOnlyWhenTheAdWasWatched) {
         AdsSdk::AdMediation::SetSimulation(simulation);
         auto* button = Make<AdClaimButton>();
         button->GetSceneObject()->AddComponent<SDK::Ads::RewardedAdButton>();
-        AdsSdk::AdMediation::LoadRewardedAd(SDK::Ads::RewardedAdButton::DefaultAdUnitId);
+        AdsSdk::AdMediation::LoadRewardedAd(SDK::Ads::RewardedAds::DefaultAdUnitId);
         Run(0.6f);
         ASSERT_TRUE(SDK::Ads::RewardedAdButton::IsRewardedAdLoaded());
         uiButton->Press();

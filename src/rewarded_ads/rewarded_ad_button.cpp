@@ -1,7 +1,8 @@
 // The rewarded-ad button over the ad mediation SDK.
-#include "screens/ads/rewarded_ad_button.h"
+#include "rewarded_ads/rewarded_ad_button.h"
 
 #include "platform/engine/ui/button.h"
+#include "rewarded_ads/rewarded_ads.h"
 
 namespace SDK::Ads {
 
@@ -9,15 +10,16 @@ const Reflect::Registrar RewardedAdButton::_registration =
     Reflect::Class<RewardedAdButton>("SDK::Ads::RewardedAdButton")
         .Base<Engine::Behaviour>()
         .Method("OnButtonPressed", &RewardedAdButton::OnButtonPressed)
+        .Field("_settings", &RewardedAdButton::_settings)
         .Field("_placement", &RewardedAdButton::_placement)
-        .Field("_adUnitId", &RewardedAdButton::_adUnitId)
         .Field("_isActive", &RewardedAdButton::_isActive);
 
 bool RewardedAdButton::IsRewardedAdLoaded() {
-    return AdsSdk::AdMediation::IsRewardedAdReady(DefaultAdUnitId);
+    return RewardedAds::IsRewardedAdLoaded();
 }
 
 void RewardedAdButton::Awake() {
+    RewardedAds::Prepare(_settings.Get());
     if (auto* button = GetComponent<Engine::Button>())
         button->onClick.Subscribe(this, &RewardedAdButton::OnButtonPressed);
 }
@@ -29,7 +31,7 @@ void RewardedAdButton::OnDestroy() {
 }
 
 void RewardedAdButton::OnButtonPressed() {
-    if (!_isActive || _showing || !AdsSdk::AdMediation::IsRewardedAdReady(_adUnitId))
+    if (!_isActive || _showing || RewardedAds::IsShowing())
         return;
     _showing = true;
     _rewarded = false;
@@ -37,21 +39,21 @@ void RewardedAdButton::OnButtonPressed() {
     rewarded.OnAdReceivedRewardEvent.Subscribe(this, &RewardedAdButton::OnReward);
     rewarded.OnAdHiddenEvent.Subscribe(this, &RewardedAdButton::OnHidden);
     rewarded.OnAdDisplayFailedEvent.Subscribe(this, &RewardedAdButton::OnDisplayFailed);
-    AdsSdk::AdMediation::ShowRewardedAd(_adUnitId, _placement);
+    RewardedAds::Show(_placement);
 }
 
 void RewardedAdButton::OnReward(const std::string& adUnitId, const AdsSdk::Reward&, const AdsSdk::AdInfo&) {
-    if (adUnitId == _adUnitId)
+    if (adUnitId == RewardedAds::AdUnitId())
         _rewarded = true;
 }
 
 void RewardedAdButton::OnHidden(const std::string& adUnitId, const AdsSdk::AdInfo&) {
-    if (adUnitId == _adUnitId)
+    if (adUnitId == RewardedAds::AdUnitId())
         Finish(_rewarded);
 }
 
 void RewardedAdButton::OnDisplayFailed(const std::string& adUnitId, const AdsSdk::ErrorInfo&, const AdsSdk::AdInfo&) {
-    if (adUnitId == _adUnitId)
+    if (adUnitId == RewardedAds::AdUnitId())
         Finish(false);
 }
 

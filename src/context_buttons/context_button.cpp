@@ -1,12 +1,12 @@
 // The animated button base.
-#include "screens/context_button/context_button.h"
+#include "context_buttons/context_button.h"
 
 #include <vector>
 
 #include "platform/engine/core/scene_object.h"
 #include "platform/engine/ui/button.h"
 #include "platform/tween/tweens.h"
-#include "screens/ads/rewarded_ad_button.h"
+#include "rewarded_ads/rewarded_ad_button.h"
 
 namespace Core::UI {
 

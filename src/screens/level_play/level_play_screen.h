@@ -1,0 +1,57 @@
+// The screen shown while the creature runs: the level number and the icons of its starting elements. It opens
+// on Play, marks the matching element pickups and starts the collect-elements tutorial, and closes on Finish.
+#pragma once
+
+#include <string_view>
+
+#include "game_flow/game_states/game_state_behavior.h"
+#include "game_flow/levels/level_determinant.h"
+#include "platform/engine/core/behaviour.h"
+#include "platform/engine/core/object.h"
+#include "player/evolution/evolution_progress_bar.h"
+#include "screens/level_play/level_default_elements_shower.h"
+#include "screens/level_play/level_number_shower.h"
+
+namespace Core::UI::LevelPlay {
+
+class LevelPlayScreen final : public Engine::Behaviour {
+public:
+    /// Logged when the tutorial could not be started (a level without one, for example).
+    static constexpr const char* TutorialFailureLine = "----";
+    /// Looked up by their registered names, so that the screen links neither (the tutorial builds on the screens);
+    /// a scene without one simply has none.
+    static constexpr const char* TutorialTypeName = "TutorialCollectElements";
+    static constexpr const char* ElementsCheckTypeName = "Core::TrackObjects::CheckingCorrectedElements";
+
+    void Construct(Core::Game::GameStateBehavior* gameStateBehavior,
+                   Core::LevelSystem::Definition::Receiver::LevelDeterminant* levelDeterminant,
+                   LevelDefaultElementsShower* levelDefaultElementsShower, LevelNumberShower* levelNumberShower,
+                   Core::Player::Evolution::EvolutionProgressBar* evolutionProgressBar);
+
+    /// Subscribes to Play and Finish. It runs before the screen closes itself on waking, which leaves the object
+    /// inactive until Play.
+    void Awake() override;
+    void OnDestroy() override;
+
+    /// On Play: fills the widgets, opens the screen, marks the pickups that match the level's elements.
+    void Initialize();
+    /// On Finish.
+    void CloseScreen();
+
+private:
+    static const Reflect::Registrar _registration;
+
+    void OpenScreen();
+    void StartTutorial();
+    template <class TState>
+    TState* FindState() const;
+
+    Engine::Ref<Core::Game::GameStateBehavior> _gameStateBehavior;
+    Engine::Ref<Core::LevelSystem::Definition::Receiver::LevelDeterminant> _levelDeterminant;
+    Engine::Ref<LevelDefaultElementsShower> _levelDefaultElementsShower;
+    Engine::Ref<LevelNumberShower> _levelNumberShower;
+    /// Held for the screens that follow; the bar fills itself from the creature's evolution.
+    Engine::Ref<Core::Player::Evolution::EvolutionProgressBar> _evolutionProgressBar;
+};
+
+} // namespace Core::UI::LevelPlay
