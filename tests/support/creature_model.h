@@ -30,7 +30,9 @@ inline nlohmann::json CreatureModel(const CreatureModelOptions& options = {}) {
     return {
         {"name", options.name},
         {"components",
-         {{{"type", "Engine::Animator"}, {"id", "modelAnimator"}},
+         {{{"type", "Engine::Animator"},
+           {"id", "modelAnimator"},
+           {"fields", {{"controller", {{"asset", "animators/player_run.asset.json"}}}}}},
           {{"type", ns + "TextureChanger"},
            {"fields", {{"_materialIndex", 0}, {"_playerRenderer", {{"ref", "bodyRenderer"}}}}}},
           {{"type", ns + "TextureTransformationController"}},

@@ -90,7 +90,7 @@ protected:
                         {"id", "fill"},
                         {"fields", {{"_type", "Filled"}, {"_fillMethod", "Horizontal"}, {"_fillAmount", 0}}}}}}}}}},
                  player}}}}}};
-        Engine::SceneObject* root = Instantiate(std::move(world), "evolution_world.template.json");
+        root = Instantiate(std::move(world), "evolution_world.template.json");
         ASSERT_NE(root, nullptr);
         states = root->GetComponentInChildren<Core::Game::GameStateBehavior>();
         evolution = root->GetComponentInChildren<Evolution::PlayerEvolution>();
@@ -116,6 +116,7 @@ protected:
             evolution->TryToFitElement(Element(stem));
     }
 
+    Engine::SceneObject* root = nullptr;
     Core::Game::GameStateBehavior* states = nullptr;
     Evolution::PlayerEvolution* evolution = nullptr;
     Core::Player::Characteristics::PlayerCharacteristics* characteristics = nullptr;
