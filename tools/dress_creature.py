@@ -150,6 +150,68 @@ def vfx_groups():
     return objects, refs
 
 
+def shape(name, mesh, position, scale, colour_material, rotation=None, extra=()):
+    transform = {"localPosition": list(position), "localScale": list(scale)}
+    if rotation:
+        transform["localRotation"] = rotation
+    return {"name": name, "transform": transform, "components": [
+        {"type": "Engine::MeshFilter", "fields": {"_mesh": {"asset": f"meshes/{mesh}.asset.json"}}},
+        {"type": "Engine::MeshRenderer", "fields": {"_materials": [{"asset": colour_material}]}}, *extra]}
+
+
+HEAD_TOP = (0, 2.45, 0.35)
+# The head items in item order (index 0 first): each is a few primitives on top of the head. Index 0 is the bare
+# head shown when no head item is worn.
+HEADS = [
+    ("Bare Head", []),
+    ("Party Hat", [("Cone", "cylinder", (0, 0.25, 0), (0.35, 0.3, 0.35), "fire")]),
+    ("Top Hat", [("Brim", "cylinder", (0, 0.02, 0), (0.8, 0.03, 0.8), "stone"),
+                 ("Crown", "cylinder", (0, 0.3, 0), (0.5, 0.3, 0.5), "stone")]),
+    ("Cap", [("Dome", "sphere", (0, 0.05, 0), (0.75, 0.35, 0.75), "water"),
+             ("Peak", "cube", (0, 0.0, 0.35), (0.5, 0.04, 0.35), "water")]),
+    ("Crown", [("Band", "cylinder", (0, 0.1, 0), (0.6, 0.12, 0.6), "light"),
+               ("Gem", "sphere", (0, 0.1, 0.3), (0.12, 0.12, 0.08), "fire")]),
+    ("Leaf Sprout", [("Stem", "cylinder", (0, 0.15, 0), (0.05, 0.15, 0.05), "leaf"),
+                     ("Leaf", "sphere", (0.12, 0.3, 0), (0.3, 0.05, 0.15), "leaf")]),
+    ("Ice Helmet", [("Shell", "sphere", (0, 0.0, 0), (0.9, 0.45, 0.9), "ice")]),
+    ("Viking Horns", [("Left", "capsule", (-0.4, 0.15, 0), (0.12, 0.25, 0.12), "stone", quaternion(roll=40)),
+                      ("Right", "capsule", (0.4, 0.15, 0), (0.12, 0.25, 0.12), "stone", quaternion(roll=-40))]),
+    # The halo hovers above the head.
+    ("Floating Halo", [("Ring", "cylinder", (0, 0.35, 0), (0.6, 0.02, 0.6), "light", None,
+                        [{"type": "Core::Player::Animation::AnimLevitation", "fields": {"_duration": 1.6,
+                                                                                        "_heigth": 0.12}}])]),
+]
+
+# Nine hands of light around the body, hidden (scale 0) until the picks of light grow them in; each hand's own
+# size sits on its child so that the grown hand is at scale 1.
+HAND_SPOTS = [(-0.75, 1.2, 0.3), (0.75, 1.2, 0.3), (-0.8, 0.8, -0.1), (0.8, 0.8, -0.1), (-0.7, 1.5, -0.3),
+              (0.7, 1.5, -0.3), (-0.6, 0.5, 0.4), (0.6, 0.5, 0.4), (0, 1.6, -0.8)]
+
+
+def heads():
+    children = []
+    for name, parts in HEADS:
+        shapes = [shape(p[0], p[1], p[2], p[3], f"materials/elements/{p[4]}.asset.json",
+                        p[5] if len(p) > 5 else None, p[6] if len(p) > 6 else ()) for p in parts]
+        children.append({"name": name, "children": shapes})
+    return {"name": "Heads", "transform": {"localPosition": list(HEAD_TOP)},
+            "components": [{"type": "Core::Player::Animation::HeadsController"}], "children": children}
+
+
+def hands():
+    refs, children = [], []
+    for i, spot in enumerate(HAND_SPOTS):
+        hand_id = f"hand{i + 1}"
+        refs.append({"ref": hand_id})
+        children.append({"name": f"Hand {i + 1}", "transform": {"localPosition": list(spot), "localScale": [0, 0, 0]},
+                         "id": hand_id,
+                         "children": [shape("Palm", "sphere", (0, 0, 0), (0.28, 0.28, 0.28),
+                                            "materials/elements/light.asset.json")]})
+    return {"name": "Radioactive Hands", "components": [
+        {"type": "Core::Player::Animation::AddingRadioactiveHands",
+         "fields": {"_hands": refs, "_timeAddingHand": 0.5}}], "children": children}
+
+
 def model_components(body_renderer_id):
     """The model's animator and its transformation controllers; the body renderer carries the element textures."""
     _, mesh_refs = mesh_elements()
@@ -167,13 +229,15 @@ def model_components(body_renderer_id):
             "_animator": {"ref": "modelAnimator"}, "_animDuration": 0.4}},
         {"type": "Core::Player::Transformation::PlayerTransformationDelegator"},
         {"type": "Core::Player::Transformation::PlayerTransformationApplier"},
+        {"type": "Core::Player::Animation::PlayerAnimationSwitcher", "fields": {"_playerAnimator": {"ref": "modelAnimator"}}},
+        {"type": "Core::Player::Animation::TRexAnimator"},
     ]
 
 
 def model_children():
     meshes, _ = mesh_elements()
     effects, _ = vfx_groups()
-    return [{"name": "Body Parts", "children": meshes}, {"name": "Effects", "children": effects}]
+    return [{"name": "Body Parts", "children": meshes}, {"name": "Effects", "children": effects}, heads(), hands()]
 
 
 def body_material():

@@ -42,7 +42,9 @@ inline nlohmann::json CreatureModel(const CreatureModelOptions& options = {}) {
           {{"type", ns + "AnimationTransformationController"},
            {"fields", {{"_animator", {{"ref", "modelAnimator"}}}, {"_animDuration", options.animDuration}}}},
           {{"type", ns + "PlayerTransformationDelegator"}},
-          {{"type", ns + "PlayerTransformationApplier"}}}},
+          {{"type", ns + "PlayerTransformationApplier"}},
+          {{"type", "Core::Player::Animation::PlayerAnimationSwitcher"},
+           {"fields", {{"_playerAnimator", {{"ref", "modelAnimator"}}}}}}}},
         {"children", children}};
 }
 

@@ -1,6 +1,7 @@
 // The creature's contacts.
 #include "player/collisions/player_collider.h"
 
+#include "elements/basic_element.h"
 #include "platform/engine/core/scene_object.h"
 #include "platform/engine/physics/collider.h"
 #include "track/elements/pickable_element.h"
@@ -10,7 +11,8 @@ namespace Core::Player::Collisions {
 const Reflect::Registrar PlayerCollider::_registration =
     Reflect::Class<PlayerCollider>("Core::Player::Collisions::PlayerCollider")
         .Base<Engine::Behaviour>()
-        .Method("Construct", &PlayerCollider::Construct);
+        .Method("Construct", &PlayerCollider::Construct)
+        .Field("_pickUpLightCount", &PlayerCollider::_pickUpLightCount);
 
 void PlayerCollider::Construct(Evolution::PlayerEvolution* playerEvolution) {
     _playerEvolution = playerEvolution;
@@ -21,8 +23,13 @@ void PlayerCollider::OnTriggerEnter(Engine::Collider* other) {
         return;
     Engine::SceneObject* object = other->GetSceneObject();
     Evolution::PlayerEvolution* evolution = _playerEvolution.Get();
-    if (auto* element = object->GetComponent<TrackObjects::PickableElement>(); element && evolution)
-        evolution->TryToFitElement(element->PickUp());
+    auto* pickable = object->GetComponent<TrackObjects::PickableElement>();
+    if (!pickable || !evolution)
+        return;
+    Evolution::BasicElement* element = pickable->PickUp();
+    evolution->TryToFitElement(element);
+    if (element && element->Name() == Evolution::BasicElement::LightName)
+        PickUpLight.Invoke(++_pickUpLightCount);
 }
 
 } // namespace Core::Player::Collisions

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/engine/core/behaviour.h"
+#include "platform/engine/core/event.h"
 #include "player/evolution/player_evolution.h"
 
 namespace Engine {
@@ -18,10 +19,17 @@ public:
     /// A pickable element hands its element to the evolution.
     void OnTriggerEnter(Engine::Collider* other) override;
 
+    /// Raised on every pick of the element named "Light", with the number of such picks in this level so far
+    /// (1 on the first).
+    Engine::Event<int> PickUpLight;
+    int PickUpLightCount() const { return _pickUpLightCount; }
+
 private:
     static const Reflect::Registrar _registration;
 
     Engine::Ref<Evolution::PlayerEvolution> _playerEvolution;
+    // The collider is part of the level's player, so the count starts again with every level.
+    int _pickUpLightCount = 0;
 };
 
 } // namespace Core::Player::Collisions

@@ -14,6 +14,7 @@
 #include "platform/engine/rendering/mesh_renderer.h"
 #include "player/evolution/evolution_world.h"
 #include "player/motion/straight_mover.h"
+#include "support/case_name.h"
 
 namespace TransformationTest {
 namespace {
@@ -25,15 +26,7 @@ namespace Transformation = Core::Player::Transformation;
 
 constexpr float Frame = 1.0f / 60.0f;
 
-/// Test names from the cases' `what`.
-template <class Case>
-std::string CaseName(const testing::TestParamInfo<Case>& info) {
-    std::string name = info.param.what;
-    for (char& ch : name)
-        if (!std::isalnum(static_cast<unsigned char>(ch)))
-            ch = '_';
-    return name;
-}
+using TestSupport::CaseName;
 
 /// A body part of `stem` with the authored scale `scale` that grows linearly with the share over `time` seconds.
 json Part(const std::string& name, Engine::Vector3 scale, float time = 0.5f) {
