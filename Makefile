@@ -4,12 +4,14 @@
 JOBS ?= $(shell nproc)
 RELEASE_DIR := build/release
 TEST_DIR := build/test
+FUZZ_DIR := build/fuzz
+FUZZ_SECONDS ?= 600
 GENERATOR := -G Ninja
 
 PREFIX ?= /usr/local
 PACKAGE_DIR := build/package
 
-.PHONY: run test deps build build-test bench clean format install package
+.PHONY: run test deps build build-test bench fuzz soak clean format install package
 
 deps: .deps-stamp
 
@@ -35,6 +37,25 @@ run: build
 # The shipping build is compiled too: optimised builds warn about things the test build does not see.
 test: build-test build
 	cd $(TEST_DIR) && ctest --output-on-failure -j $(JOBS)
+
+# libFuzzer (clang) on every fuzz target for FUZZ_SECONDS each. New inputs go to build/fuzz/corpus/<target>;
+# a crash stops the run and leaves its input in build/fuzz/crashes (copy it to fuzz/corpus/<target> once fixed).
+$(FUZZ_DIR)/build.ninja: | deps
+	cmake -S . -B $(FUZZ_DIR) $(GENERATOR) -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+		-DEVORUN_SANITIZE=ON -DEVORUN_FUZZ=ON -DEVORUN_TESTS=OFF -DEVORUN_BENCH=OFF
+
+fuzz: deps $(FUZZ_DIR)/build.ninja
+	cmake --build $(FUZZ_DIR) -j $(JOBS) --target fuzz_targets
+	@mkdir -p $(FUZZ_DIR)/crashes
+	@while read -r program corpus; do \
+		echo "== $$program for $(FUZZ_SECONDS) s"; \
+		$$program -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 -artifact_prefix=$(FUZZ_DIR)/crashes/ \
+			$$corpus || exit 1; \
+	done < $(FUZZ_DIR)/fuzz_targets.txt
+
+# The long run of the sanitizer build (not part of `make test`); see tools/soak.sh for what it checks.
+soak: build-test
+	bash tools/soak.sh $(TEST_DIR)/src/app/evorun $(SOAK_ARGS)
 
 # The shipping build installed under PREFIX (DESTDIR is honoured): program, resources, desktop entry, icons, manual.
 install: build

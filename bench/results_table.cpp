@@ -232,8 +232,18 @@ int main(int argc, char** argv) {
         md << " |\n";
     }
 
+    // The reliability runs (soak, fuzzing, crash test) are written by hand below the benchmark figures and stay.
+    std::string kept;
+    {
+        std::ifstream previous(argv[2]);
+        std::stringstream text;
+        text << previous.rdbuf();
+        const std::string old = text.str();
+        if (const std::size_t at = old.find("\n## Reliability runs"); at != std::string::npos)
+            kept = old.substr(at);
+    }
     std::ofstream out(argv[2]);
-    out << md.str();
+    out << md.str() << kept;
     if (!out) {
         std::cerr << "cannot write " << argv[2] << "\n";
         return 1;

@@ -31,6 +31,14 @@ function(owner_of path out)
 endfunction()
 
 set(errors 0)
+# The desktop front-end is wired in by the program alone (src/app, which is no module): the engine, the libraries
+# and the game never build on it, so the headless game never needs a display.
+foreach(m IN LISTS modules)
+    if(NOT m STREQUAL "desktop" AND "desktop" IN_LIST closure_${m})
+        message(SEND_ERROR "module '${m}' builds on the desktop front-end, which only the program may use")
+        math(EXPR errors "${errors} + 1")
+    endif()
+endforeach()
 foreach(m IN LISTS modules)
     file(GLOB_RECURSE files ${SRC}/${folder_${m}}/*.h ${SRC}/${folder_${m}}/*.cpp)
     foreach(file IN LISTS files)

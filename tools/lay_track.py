@@ -23,6 +23,7 @@ PIECE = 10.0  # longest straight road piece
 CURVE_PIECE_DEGREES = 7.5
 FALL_DEPTH = 1.5
 JUMP_GAP = (4.0, 14.0)  # the stretch of a jump section without road, from the section's start
+RUN_UP = 12.0  # road behind the start, so that the first picture shows the creature on a road, not at its edge
 
 # (kind, length or (degrees, radius)); "fall", "jump" and "bridge" are straight sections with their feature.
 LEVELS = {
@@ -380,6 +381,10 @@ def build_level(path, layout):
         else:
             roads += straight_pieces(counter, s, 0.0, s.length)
         refs.append(ref)
+
+    first = sections[0]
+    roads.append(road_piece(counter, add(first.start, forward(first.yaw0), -RUN_UP / 2.0), first.yaw0, RUN_UP,
+                            "Straight"))
 
     track = kept["Track"]
     track["children"] = roads

@@ -43,14 +43,14 @@ int WriteOutputs(const RunOptions& options, const HeadlessSession& session, cons
 
 } // namespace
 
-int HeadlessRunner::Run(const RunOptions& options) {
+int HeadlessRunner::Run(const RunOptions& options, FrameDriver* driver) {
     // Listens before the bootstrap scene loads, so the first launched state is in it.
     RunReport report;
     if (options.tracePlayer)
         report.TracePlayer(*options.tracePlayer);
     std::unique_ptr<HeadlessSession> session;
     try {
-        session = HeadlessSession::Open(options);
+        session = HeadlessSession::Open(options, driver);
     } catch (const InputScriptError& e) {
         std::fprintf(stderr, "evorun: %s: %s\n", options.inputFile.c_str(), e.what());
         return 2;
@@ -58,7 +58,8 @@ int HeadlessRunner::Run(const RunOptions& options) {
     if (!session)
         return 1;
     session->Run();
-    return WriteOutputs(options, *session, report);
+    const int status = driver && !driver->Finish() ? 1 : 0;
+    return WriteOutputs(options, *session, report) | status;
 }
 
 } // namespace App

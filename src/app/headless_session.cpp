@@ -4,6 +4,9 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <stdexcept>
+#include <string>
+#include <tuple>
 
 #include "app/input_script_file.h"
 #include "platform/ads/ad_mediation.h"
@@ -46,12 +49,13 @@ const char* LevelName(Engine::LogLevel level) {
 
 } // namespace
 
-std::unique_ptr<HeadlessSession> HeadlessSession::Open(const RunOptions& options) {
-    std::unique_ptr<HeadlessSession> session(new HeadlessSession(options));
+std::unique_ptr<HeadlessSession> HeadlessSession::Open(const RunOptions& options, FrameDriver* driver) {
+    std::unique_ptr<HeadlessSession> session(new HeadlessSession(options, driver));
     if (!session->OpenLogFile() || !session->OpenDataFolder() || !session->LoadProject())
         return nullptr;
     session->StartPlatform();
-    session->PlanFrames();
+    if (!session->PlanFrames())
+        return nullptr;
     session->QueueInputScript();
     session->InstallFrameParticipants();
     session->ConfigureSdks();
@@ -128,12 +132,16 @@ void HeadlessSession::StartPlatform() {
     Engine::CallbackGuard::ResetCount();
 }
 
-void HeadlessSession::PlanFrames() {
+// The frame time may come from project.json, so the count is checked again here.
+bool HeadlessSession::PlanFrames() {
     _frameTime = _options.frameTime.value_or(Engine::ProjectSettings::Current().FrameTime());
-    if (_options.frames)
-        _frames = *_options.frames;
-    else
-        _frames = static_cast<int>(std::ceil(_options.seconds.value_or(3.0) / _frameTime - 1e-6));
+    try {
+        _frames = _options.PlannedFrames(_frameTime);
+    } catch (const std::invalid_argument& e) {
+        Engine::Debug::LogError(std::string("evorun: ") + e.what() + " (the frame time of project.json)");
+        return false;
+    }
+    return true;
 }
 
 // The scripted pointer steps, played by the engine's scripted input from the first frame on.
@@ -159,6 +167,8 @@ void HeadlessSession::ConfigureSdks() {
 }
 
 bool HeadlessSession::LoadBootstrapScene() {
+    if (_driver)
+        _driver->BeforeLoad();
     Engine::SceneManager::SetSource(std::make_shared<Engine::FileSceneSource>());
     if (!Engine::SceneManager::LoadSceneImmediate(0) || (Engine::SceneManager::GetActiveScene().RootObjects().empty() &&
                                                          Engine::Debug::Count(Engine::LogLevel::Error) > 0)) {
@@ -169,9 +179,15 @@ bool HeadlessSession::LoadBootstrapScene() {
 }
 
 void HeadlessSession::Run() {
-    for (int i = 0; i < _frames; ++i) {
-        Engine::Runtime::Step(_frameTime);
-        _seconds += _frameTime;
+    if (_driver) {
+        // A window runs until it is closed unless the length of the run was given.
+        const bool bounded = _options.frames || _options.seconds || !_options.screenshotFile.empty();
+        std::tie(_frames, _seconds) = _driver->Run(bounded ? std::optional<int>(_frames) : std::nullopt, _frameTime);
+    } else {
+        for (int i = 0; i < _frames; ++i) {
+            Engine::Runtime::Step(_frameTime);
+            _seconds += _frameTime;
+        }
     }
     Engine::Settings::Save();
     AnalyticsSdk::AnalyticsService::SendBufferedEvents();

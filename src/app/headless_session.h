@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 
+#include "app/frame_driver.h"
 #include "app/run_options.h"
 #include "app/scoped_hooks.h"
 #include "app/ui_text_trace.h"
@@ -17,7 +18,8 @@ public:
     /// Null when the game cannot start; the reason is logged (printed to stderr when the log file cannot be
     /// opened). A failed start is torn down like a finished run. Throws `InputScriptError` for an input script
     /// that cannot be played; nothing has run then.
-    static std::unique_ptr<HeadlessSession> Open(const RunOptions& options);
+    /// With a driver (the desktop window) the driver steps the frames instead of the fixed-time loop.
+    static std::unique_ptr<HeadlessSession> Open(const RunOptions& options, FrameDriver* driver = nullptr);
     /// Destroys every object and running routine, then removes the session's log sink and frame hooks.
     ~HeadlessSession();
     HeadlessSession(const HeadlessSession&) = delete;
@@ -32,20 +34,21 @@ public:
     double Seconds() const { return _seconds; }
 
 private:
-    explicit HeadlessSession(const RunOptions& options) : _options(options) {}
+    HeadlessSession(const RunOptions& options, FrameDriver* driver) : _options(options), _driver(driver) {}
 
     // Set-up, in this order; each returns false (with the reason logged) when the game cannot start.
     bool OpenLogFile();
     bool OpenDataFolder();
     bool LoadProject();
     void StartPlatform();
-    void PlanFrames();
+    bool PlanFrames();
     void QueueInputScript();
     void InstallFrameParticipants();
     void ConfigureSdks();
     bool LoadBootstrapScene();
 
     const RunOptions& _options;
+    FrameDriver* _driver;
     std::ofstream _logFile;
     std::optional<ScopedLogSink> _logSink;
     float _frameTime = 0.0f;

@@ -1,4 +1,4 @@
-// The game's entry point: parses the command line and runs the game (headless until the desktop build exists).
+// The game's entry point: parses the command line and runs the game in a window or headless.
 #include <cstdio>
 #include <exception>
 #include <iostream>
@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/desktop_runner.h"
 #include "app/headless_runner.h"
 #include "app/resource_locator.h"
 #include "app/run_options.h"
@@ -35,7 +36,7 @@ int Run(const std::vector<std::string>& args) {
     if (!options.checkSceneFile.empty())
         return App::CheckSceneFile(options.checkSceneFile, options.ResourcesFolder(), std::cout, std::cerr);
     if (!options.headless)
-        std::fputs("evorun: no desktop build yet; running the headless game\n", stderr);
+        return App::DesktopRunner::Run(options);
     return App::HeadlessRunner::Run(options);
 }
 

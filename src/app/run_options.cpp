@@ -3,10 +3,13 @@
 
 #include <charconv>
 #include <cmath>
+#include <filesystem>
+#include <sstream>
 #include <stdexcept>
 
 #include "app/input_script_file.h"
 #include "app/resource_locator.h"
+#include "platform/engine/screen/screen.h"
 
 namespace App {
 namespace {
@@ -47,13 +50,13 @@ Engine::SettingEntry ParsePref(const std::string& text) {
     throw std::invalid_argument("--pref: '" + text + "' has no type prefix i:, f: or s:");
 }
 
-std::pair<int, int> ParseScreen(const std::string& text) {
+std::pair<int, int> ParseSize(const std::string& option, const std::string& text) {
     const std::size_t x = text.find('x');
     if (x == std::string::npos)
-        throw std::invalid_argument("--screen: '" + text + "' is not WIDTHxHEIGHT");
-    const int w = ParseInt("--screen", text.substr(0, x)), h = ParseInt("--screen", text.substr(x + 1));
+        throw std::invalid_argument(option + ": '" + text + "' is not WIDTHxHEIGHT");
+    const int w = ParseInt(option, text.substr(0, x)), h = ParseInt(option, text.substr(x + 1));
     if (w <= 0 || h <= 0 || w > 16384 || h > 16384)
-        throw std::invalid_argument("--screen: expected 1 to 16384 pixels each way");
+        throw std::invalid_argument(option + ": expected 1 to 16384 pixels each way");
     return {w, h};
 }
 
@@ -122,7 +125,43 @@ AdsSdk::AdSimulation ParseAds(const std::string& text) {
     return sim;
 }
 
+/// Refuses an output file that could only be found missing after the run: its folder must exist.
+void CheckOutputFile(const char* option, const std::string& path) {
+    if (path.empty())
+        return;
+    std::error_code ec;
+    const std::filesystem::path file(path);
+    if (std::filesystem::is_directory(file, ec))
+        throw std::invalid_argument(std::string(option) + ": '" + path + "' is a folder, not a file");
+    const std::filesystem::path folder = file.parent_path();
+    if (!folder.empty() && !std::filesystem::is_directory(folder, ec))
+        throw std::invalid_argument(std::string(option) + ": the folder '" + folder.string() + "' does not exist");
+}
+
+void CheckSafeArea(const Engine::Rect& area, std::pair<int, int> screen) {
+    const float w = static_cast<float>(screen.first), h = static_cast<float>(screen.second);
+    if (area.x < 0 || area.y < 0 || area.x + area.width > w || area.y + area.height > h) {
+        std::ostringstream message;
+        message << "--safe-area: " << area.x << "," << area.y << "," << area.width << "," << area.height
+                << " is not inside the " << screen.first << "x" << screen.second << " screen";
+        throw std::invalid_argument(message.str());
+    }
+}
+
 } // namespace
+
+int RunOptions::PlannedFrames(float frameTime) const {
+    if (frames)
+        return *frames;
+    const double planned = std::ceil(seconds.value_or(3.0) / frameTime - 1e-6);
+    if (!(planned <= MaxFrames)) {
+        std::ostringstream message;
+        message << "--seconds " << seconds.value_or(3.0) << " at " << frameTime << " s a frame is " << planned
+                << " frames; at most " << MaxFrames << " can run";
+        throw std::invalid_argument(message.str());
+    }
+    return static_cast<int>(planned);
+}
 
 RunOptions RunOptions::Parse(const std::vector<std::string>& args) {
     RunOptions o;
@@ -131,6 +170,11 @@ RunOptions RunOptions::Parse(const std::vector<std::string>& args) {
         auto value = [&]() -> const std::string& {
             if (i + 1 >= args.size())
                 throw std::invalid_argument(a + " needs a value");
+            // "--data-dir --headless" is a forgotten value, not a folder named "--headless".
+            if (args[i + 1].rfind("--", 0) == 0)
+                throw std::invalid_argument(a + " needs a value, not the option '" + args[i + 1] + "'");
+            if (args[i + 1].empty())
+                throw std::invalid_argument(a + " needs a value, not an empty one");
             return args[++i];
         };
         if (a == "--help" || a == "-h")
@@ -145,8 +189,8 @@ RunOptions RunOptions::Parse(const std::vector<std::string>& args) {
             o.seed = ParseInt(a, value());
         else if (a == "--frames") {
             o.frames = ParseInt(a, value());
-            if (*o.frames < 0)
-                throw std::invalid_argument("--frames: the number of frames cannot be negative");
+            if (*o.frames < 0 || *o.frames > MaxFrames)
+                throw std::invalid_argument("--frames: expected 0 to " + std::to_string(MaxFrames) + " frames");
         } else if (a == "--seconds") {
             o.seconds = ParseNumber(a, value());
             if (*o.seconds < 0 || *o.seconds > 86400)
@@ -165,7 +209,13 @@ RunOptions RunOptions::Parse(const std::vector<std::string>& args) {
         else if (a == "--dump-scene")
             o.dumpSceneFile = value();
         else if (a == "--screen")
-            o.screen = ParseScreen(value());
+            o.screen = ParseSize(a, value());
+        else if (a == "--window")
+            o.window = ParseSize(a, value());
+        else if (a == "--fullscreen")
+            o.fullscreen = true;
+        else if (a == "--screenshot")
+            o.screenshotFile = value();
         else if (a == "--safe-area")
             o.safeArea = ParseSafeArea(value());
         else if (a == "--ads")
@@ -181,8 +231,18 @@ RunOptions RunOptions::Parse(const std::vector<std::string>& args) {
         else
             throw std::invalid_argument("unknown option '" + a + "'");
     }
+    if (o.headless && !o.screenshotFile.empty())
+        throw std::invalid_argument("--screenshot needs the renderer: it cannot be used with --headless");
     if (o.frames && o.seconds)
         throw std::invalid_argument("--frames and --seconds cannot be used together");
+    if (o.frameTime)
+        o.PlannedFrames(*o.frameTime);
+    if (o.safeArea)
+        CheckSafeArea(*o.safeArea,
+                      o.screen.value_or(std::pair{Engine::Screen::kDefaultWidth, Engine::Screen::kDefaultHeight}));
+    CheckOutputFile("--log", o.logFile);
+    CheckOutputFile("--report", o.reportFile);
+    CheckOutputFile("--dump-scene", o.dumpSceneFile);
     return o;
 }
 
@@ -192,15 +252,16 @@ std::string RunOptions::ResourcesFolder() const {
 
 std::string RunOptions::HelpText() {
     return "Usage: evorun [--headless] [options]\n"
-           "Runs the game. Without a desktop build the game always runs headless.\n"
+           "Runs the game in a window; without a display it says so and runs headless.\n"
            "\n"
            "  --headless             run without a window, stepped at a fixed frame time\n"
            "  --data-dir DIR         settings and logs (default $XDG_DATA_HOME/evorun or ~/.local/share/evorun)\n"
            "  --resources DIR        scenes, templates and data assets (default $EVORUN_RESOURCES, else\n"
            "                         ../share/evorun/resources beside the program)\n"
            "  --seed N               seed of the random numbers\n"
-           "  --frames N             run N frames\n"
-           "  --seconds S            run S simulated seconds (default 3)\n"
+           "  --frames N             run N frames, at most 100000000 (in a window: until it is closed unless\n"
+           "                         given)\n"
+           "  --seconds S            run S seconds: simulated headless (default 3), real time in a window\n"
            "  --frame-time S         seconds per frame (default from project.json, 1/60)\n"
            "  --pref KEY=i:V|f:V|s:V\n"
            "                         set a setting before the first frame (repeatable)\n"
@@ -216,6 +277,11 @@ std::string RunOptions::HelpText() {
            "  --safe-area X,Y,W,H    the safe area in pixels from the bottom-left (default the whole screen)\n"
            "  --ads SETTINGS         the simulated ad network: fill=0..1, load=S, init=S, watch=S,\n"
            "                         outcome=reward|hidden|failed, click=0|1, seed=N (comma-separated)\n"
+           "  --window WxH           the window's size in pixels (default 540x960); F11 toggles fullscreen\n"
+           "  --fullscreen           start fullscreen\n"
+           "  --screenshot FILE.png  render the last frame (see --frames) to FILE.png and exit, without showing\n"
+           "                         a window (offscreen without a display); frames are stepped at the fixed\n"
+           "                         frame time; exit 3 when no OpenGL context can be made\n"
            "  --check-scene FILE     load a scene file without running it and report every injection need;\n"
            "                         exit 1 when one would not be resolved\n"
            "  --help                 show this text\n"

@@ -13,6 +13,9 @@
 namespace App {
 
 struct RunOptions {
+    /// The longest run, `--frames` or `--seconds` over the frame time: about 19 days of frames at 1/60 s.
+    static constexpr int MaxFrames = 100000000;
+
     bool headless = false;
     bool help = false;
     std::string dataDir;
@@ -34,6 +37,11 @@ struct RunOptions {
     std::string inputFile;
     /// Record the player's position every N frames in the report (`--trace-player N`).
     std::optional<int> tracePlayer;
+    /// The desktop window's size in pixels (`--window WxH`), whether it starts fullscreen, and the picture of the
+    /// last frame to write instead of showing a window (`--screenshot FILE.png`).
+    std::pair<int, int> window{540, 960};
+    bool fullscreen = false;
+    std::string screenshotFile;
     /// A scene file to check for unresolved injection needs instead of running the game.
     std::string checkSceneFile;
 
@@ -41,7 +49,12 @@ struct RunOptions {
     /// Throws `ResourcesNotFound` naming every place tried.
     std::string ResourcesFolder() const;
 
-    /// Throws `std::invalid_argument` with a message for unknown options and malformed values.
+    /// Frames to run at `frameTime` seconds each: `--frames`, else `--seconds` (default 3) rounded up. Throws
+    /// `std::invalid_argument` when that is more than `MaxFrames`.
+    int PlannedFrames(float frameTime) const;
+
+    /// Throws `std::invalid_argument` with a message for unknown options, malformed values, a safe area outside
+    /// the screen and output files whose folder does not exist.
     static RunOptions Parse(const std::vector<std::string>& args);
     static std::string HelpText();
 };

@@ -71,7 +71,8 @@ void RootDependencyContainer::OnDisable() {
 void RootDependencyContainer::CollectSubContainers(std::vector<SubContainer>& out) {
     GetSceneObject()->VisitHierarchy(false, [&](const Engine::SceneObject* o) {
         for (Engine::Component* c : o->Components()) {
-            if (c == this)
+            // Another root container collects the same containers itself; asking it would come back here.
+            if (dynamic_cast<RootDependencyContainer*>(c))
                 continue;
             if (auto* container = dynamic_cast<IDependencyContainer*>(c))
                 out.push_back(SubContainer{Engine::Ref<Engine::Component>(c), container});

@@ -28,6 +28,13 @@ constexpr long long kUnixEpochTicks = 621355968000000000LL;
 constexpr unsigned long long kTicksMask = 0x3FFFFFFFFFFFFFFFULL;
 constexpr unsigned long long kLocalKind = 0x8000000000000000ULL;
 
+// What a stored progress number can sanely hold; a damaged or edited store reads within these. Item states need
+// none: FromStored already reads every unknown state as locked.
+const Settings::Range flagRanges[] = {{"SkinAdShown*", 0, 1}, {"PrivacyAccepted", 0, 1}, {"Rated", 0, 1}};
+const Settings::Range countRanges[] = {{"LevelsLoop", 0, 100000},          {"TreasureKeysCount", 0, 1000000},
+                                       {"EnemyLevelsCount", 0, 1000000},   {"EnemyBonusHP", 0, 100000000},
+                                       {"EnemyBonusDamage", 0, 100000000}, {"LevelTryingsCount", 0, 1000000000}};
+
 } // namespace
 
 void Data::SaveItemState(ItemClass itemClass, int itemIndex, ItemState itemState) {

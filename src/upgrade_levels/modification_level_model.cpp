@@ -4,6 +4,11 @@
 #include "platform/engine/settings/settings.h"
 
 namespace Core::Upgrades {
+namespace {
+// Levels outside the table already price at its last entry; the range only keeps the arithmetic on them sound.
+const Engine::Settings::Range levelRanges[] = {{"HealthModificationLevel", -1000000, 1000000},
+                                               {"DamageModificationLevel", -1000000, 1000000}};
+} // namespace
 
 const Reflect::Registrar ModificationLevelModel::_registration =
     Reflect::Class<ModificationLevelModel>("Core::Upgrades::ModificationLevelModel").Base<Engine::Behaviour>();

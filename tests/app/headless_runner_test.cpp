@@ -130,6 +130,10 @@ TEST(HeadlessRunner, UnknownOptionsAndMalformedValuesExitWithStatusTwo) {
         {"--frames"},
         {"--screen", "1080"},
         {"--screen", "0x100"},
+        {"--window", "540"},
+        {"--window", "540x0"},
+        {"--screenshot"},
+        {"--headless", "--screenshot", "a.png"},
         {"--safe-area", "0,0,10"},
         {"--safe-area", "0,0,-5,10"},
         {"--ads", "fill=2"},
@@ -146,6 +150,16 @@ TEST(HeadlessRunner, UnknownOptionsAndMalformedValuesExitWithStatusTwo) {
         {"--pref", "=i:5"},
         {"--seed", "1e3"},
         {"--frames", "3", "--seconds", "1"},
+        {"--seconds", "3", "--frame-time", "1e-30"},
+        {"--frames", "100000001"},
+        {"--safe-area", "0,0,2000,100"},
+        {"--screen", "720x1280", "--safe-area", "0,40,720,1300"},
+        {"--data-dir", ""},
+        {"--resources", ""},
+        {"--data-dir", "--headless"},
+        {"--report", "missing/r.json"},
+        {"--dump-scene", "missing/d.json"},
+        {"--log", "missing/log.txt"},
     };
     for (const auto& args : bad) {
         SCOPED_TRACE(args[0] + (args.size() > 1 ? " " + args[1] : ""));
@@ -153,10 +167,14 @@ TEST(HeadlessRunner, UnknownOptionsAndMalformedValuesExitWithStatusTwo) {
         EXPECT_EQ(run.status, 2);
         EXPECT_NE(run.output.find("evorun: "), std::string::npos) << run.output;
     }
+    EXPECT_FALSE(std::filesystem::exists(dir / "xdg")) << "nothing ran";
+    EXPECT_FALSE(std::filesystem::exists(dir / "--headless")) << "no folder was made of an option";
+    EXPECT_FALSE(std::filesystem::exists(dir / "missing"));
     Outcome help = RunEvorun({"--help"}, dir.Path());
     EXPECT_EQ(help.status, 0);
-    for (const char* option : {"--headless", "--data-dir", "--seed", "--frames", "--seconds", "--frame-time", "--pref",
-                               "--log", "--report", "--dump-scene", "--help"})
+    for (const char* option :
+         {"--headless", "--data-dir", "--seed", "--frames", "--seconds", "--frame-time", "--pref", "--log", "--report",
+          "--dump-scene", "--window", "--fullscreen", "--screenshot", "--help"})
         EXPECT_NE(help.output.find(option), std::string::npos) << option;
 }
 

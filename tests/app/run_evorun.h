@@ -21,8 +21,10 @@ struct Outcome {
     std::string output;
 };
 
-/// `args` after the program name, no shell; HOME and XDG_DATA_HOME inside `dir`; stdout and stderr merged.
-inline Outcome RunEvorun(const std::vector<std::string>& args, const std::filesystem::path& dir) {
+/// `args` after the program name, no shell; HOME and XDG_DATA_HOME inside `dir`; stdout and stderr merged. The
+/// environment holds no display unless `extraEnv` ("NAME=VALUE" entries) gives one.
+inline Outcome RunEvorun(const std::vector<std::string>& args, const std::filesystem::path& dir,
+                         std::vector<std::string> extraEnv = {}) {
     std::vector<std::string> argv{EVORUN_BINARY};
     argv.insert(argv.end(), args.begin(), args.end());
     std::vector<char*> cargs;
@@ -32,7 +34,11 @@ inline Outcome RunEvorun(const std::vector<std::string>& args, const std::filesy
     std::string home = "HOME=" + dir.string();
     std::string xdg = "XDG_DATA_HOME=" + (dir / "xdg").string();
     std::string resources = std::string("EVORUN_RESOURCES=") + EVORUN_SOURCE_DIR + "/resources";
-    std::vector<char*> env{home.data(), xdg.data(), resources.data()};
+    // The extra entries come first: the first of two same names is the one a program reads.
+    std::vector<char*> env;
+    for (std::string& e : extraEnv)
+        env.push_back(e.data());
+    env.insert(env.end(), {home.data(), xdg.data(), resources.data()});
     for (char** e = environ; *e; ++e)
         if (std::string_view(*e).rfind("ASAN_OPTIONS=", 0) == 0 || std::string_view(*e).rfind("PATH=", 0) == 0)
             env.push_back(*e);

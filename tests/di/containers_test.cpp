@@ -274,6 +274,25 @@ TEST_F(ContainersTest, TheLatestEnabledRootAnswersGlobalLookUps) {
     EXPECT_FALSE(firstRoot->CanBeResolvedSafe(&Reflect::TypeOf<IB>()));
 }
 
+TEST_F(ContainersTest, TwoRootsOnOneObjectAnswerWithoutAskingEachOther) {
+    auto* obj = Engine::SceneObject::Create("roots");
+    auto* first = obj->AddComponent<RootDependencyContainer>();
+    auto* second = obj->AddComponent<RootDependencyContainer>();
+    obj->AddComponent<ChildrenDependencyContainer>();
+    auto* a = Engine::SceneObject::Create("services", obj)->AddComponent<CompA>();
+    for (RootDependencyContainer* root : {first, second}) {
+        EXPECT_EQ(Resolve<IA>(*root), static_cast<IA*>(a));
+        EXPECT_EQ(Resolve<IB>(*root), nullptr) << "a type nobody supplies is a plain miss";
+        EXPECT_TRUE(root->CanBeResolvedSafe(&Reflect::TypeOf<IA>()));
+        EXPECT_FALSE(root->CanBeResolvedSafe(&Reflect::TypeOf<IB>()));
+        std::vector<Reflect::Object*> objects;
+        root->GetAllRegisteredExternalObjects(&objects);
+        EXPECT_EQ(objects, (std::vector<Reflect::Object*>{a}));
+    }
+    IB* missing = nullptr;
+    EXPECT_FALSE(Di::TryResolveGlobally(missing));
+}
+
 TEST_F(ContainersTest, ARootNeverAnswersWithAPlainObjectWhoseContainerIsGone) {
     auto* global = Engine::SceneObject::Create("global");
     global->AddComponent<RootDependencyContainer>();

@@ -260,6 +260,9 @@ TEST_F(ComponentInjection, AMissingCollaboratorStopsTheRunWhereItIs) {
     EXPECT_EQ(before->constructs, 1);
     EXPECT_EQ(failing->constructs, 0);
     EXPECT_EQ(after->constructs, 0);
+    EXPECT_TRUE(before->GetEnabled());
+    EXPECT_FALSE(failing->GetEnabled()) << "it never received its collaborators";
+    EXPECT_FALSE(after->GetEnabled()) << "the stopped run never injected it";
     EXPECT_EQ(Resolution::ResolverPool::FreeCount(), std::max<std::size_t>(freeResolvers, 1))
         << "the run resolver went back to the pool";
 }
@@ -300,14 +303,21 @@ TEST_F(ComponentInjection, LocalOnlySourcesMissAParentsServiceAndAResolverRunsOn
     EXPECT_NE(other->GetComponent<Resolver>(), nullptr);
 }
 
-TEST_F(ComponentInjection, AWokenResolverThatFailsIsReportedAsAnError) {
+TEST_F(ComponentInjection, AWokenResolverThatFailsIsReportedAsAnErrorAndItsComponentIsDisabled) {
+    ServiceOnly* lonely = nullptr;
     {
         Engine::WakeBatch batch;
         SceneObject* obj = Make("Lonely");
         obj->AddComponent<Resolver>();
-        obj->AddComponent<ServiceOnly>();
+        lonely = obj->AddComponent<ServiceOnly>();
     }
     EXPECT_TRUE(log.Contains("Lonely (DiTests::ServiceOnly): did not resolve dependency of type DiTests::IService."));
+    Step(3);
+    EXPECT_EQ(lonely->starts, 0) << "a component left without collaborators does not start";
+    EXPECT_EQ(lonely->updates, 0);
+    lonely->SetEnabled(true);
+    Step();
+    EXPECT_EQ(lonely->starts, 1000) << "enabling it again is the caller's decision";
 }
 
 TEST_F(ComponentInjection, TheFacadeCreatesFromGlobalsAndRefusesAbstractTypes) {

@@ -65,13 +65,18 @@ struct Consumer : Engine::Behaviour {
     int constructs = 0;
 };
 struct DerivedConsumer : Consumer {};
+/// Counts its Start and Update calls: both use the service it was given.
 struct ServiceOnly : Engine::Behaviour {
     void Construct(IService* s) {
         service = s;
         ++constructs;
     }
+    void Start() override { starts += service ? 1 : 1000; }
+    void Update() override { updates += service ? 1 : 1000; }
     IService* service = nullptr;
     int constructs = 0;
+    int starts = 0;
+    int updates = 0;
 };
 struct GlobalUser : Engine::Behaviour {
     void Construct(IGlobal* g, FarComp* f) {

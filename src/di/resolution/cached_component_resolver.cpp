@@ -7,6 +7,8 @@
 #include "di/exceptions/errors.h"
 #include "di/exceptions/not_injectable_exception.h"
 #include "di/resolution/resolution_by_source.h"
+#include "platform/engine/core/behaviour.h"
+#include "platform/engine/core/debug.h"
 
 namespace Corvane::DIFramework::Resolution {
 namespace {
@@ -42,19 +44,41 @@ void CachedComponentResolver::Resolve() {
     if (!Injection::TryGetAffectedComponentsFast(&_affectedComponents, _sceneObject, condition))
         Injection::GetAffectedComponents(&_affectedComponents, _sceneObject, condition);
 
-    for (const Injection::AffectedComponent& affected : _affectedComponents) {
-        Engine::Component* component = affected.first;
-        if (useBakedData && Baking::BakedInjection::TryInject(component, _resolutionFunction))
-            continue;
-        for (const Reflect::Method* method : Injection::GetConstructMethods(&component->GetType())) {
-            const std::vector<Reflect::Parameter>* parameters = nullptr;
-            if (!Injection::TryGetInjectableParameters(method, parameters))
-                throw Exceptions::NotInjectableException(component, Injection::Constructor);
-            RentedArguments arguments(parameters->size());
-            for (std::size_t i = 0; i < parameters->size(); ++i)
-                (*arguments)[i] = Resolve(component, (*parameters)[i].type);
-            method->invoke(component, *arguments);
+    for (std::size_t i = 0; i < _affectedComponents.size(); ++i) {
+        try {
+            Inject(_affectedComponents[i].first, useBakedData);
+        } catch (...) {
+            DisableFrom(i);
+            throw;
         }
+    }
+}
+
+void CachedComponentResolver::Inject(Engine::Component* component, bool useBakedData) {
+    if (useBakedData && Baking::BakedInjection::TryInject(component, _resolutionFunction))
+        return;
+    for (const Reflect::Method* method : Injection::GetConstructMethods(&component->GetType())) {
+        const std::vector<Reflect::Parameter>* parameters = nullptr;
+        if (!Injection::TryGetInjectableParameters(method, parameters))
+            throw Exceptions::NotInjectableException(component, Injection::Constructor);
+        RentedArguments arguments(parameters->size());
+        for (std::size_t i = 0; i < parameters->size(); ++i)
+            (*arguments)[i] = Resolve(component, (*parameters)[i].type);
+        method->invoke(component, *arguments);
+    }
+}
+
+void CachedComponentResolver::DisableFrom(std::size_t failed) {
+    // The failing component and every later one of the run never received their collaborators: none of them may
+    // start or update as if they had. The caller reports the error itself; the later ones get a warning each.
+    for (std::size_t i = failed; i < _affectedComponents.size(); ++i) {
+        auto* behaviour = dynamic_cast<Engine::Behaviour*>(_affectedComponents[i].first);
+        if (EngineUtils::IsNullOrEngineNull(behaviour))
+            continue;
+        behaviour->SetEnabled(false);
+        if (i != failed)
+            Engine::Debug::LogWarning(behaviour->ToString() + ": disabled, an earlier injection of its run failed",
+                                      behaviour);
     }
 }
 

@@ -1,6 +1,7 @@
 // One injection run over a subtree: collects the components, finds each Construct parameter and calls them.
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 #include "di/baking/baked_injection.h"
@@ -32,6 +33,9 @@ public:
 
 private:
     static bool BakedIsAffected(const Engine::Component* component);
+    void Inject(Engine::Component* component, bool useBakedData);
+    /// Disables the affected components from index `failed` on, the ones a failed run left without collaborators.
+    void DisableFrom(std::size_t failed);
 
     Engine::SceneObject* _sceneObject = nullptr;
     DependencySource _dependencySource = DependencySources::All;

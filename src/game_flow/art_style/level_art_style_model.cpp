@@ -4,6 +4,11 @@
 #include "platform/engine/settings/settings.h"
 
 namespace Core::LevelSystem::ArtStyle {
+namespace {
+// -1 is "none yet".
+const Engine::Settings::Range styleRanges[] = {{LevelArtStyleModel::ArtStyleSpecificKey, -1, 1000000},
+                                               {LevelArtStyleModel::PreviousStyleGeneratingSpecificKey, -1, 1000000}};
+} // namespace
 
 const Reflect::Registrar LevelArtStyleModel::_registration =
     Reflect::Class<LevelArtStyleModel>("Core::LevelSystem::ArtStyle::LevelArtStyleModel").Base<Engine::Behaviour>();

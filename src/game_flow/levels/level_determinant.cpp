@@ -7,6 +7,7 @@
 #include "platform/engine/core/debug.h"
 #include "platform/engine/core/input.h"
 #include "platform/engine/core/scene_manager.h"
+#include "platform/engine/math/mathf.h"
 #include "progress_store/data.h"
 
 namespace Core::LevelSystem::Definition::Receiver {
@@ -82,13 +83,19 @@ void LevelDeterminant::ConfigureBoss(const LevelsAggregator::LevelContainer& lev
         Engine::Debug::LogError("LevelDeterminant: the level has no boss to configure", this);
         return;
     }
+    using Engine::Mathf;
     const int loops = Zeph::Data::Data::GetLevelsLoop();
-    // Integer products, then a single-precision scale truncated toward zero.
-    const float extraDamage = static_cast<float>(loops * _lastLevelContainer->BossDamage()) * 0.7f;
-    const float extraHealth = static_cast<float>(loops * _lastLevelContainer->BossHealth()) * 1.4f;
-    boss->SetDamage(levelContainer.BossDamage() + Zeph::Data::Data::GetEnemyBonusDamage() +
-                    static_cast<int>(extraDamage));
-    boss->SetMaxHp(levelContainer.BossHealth() + Zeph::Data::Data::GetEnemyBonusHP() + static_cast<int>(extraHealth));
+    // Integer products, then a single-precision scale truncated toward zero; every step saturates.
+    const float extraDamage =
+        static_cast<float>(Mathf::MultiplySaturated(loops, _lastLevelContainer->BossDamage())) * 0.7f;
+    const float extraHealth =
+        static_cast<float>(Mathf::MultiplySaturated(loops, _lastLevelContainer->BossHealth())) * 1.4f;
+    boss->SetDamage(
+        Mathf::AddSaturated(Mathf::AddSaturated(levelContainer.BossDamage(), Zeph::Data::Data::GetEnemyBonusDamage()),
+                            Mathf::ToIntSaturated(extraDamage)));
+    boss->SetMaxHp(
+        Mathf::AddSaturated(Mathf::AddSaturated(levelContainer.BossHealth(), Zeph::Data::Data::GetEnemyBonusHP()),
+                            Mathf::ToIntSaturated(extraHealth)));
     Engine::Debug::Log("Boss MaxHp: " + std::to_string(boss->MaxHp()), this);
 }
 

@@ -8,7 +8,9 @@ namespace Core::Saves {
 namespace {
 [[maybe_unused]] const Reflect::Registrar interfaceRegistration =
     Reflect::Class<ILevelManagerSaver>("Core::Saves::ILevelManagerSaver");
-}
+const Engine::Settings::Range levelRange{LevelManagerSaver::LevelKey, 0, 1000000};
+const Engine::Settings::Range progressRange{LevelManagerSaver::ProgressKey, 0, 1};
+} // namespace
 
 const Reflect::Registrar LevelManagerSaver::_registration =
     Reflect::Class<LevelManagerSaver>("Core::Saves::LevelManagerSaver")

@@ -7,6 +7,7 @@
 #include "game_flow/levels/level_info.h"
 #include "platform/engine/core/debug.h"
 #include "platform/engine/core/scene_manager.h"
+#include "platform/engine/math/mathf.h"
 #include "progress_store/data.h"
 
 namespace Core::LevelSystem::Definition::Receiver {
@@ -39,7 +40,9 @@ int LevelsIterator::LevelNumber() const {
 }
 
 int LevelsIterator::CurrentReward() const {
-    return GetLevel().Reward() + Zeph::Data::Data::GetLevelsLoop() * LoopRewardBonus;
+    using Engine::Mathf;
+    return Mathf::AddSaturated(GetLevel().Reward(),
+                               Mathf::MultiplySaturated(Zeph::Data::Data::GetLevelsLoop(), LoopRewardBonus));
 }
 
 const LevelsAggregator::LevelContainer& LevelsIterator::GetLevel() const {

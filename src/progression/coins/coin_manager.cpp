@@ -1,6 +1,9 @@
 // The coin manager.
 #include "progression/coins/coin_manager.h"
 
+#include "platform/engine/math/mathf.h"
+#include "progression/coins/coin_manager_saver.h"
+
 namespace Core::Coins {
 
 const Reflect::Registrar CoinManager::_registration = Reflect::Class<CoinManager>("Core::Coins::CoinManager")
@@ -51,19 +54,19 @@ void CoinManager::AddAndShowUI(int value) {
 }
 
 void CoinManager::Add(int value) {
-    SetCoins(GetCoins() + value);
+    SetCoins(Engine::Mathf::Clamp(Engine::Mathf::AddSaturated(GetCoins(), value), 0, CoinManagerSaver::MaxCoins));
 }
 
 void CoinManager::EarnReward(int multiplier) {
-    Add(multiplier * CurrentReward());
+    Add(Engine::Mathf::MultiplySaturated(multiplier, CurrentReward()));
     ShowBalance();
 }
 
 void CoinManager::EarnRewardAndShowUI(int multiplier) {
     const int reward = CurrentReward();
-    Add(reward * (multiplier - 1));
+    Add(Engine::Mathf::MultiplySaturated(reward, Engine::Mathf::AddSaturated(multiplier, -1)));
     if (_uiCoinManager)
-        _uiCoinManager->LevelDone(multiplier * reward, GetCoins());
+        _uiCoinManager->LevelDone(Engine::Mathf::MultiplySaturated(multiplier, reward), GetCoins());
     ShowBalance();
 }
 

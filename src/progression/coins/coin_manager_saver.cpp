@@ -4,6 +4,10 @@
 #include "platform/engine/settings/settings.h"
 
 namespace Core::Coins {
+namespace {
+// A damaged store never hands out a negative or overflowing balance.
+const Engine::Settings::Range coinsRange{CoinManagerSaver::Key, 0, CoinManagerSaver::MaxCoins};
+} // namespace
 
 const Reflect::Registrar CoinManagerSaver::_registration =
     Reflect::Class<CoinManagerSaver>("Core::Coins::CoinManagerSaver")

@@ -10,6 +10,8 @@ namespace Core::Coins {
 class CoinManagerSaver final : public Engine::Behaviour, public ICoinManagerSaver {
 public:
     static constexpr const char* Key = "Coins";
+    /// The balance saturates here.
+    static constexpr int MaxCoins = 1000000000;
 
     int GetCoins() const override;
     void SetCoins(int coins) override;

@@ -8,6 +8,7 @@
 #include "platform/engine/core/callback_guard.h"
 #include "platform/engine/core/component.h"
 #include "platform/engine/core/routine.h"
+#include "platform/engine/core/runtime.h"
 
 namespace Engine {
 
@@ -60,9 +61,11 @@ public:
 
     bool HasStarted() const { return _started; }
 
-    /// Runs one of this behaviour's callbacks as its own unit (see `CallbackGuard`); false when it threw.
+    /// Runs one of this behaviour's callbacks as its own unit (see `CallbackGuard`); false when it threw. While it
+    /// runs, this behaviour is `Runtime::RunningComponent()`.
     template <class F>
     bool RunCallback(std::string_view callback, F&& call) {
+        Runtime::RunningScope running(this);
         return CallbackGuard::Run(this, callback, std::forward<F>(call));
     }
 

@@ -8,6 +8,7 @@
 
 #include "platform/engine/core/behaviour.h"
 #include "platform/engine/core/callback_guard.h"
+#include "platform/engine/core/runtime.h"
 #include "platform/engine/core/time.h"
 
 namespace Engine {
@@ -39,6 +40,7 @@ void Resume(RoutineState& st) {
     st.wait = RoutineWait::None;
     st.predicate = nullptr;
     ++S().depth;
+    Runtime::RunningScope running(st.owner);
     st.leaf.resume();
     --S().depth;
     st.running = false;

@@ -49,6 +49,7 @@ struct RuntimeState {
     std::vector<std::pair<int, std::function<void()>>> resetHooks;
     int nextHookId = 1;
     std::uint64_t wakeSequence = 0;
+    Ref<Component> running;
 };
 
 RuntimeState& R() {
@@ -57,6 +58,18 @@ RuntimeState& R() {
 }
 
 } // namespace
+
+Component* Runtime::RunningComponent() {
+    return R().running.Get();
+}
+
+Runtime::RunningScope::RunningScope(Component* component) : _previous(R().running) {
+    R().running = component;
+}
+
+Runtime::RunningScope::~RunningScope() {
+    R().running = _previous;
+}
 
 std::uint64_t Runtime::NextWakeSequence() {
     return ++R().wakeSequence;

@@ -6,9 +6,12 @@
 #include <functional>
 #include <vector>
 
+#include "platform/engine/core/object.h"
+
 namespace Engine {
 
 class Behaviour;
+class Component;
 
 /// The places in the frame where systems other than behaviours take part, in frame order. The platform's own
 /// systems are installed in one place, `Frame::FrameParticipants::Install`; hooks of one phase run in the order
@@ -51,6 +54,21 @@ public:
     static void ScheduleInvoke(Behaviour* owner, MethodKey method, float delay, float repeatRate);
     static void CancelInvokes(const Behaviour* owner, MethodKey method, bool all);
     static bool HasInvoke(const Behaviour* owner, MethodKey method);
+
+    /// The component whose callback (Awake, OnEnable, Start, an update pass, a delayed call, a routine step) runs
+    /// right now, the innermost one; null between callbacks.
+    static Component* RunningComponent();
+    /// Marks a component's callback as running for the scope's lifetime.
+    class RunningScope {
+    public:
+        explicit RunningScope(Component* component);
+        ~RunningScope();
+        RunningScope(const RunningScope&) = delete;
+        RunningScope& operator=(const RunningScope&) = delete;
+
+    private:
+        Ref<Component> _previous;
+    };
 
 private:
     static void RunStarts();

@@ -16,6 +16,18 @@ struct Mathf {
 
     static float Clamp(float v, float lo, float hi) { return v < lo ? lo : (v > hi ? hi : v); }
     static int Clamp(int v, int lo, int hi) { return v < lo ? lo : (v > hi ? hi : v); }
+    /// Integer arithmetic that stops at the ends of the int range instead of wrapping; NaN converts to 0.
+    static int AddSaturated(int a, int b) { return ToIntSaturated(static_cast<double>(a) + b); }
+    static int MultiplySaturated(int a, int b) { return ToIntSaturated(static_cast<double>(a) * b); }
+    static int ToIntSaturated(double v) {
+        if (std::isnan(v))
+            return 0;
+        if (v <= static_cast<double>(std::numeric_limits<int>::min()))
+            return std::numeric_limits<int>::min();
+        if (v >= static_cast<double>(std::numeric_limits<int>::max()))
+            return std::numeric_limits<int>::max();
+        return static_cast<int>(v);
+    }
     static float Clamp01(float v) { return Clamp(v, 0.0f, 1.0f); }
     static float Lerp(float a, float b, float t) { return a + (b - a) * Clamp01(t); }
     static float LerpUnclamped(float a, float b, float t) { return a + (b - a) * t; }

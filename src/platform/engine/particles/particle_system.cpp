@@ -150,6 +150,10 @@ void ParticleSystem::Simulate(float dt) {
         Finish();
 }
 
+const std::vector<Ref<ParticleSystem>>& ParticleSystem::LiveSystems() {
+    return Live();
+}
+
 void ParticleSystem::EngineAwake() {
     if (playOnAwake)
         Play();

@@ -72,6 +72,9 @@ public:
     /// Seconds into the current cycle, start delay excluded.
     float PlaybackTime() const { return _time; }
 
+    /// Systems enabled on active objects; an entry reads as null once its system is gone.
+    static const std::vector<Ref<ParticleSystem>>& LiveSystems();
+
     /// Advances by `dt` scaled seconds; the frame does this for active systems.
     void Simulate(float dt);
     /// Advances every enabled system by the frame's scaled delta; the frame calls it after the routines.

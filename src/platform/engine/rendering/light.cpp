@@ -24,7 +24,7 @@ const Reflect::Registrar lightType = Reflect::Class<LightType>("Engine::LightTyp
 const Reflect::Registrar Light::_registration = Reflect::Class<Light>("Engine::Light")
                                                     .Base<Component>()
                                                     .Field("enabled", &Light::_enabled)
-                                                    .Field("type", &Light::_type)
+                                                    .Field("lightType", &Light::_type)
                                                     .Field("color", &Light::_color)
                                                     .Field("intensity", &Light::_intensity)
                                                     .Field("range", &Light::_range);

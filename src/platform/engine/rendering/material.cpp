@@ -32,15 +32,18 @@ const Entry* Find(const std::vector<Entry>& list, int id) {
     return Find(const_cast<std::vector<Entry>&>(list), id);
 }
 
+/// True when the list changed.
 template <class Entry, class Value>
-void Set(std::vector<Entry>& list, int id, Value value) {
+bool Set(std::vector<Entry>& list, int id, Value value) {
     if (Entry* e = Find(list, id)) {
         e->value = value;
-        return;
+        return true;
     }
     const std::string& name = Material::IDToProperty(id);
-    if (!name.empty())
-        list.push_back(Entry{name, value});
+    if (name.empty())
+        return false;
+    list.push_back(Entry{name, value});
+    return true;
 }
 
 const Reflect::Registrar floatEntry = Reflect::Class<MaterialFloat>("Engine::MaterialFloat")
@@ -101,6 +104,7 @@ void Material::CopyPropertiesFrom(const Material& source) {
     _colors = source._colors;
     _vectors = source._vectors;
     _textures = source._textures;
+    ++_revision;
 }
 
 Color Material::GetMainColor() const {
@@ -109,28 +113,32 @@ Color Material::GetMainColor() const {
 }
 
 void Material::SetFloat(int id, float value) {
-    Set(_floats, id, value);
+    if (Set(_floats, id, value))
+        ++_revision;
 }
 float Material::GetFloat(int id) const {
     const MaterialFloat* e = Find(_floats, id);
     return e ? e->value : 0.0f;
 }
 void Material::SetColor(int id, Color value) {
-    Set(_colors, id, value);
+    if (Set(_colors, id, value))
+        ++_revision;
 }
 Color Material::GetColor(int id) const {
     const MaterialColor* e = Find(_colors, id);
     return e ? e->value : Color();
 }
 void Material::SetVector(int id, Vector4 value) {
-    Set(_vectors, id, value);
+    if (Set(_vectors, id, value))
+        ++_revision;
 }
 Vector4 Material::GetVector(int id) const {
     const MaterialVector* e = Find(_vectors, id);
     return e ? e->value : Vector4();
 }
 void Material::SetTexture(int id, Texture2D* value) {
-    Set(_textures, id, Ref<Texture2D>(value));
+    if (Set(_textures, id, Ref<Texture2D>(value)))
+        ++_revision;
 }
 Texture2D* Material::GetTexture(int id) const {
     const MaterialTexture* e = Find(_textures, id);

@@ -1,6 +1,7 @@
 // Material assets: a shader name and named float, colour, vector and texture properties.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -46,7 +47,10 @@ public:
     void CopyPropertiesFrom(const Material& source);
 
     const std::string& GetShader() const { return _shader; }
-    void SetShader(std::string shader) { _shader = std::move(shader); }
+    void SetShader(std::string shader) {
+        _shader = std::move(shader);
+        ++_revision;
+    }
 
     /// The "_Color" property; white while it is not set.
     Color GetMainColor() const;
@@ -76,6 +80,9 @@ public:
     bool HasProperty(std::string_view name) const { return HasProperty(PropertyToID(name)); }
     bool HasProperty(int id) const;
 
+    /// Changes on every write of the shader or a property, so that a copy of them elsewhere knows when to refresh.
+    std::uint32_t Revision() const { return _revision; }
+
     static constexpr std::string_view kColor = "_Color";
     static constexpr std::string_view kMainTexture = "_MainTex";
 
@@ -87,6 +94,7 @@ private:
     std::vector<MaterialColor> _colors;
     std::vector<MaterialVector> _vectors;
     std::vector<MaterialTexture> _textures;
+    std::uint32_t _revision = 0;
 };
 
 } // namespace Engine

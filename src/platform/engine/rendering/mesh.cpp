@@ -59,6 +59,7 @@ void Mesh::SetGeometry(MeshGeometry geometry) {
     _builtFor.clear();
     _geometry = std::move(geometry);
     _bounds = BoundsOf(_geometry.vertices);
+    ++_revision;
 }
 
 void Mesh::Ensure() const {
@@ -69,6 +70,7 @@ void Mesh::Ensure() const {
     auto type = PrimitiveMesh::FromName(_primitive);
     _geometry = type ? PrimitiveMesh::Build(*type) : MeshGeometry{};
     _bounds = BoundsOf(_geometry.vertices);
+    ++_revision;
 }
 
 const std::vector<Vector3>& Mesh::Vertices() const {

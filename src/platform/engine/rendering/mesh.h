@@ -37,6 +37,12 @@ public:
     /// Local space; empty at the origin for an empty mesh.
     const Bounds& GetBounds() const;
 
+    /// Changes every time the geometry does, so that a copy of it elsewhere (the GPU's) knows when to refresh.
+    std::uint32_t Revision() const {
+        Ensure();
+        return _revision;
+    }
+
 private:
     static const Reflect::Registrar _registration;
 
@@ -47,6 +53,7 @@ private:
     mutable std::string _builtFor;
     mutable MeshGeometry _geometry;
     mutable Bounds _bounds;
+    mutable std::uint32_t _revision = 0;
 };
 
 } // namespace Engine

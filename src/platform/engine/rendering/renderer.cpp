@@ -4,10 +4,21 @@
 #include <algorithm>
 #include <array>
 
+#include "platform/engine/core/runtime.h"
 #include "platform/engine/core/transform.h"
 #include "platform/engine/rendering/mesh.h"
 
 namespace Engine {
+namespace {
+
+std::vector<Renderer*>& Enabled() {
+    static std::vector<Renderer*> renderers;
+    return renderers;
+}
+
+const int kResetHook = Runtime::AddResetHook([] { Enabled().clear(); });
+
+} // namespace
 
 const Reflect::Registrar Renderer::_registration = Reflect::Class<Renderer>("Engine::Renderer")
                                                        .Base<Component>()
@@ -23,6 +34,25 @@ void Renderer::SetEnabled(bool enabled) {
 
 Material* Renderer::SharedMaterial() const {
     return _materials.empty() ? nullptr : _materials.front().Get();
+}
+
+Material* Renderer::SharedMaterialAt(int index) const {
+    if (index < 0 || index >= static_cast<int>(_materials.size()))
+        return nullptr;
+    return _materials[static_cast<std::size_t>(index)].Get();
+}
+
+const std::vector<Renderer*>& Renderer::AllRenderers() {
+    return Enabled();
+}
+
+void Renderer::EngineEnable() {
+    Enabled().push_back(this);
+}
+
+void Renderer::EngineDisable() {
+    auto& renderers = Enabled();
+    renderers.erase(std::remove(renderers.begin(), renderers.end(), this), renderers.end());
 }
 
 std::vector<Material*> Renderer::SharedMaterials() const {

@@ -27,6 +27,11 @@ public:
     void SetSharedMaterial(Material* material);
     void SetSharedMaterials(const std::vector<Material*>& materials);
     int MaterialCount() const { return static_cast<int>(_materials.size()); }
+    /// The shared material of a slot without copying the list; null out of range or where it was destroyed.
+    Material* SharedMaterialAt(int index) const;
+
+    /// Enabled renderers on active objects, in the order they were enabled.
+    static const std::vector<Renderer*>& AllRenderers();
 
     /// This renderer's copy of a slot's material; null for a slot out of range or an empty one.
     Material* GetMaterial(int index = 0);
@@ -43,6 +48,8 @@ public:
 protected:
     Renderer() = default;
     bool EngineEnabled() const override { return _enabled; }
+    void EngineEnable() override;
+    void EngineDisable() override;
     void EngineDestroy() override;
 
 private:

@@ -1,6 +1,8 @@
 // Instantiation of templates and objects.
 #include "platform/engine/resources/instantiate.h"
 
+#include <memory>
+#include <string>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -8,6 +10,7 @@
 #include "platform/engine/core/behaviour.h"
 #include "platform/engine/core/debug.h"
 #include "platform/engine/core/lifecycle.h"
+#include "platform/engine/core/runtime.h"
 #include "platform/engine/resources/load_error.h"
 #include "platform/engine/resources/scene_loader.h"
 #include "platform/engine/resources/serialized_value.h"
@@ -61,11 +64,98 @@ struct Copier {
     }
 };
 
+/// How many template copies may be made inside one another (counting copies made by what a copy runs).
+constexpr int MaxTemplateNesting = 32;
+
+/// The chain of template copies an instance came from: its own template, then the one whose copy made it, ...
+struct Origin {
+    std::string file;
+    std::shared_ptr<const Origin> maker;
+    int depth = 1;
+};
+
+/// Instance roots made from templates, by object; entries of destroyed objects are dropped as the map grows.
+struct Origins {
+    std::unordered_map<const SceneObject*, std::pair<Ref<SceneObject>, std::shared_ptr<const Origin>>> byRoot;
+    std::size_t pruneAt = 64;
+
+    std::shared_ptr<const Origin> Of(const SceneObject* object) {
+        auto it = byRoot.find(object);
+        if (it == byRoot.end())
+            return nullptr;
+        if (it->second.first.Get() != object) {
+            byRoot.erase(it);
+            return nullptr;
+        }
+        return it->second.second;
+    }
+    /// The origin of the nearest instance root at or above `object`.
+    std::shared_ptr<const Origin> Nearest(const SceneObject* object) {
+        for (; object;
+             object = object->GetTransform()->Parent() ? object->GetTransform()->Parent()->GetSceneObject() : nullptr)
+            if (auto origin = Of(object))
+                return origin;
+        return nullptr;
+    }
+    void Set(SceneObject* root, std::shared_ptr<const Origin> origin) {
+        if (!origin)
+            return;
+        if (byRoot.size() >= pruneAt) {
+            std::erase_if(byRoot, [](const auto& entry) { return entry.second.first.Get() != entry.first; });
+            pruneAt = std::max<std::size_t>(64, byRoot.size() * 2);
+        }
+        byRoot[root] = {Ref<SceneObject>(root), std::move(origin)};
+    }
+};
+
+Origins& TheOrigins() {
+    static Origins origins;
+    static const bool resetHook = [] {
+        Runtime::AddResetHook([] { origins.byRoot.clear(); });
+        return true;
+    }();
+    (void)resetHook;
+    return origins;
+}
+
+/// The copy that asks for a new one: the one holding the component whose callback runs. Code outside every
+/// callback (the program, a test) nests nothing, wherever it puts the copy.
+std::shared_ptr<const Origin> MakerOrigin() {
+    const Component* running = Runtime::RunningComponent();
+    return running && running->GetSceneObject() ? TheOrigins().Nearest(running->GetSceneObject()) : nullptr;
+}
+
+/// Null when copying `file` from within `maker` would nest it in itself or too deep (the error is logged).
+std::shared_ptr<const Origin> NewOrigin(const std::string& file, std::shared_ptr<const Origin> maker) {
+    std::string chain = file;
+    bool recursive = false;
+    for (const Origin* o = maker.get(); o; o = o->maker.get()) {
+        chain = o->file + " -> " + chain;
+        recursive |= o->file == file;
+    }
+    if (recursive || (maker && maker->depth >= MaxTemplateNesting)) {
+        Debug::LogError("Instantiate: " + file +
+                        (recursive
+                             ? " would be copied inside a copy of itself"
+                             : " would nest more than " + std::to_string(MaxTemplateNesting) + " templates deep") +
+                        " (" + chain + "); nothing was made");
+        return nullptr;
+    }
+    auto origin = std::make_shared<Origin>();
+    origin->file = file;
+    origin->depth = maker ? maker->depth + 1 : 1;
+    origin->maker = std::move(maker);
+    return origin;
+}
+
 SceneObject* FromTemplate(const ObjectTemplate* original) {
     if (!original || !original->Document()) {
         Debug::LogError("Instantiate: the template is null");
         return nullptr;
     }
+    std::shared_ptr<const Origin> origin = NewOrigin(original->File(), MakerOrigin());
+    if (!origin)
+        return nullptr;
     try {
         std::vector<SceneObject*> roots = SceneLoader::Build(*original->Document(), original->File());
         if (roots.size() != 1) {
@@ -73,6 +163,8 @@ SceneObject* FromTemplate(const ObjectTemplate* original) {
                 Object::DestroyImmediate(r);
             throw LoadError(original->File(), "/objects", "exactly one root object in a template");
         }
+        // Recorded before the copy wakes, so what it runs on waking is already inside it.
+        TheOrigins().Set(roots[0], std::move(origin));
         return roots[0];
     } catch (const LoadError& e) {
         Debug::LogError(e.what());
@@ -112,6 +204,8 @@ SceneObject* Instantiate(const SceneObject* original, SceneObject* parent, bool 
     Quaternion worldRotation = original->GetTransform()->Rotation();
     SceneObject* copy = copier.CopyTree(original, nullptr);
     copier.CopyFields();
+    // A copy of a template's copy carries its chain, so a copy made by what it runs is still caught.
+    TheOrigins().Set(copy, TheOrigins().Nearest(original));
     Transform* t = copy->GetTransform();
     if (parent) {
         t->SetParent(parent->GetTransform(), false);

@@ -2,7 +2,9 @@
 #include "platform/engine/resources/json_file.h"
 
 #include <fstream>
+#include <set>
 #include <sstream>
+#include <vector>
 
 #include "platform/engine/resources/load_error.h"
 
@@ -32,6 +34,60 @@ int NestingDepth(std::string_view text) {
     return deepest;
 }
 
+/// Where the parser is, for refusing a key seen twice in one object (the parser itself keeps the last).
+class KeyTracker {
+public:
+    explicit KeyTracker(const std::string& file) : _file(file) {}
+
+    bool operator()(int, nlohmann::json::parse_event_t event, const nlohmann::json& parsed) {
+        using Event = nlohmann::json::parse_event_t;
+        switch (event) {
+        case Event::object_start:
+        case Event::array_start:
+            _frames.push_back(Frame{event == Event::object_start, {}, {}, 0});
+            break;
+        case Event::key: {
+            Frame& top = _frames.back();
+            top.key = parsed.get<std::string>();
+            if (!top.keys.insert(top.key).second)
+                throw LoadError(_file, Pointer(), "each key once in an object ('" + top.key + "' is repeated)");
+            break;
+        }
+        case Event::object_end:
+        case Event::array_end:
+            _frames.pop_back();
+            ElementDone();
+            break;
+        case Event::value:
+            ElementDone();
+            break;
+        }
+        return true;
+    }
+
+private:
+    struct Frame {
+        bool object;
+        std::set<std::string> keys;
+        std::string key;
+        std::size_t index;
+    };
+
+    void ElementDone() {
+        if (!_frames.empty() && !_frames.back().object)
+            ++_frames.back().index;
+    }
+    std::string Pointer() const {
+        std::string pointer;
+        for (const Frame& f : _frames)
+            pointer = f.object ? JsonFile::Child(pointer, f.key) : JsonFile::Child(pointer, f.index);
+        return pointer;
+    }
+
+    const std::string& _file;
+    std::vector<Frame> _frames;
+};
+
 } // namespace
 
 nlohmann::json JsonFile::Read(const std::string& path, const std::string& file) {
@@ -56,9 +112,12 @@ nlohmann::json JsonFile::Parse(std::string_view text, const std::string& file) {
         throw LoadError(file, "", "a file of at most " + std::to_string(MaxBytes) + " bytes");
     if (NestingDepth(text) > MaxDepth)
         throw LoadError(file, "", "nesting of at most " + std::to_string(MaxDepth) + " levels");
+    // JSON text never holds a raw NUL; one means a damaged file, whatever follows it.
+    if (const std::size_t nul = text.find('\0'); nul != std::string_view::npos)
+        throw LoadError(file, "", "text without NUL bytes (byte " + std::to_string(nul) + " is one)");
     nlohmann::json doc;
     try {
-        doc = nlohmann::json::parse(text);
+        doc = nlohmann::json::parse(text, KeyTracker(file));
     } catch (const nlohmann::json::exception& e) {
         throw LoadError(file, "", std::string("valid JSON (") + e.what() + ")");
     }

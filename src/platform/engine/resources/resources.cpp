@@ -62,8 +62,11 @@ Object* LoadAsset(const std::string& path) {
     made.release();
     Object::Adopt(std::unique_ptr<Object>(asset));
     std::string name = std::filesystem::path(path).filename().string();
-    if (auto it = document.find("name"); it != document.end() && it->is_string())
+    if (auto it = document.find("name"); it != document.end()) {
+        if (!it->is_string())
+            throw LoadError(path, "/name", "the asset's name as a string, not " + JsonFile::KindName(*it));
         name = it->get<std::string>();
+    }
     asset->SetName(name);
     // Cached before its references resolve, so that assets may refer to each other in a cycle.
     R().cache[path] = Ref<Object>(asset);

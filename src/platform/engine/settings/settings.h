@@ -15,11 +15,10 @@ public:
     /// The installed store; a memory store when none was installed.
     static SettingsStore& Store();
 
-    static int GetInt(const std::string& key, int defaultValue = 0) { return Store().GetInt(key, defaultValue); }
+    /// A stored number outside the range declared for its key reads as the nearest bound (see `Bound`).
+    static int GetInt(const std::string& key, int defaultValue = 0);
     static void SetInt(const std::string& key, int value) { Store().SetInt(key, value); }
-    static float GetFloat(const std::string& key, float defaultValue = 0.0f) {
-        return Store().GetFloat(key, defaultValue);
-    }
+    static float GetFloat(const std::string& key, float defaultValue = 0.0f);
     static void SetFloat(const std::string& key, float value) { Store().SetFloat(key, value); }
     static std::string GetString(const std::string& key, const std::string& defaultValue = "") {
         return Store().GetString(key, defaultValue);
@@ -29,6 +28,15 @@ public:
     static void DeleteKey(const std::string& key) { Store().DeleteKey(key); }
     static void DeleteAll() { Store().DeleteAll(); }
     static void Save() { Store().Save(); }
+
+    /// Declares the sane range of a stored number: `key` is a whole key, or a prefix followed by '*' ("Head*").
+    /// A read outside it (or a float that is not finite) gives the nearest bound, with one warning per key; the
+    /// stored value itself is left as it is. The later declaration of a key wins.
+    static void Bound(const std::string& key, double min, double max);
+    /// Declares a range at static initialisation, next to the key it bounds.
+    struct Range {
+        Range(const char* key, double min, double max) { Bound(key, min, max); }
+    };
 };
 
 } // namespace Engine

@@ -74,6 +74,52 @@ std::string Quoted(const std::filesystem::path& path) {
     return quoted;
 }
 
+/// Reads the settings rows into `values`; the keys of rows that do not hold a valid entry go to `lost`. Returns
+/// the last step's result: SQLITE_DONE when every row was read.
+int ReadRows(sqlite3* db, std::map<std::string, SettingValue, std::less<>>& values, std::vector<std::string>& lost) {
+    Statement rows(db, "SELECT key, kind, value FROM settings");
+    if (!rows.Ok())
+        return rows.PrepareResult();
+    int rc;
+    while ((rc = sqlite3_step(rows.Get())) == SQLITE_ROW) {
+        sqlite3_stmt* row = rows.Get();
+        // The types first: reading a column as text or number converts it, and its type reads differently after.
+        const bool keyIsText = sqlite3_column_type(row, 0) == SQLITE_TEXT;
+        const bool kindIsInteger = sqlite3_column_type(row, 1) == SQLITE_INTEGER;
+        const int type = sqlite3_column_type(row, 2);
+        std::string key = ColumnText(row, 0);
+        int kind = sqlite3_column_int(row, 1);
+        bool valid = keyIsText && kindIsInteger && key.find('\0') == std::string::npos;
+        SettingValue value;
+        if (valid && kind == static_cast<int>(SettingKind::Int) && type == SQLITE_INTEGER) {
+            sqlite3_int64 stored = sqlite3_column_int64(row, 2);
+            valid = stored >= std::numeric_limits<int>::min() && stored <= std::numeric_limits<int>::max();
+            value = static_cast<int>(stored);
+        } else if (valid && kind == static_cast<int>(SettingKind::Float) &&
+                   (type == SQLITE_FLOAT || type == SQLITE_INTEGER)) {
+            value = static_cast<float>(sqlite3_column_double(row, 2));
+        } else if (valid && kind == static_cast<int>(SettingKind::Float) && type == SQLITE_NULL) {
+            value = std::numeric_limits<float>::quiet_NaN();
+        } else if (valid && kind == static_cast<int>(SettingKind::String) && type == SQLITE_TEXT) {
+            value = ColumnText(row, 2);
+        } else {
+            valid = false;
+        }
+        if (valid)
+            values[key] = std::move(value);
+        else
+            lost.push_back(keyIsText ? key : "(a key that is not text)");
+    }
+    return rc;
+}
+
+std::string KeyList(const std::vector<std::string>& keys) {
+    std::string list;
+    for (const std::string& key : keys)
+        list += (list.empty() ? "'" : ", '") + key + "'";
+    return list;
+}
+
 } // namespace
 
 SqliteSettingsStore::SqliteSettingsStore(std::filesystem::path path) : _path(std::move(path)) {
@@ -97,6 +143,7 @@ void SqliteSettingsStore::Open() {
             return;
         }
     }
+    Values salvaged;
     // At most one move aside: a file just created by us cannot be damaged, so a second failure is an error.
     for (int attempt = 0; attempt < 2; ++attempt) {
         int rc = sqlite3_open_v2(_path.c_str(), &_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
@@ -109,15 +156,30 @@ void SqliteSettingsStore::Open() {
         } else {
             reason = _db ? sqlite3_errmsg(_db) : sqlite3_errstr(rc);
         }
-        if (outcome == OpenOutcome::Ok)
+        if (outcome == OpenOutcome::Ok) {
+            if (!salvaged.empty()) {
+                // The fresh file gets what the damaged one still held.
+                _values = std::move(salvaged);
+                for (const auto& [key, value] : _values)
+                    _pending.insert(key);
+                Flush();
+            }
             return;
-        Close();
+        }
         _values.clear();
         if (outcome == OpenOutcome::Damaged && attempt == 0) {
-            if (!MoveAside(reason))
+            std::vector<std::string> lost;
+            Salvage(salvaged, lost);
+            Close();
+            if (!MoveAside(reason, salvaged, lost)) {
+                _values = std::move(salvaged);
                 return;
+            }
             continue;
         }
+        Close();
+        // Whatever the damaged file still held lives on in memory for this session.
+        _values = std::move(salvaged);
         Debug::LogError("Settings: could not open " + Quoted(_path) + ": " + reason +
                         "; settings are kept in memory for this session");
         return;
@@ -167,53 +229,34 @@ SqliteSettingsStore::OpenOutcome SqliteSettingsStore::Load(std::string& reason) 
     }
 
     {
-        Statement columns(_db, "SELECT name, pk FROM pragma_table_info('settings') ORDER BY cid");
-        if (!columns.Ok())
-            return fail(columns.PrepareResult());
-        std::vector<std::pair<std::string, int>> found;
+        // Exactly our table and its key index: a changed constraint or an added trigger could make every later
+        // write fail or undo it, so anything else counts as damage.
+        Statement objects(_db, "SELECT type, name, tbl_name, ifnull(sql, '') FROM sqlite_master ORDER BY name");
+        if (!objects.Ok())
+            return fail(objects.PrepareResult());
+        std::vector<std::string> found;
         int rc;
-        while ((rc = sqlite3_step(columns.Get())) == SQLITE_ROW)
-            found.emplace_back(ColumnText(columns.Get(), 0), sqlite3_column_int(columns.Get(), 1));
+        while ((rc = sqlite3_step(objects.Get())) == SQLITE_ROW)
+            found.push_back(ColumnText(objects.Get(), 0) + " " + ColumnText(objects.Get(), 1) + " " +
+                            ColumnText(objects.Get(), 2) + " " + ColumnText(objects.Get(), 3));
         if (rc != SQLITE_DONE)
             return fail(rc);
-        const std::vector<std::pair<std::string, int>> expected = {{"key", 1}, {"kind", 0}, {"value", 0}};
+        const std::vector<std::string> expected = {std::string("table settings settings ") + CreateTableSql,
+                                                   "index sqlite_autoindex_settings_1 settings "};
         if (found != expected) {
-            reason = "unexpected schema: no settings table with columns key, kind, value";
+            reason = "unexpected schema: not exactly the settings table with columns key, kind, value";
             return OpenOutcome::Damaged;
         }
     }
 
-    Statement rows(_db, "SELECT key, kind, value FROM settings");
-    if (!rows.Ok())
-        return fail(rows.PrepareResult());
-    int rc;
-    while ((rc = sqlite3_step(rows.Get())) == SQLITE_ROW) {
-        sqlite3_stmt* row = rows.Get();
-        std::string key = ColumnText(row, 0);
-        int kind = sqlite3_column_int(row, 1);
-        int type = sqlite3_column_type(row, 2);
-        bool valid = sqlite3_column_type(row, 0) == SQLITE_TEXT && sqlite3_column_type(row, 1) == SQLITE_INTEGER;
-        if (valid && kind == static_cast<int>(SettingKind::Int) && type == SQLITE_INTEGER) {
-            sqlite3_int64 value = sqlite3_column_int64(row, 2);
-            valid = value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max();
-            _values[key] = static_cast<int>(value);
-        } else if (valid && kind == static_cast<int>(SettingKind::Float) &&
-                   (type == SQLITE_FLOAT || type == SQLITE_INTEGER)) {
-            _values[key] = static_cast<float>(sqlite3_column_double(row, 2));
-        } else if (valid && kind == static_cast<int>(SettingKind::Float) && type == SQLITE_NULL) {
-            _values[key] = std::numeric_limits<float>::quiet_NaN();
-        } else if (valid && kind == static_cast<int>(SettingKind::String) && type == SQLITE_TEXT) {
-            _values[key] = ColumnText(row, 2);
-        } else {
-            valid = false;
-        }
-        if (!valid) {
-            reason = "unreadable entry for key '" + key + "'";
-            return OpenOutcome::Damaged;
-        }
-    }
+    std::vector<std::string> lost;
+    int rc = ReadRows(_db, _values, lost);
     if (rc != SQLITE_DONE)
         return fail(rc);
+    if (!lost.empty()) {
+        reason = "unreadable " + std::string(lost.size() == 1 ? "entry for key " : "entries for keys ") + KeyList(lost);
+        return OpenOutcome::Damaged;
+    }
     return OpenOutcome::Ok;
 }
 
@@ -230,7 +273,20 @@ SqliteSettingsStore::OpenOutcome SqliteSettingsStore::CreateSchema(std::string& 
     return IsDamage(rc) ? OpenOutcome::Damaged : OpenOutcome::Failed;
 }
 
-bool SqliteSettingsStore::MoveAside(const std::string& reason) {
+void SqliteSettingsStore::Salvage(Values& kept, std::vector<std::string>& lost) {
+    kept.clear();
+    lost.clear();
+    if (!_db)
+        return;
+    // Rows keep coming until the damage stops the read; whatever came before it is good.
+    Statement columns(_db, "SELECT count(*) FROM pragma_table_info('settings') WHERE name IN ('key', 'kind', 'value')");
+    if (!columns.Ok() || sqlite3_step(columns.Get()) != SQLITE_ROW || sqlite3_column_int(columns.Get(), 0) != 3)
+        return;
+    ReadRows(_db, kept, lost);
+}
+
+bool SqliteSettingsStore::MoveAside(const std::string& reason, const Values& kept,
+                                    const std::vector<std::string>& lost) {
     // A leftover journal or log beside the damaged file has already been resolved (or discarded) by SQLite
     // while opening it, so only the file itself moves.
     std::error_code ec;
@@ -246,8 +302,14 @@ bool SqliteSettingsStore::MoveAside(const std::string& reason) {
                         Quoted(aside) + ": " + ec.message() + "; settings are kept in memory for this session");
         return false;
     }
+    std::string start = "started with empty settings";
+    if (!kept.empty())
+        start = "started with the " + std::to_string(kept.size()) + (kept.size() == 1 ? " entry" : " entries") +
+                " it could read";
+    if (!lost.empty())
+        start += "; lost " + KeyList(lost);
     Debug::LogWarning("Settings: " + Quoted(_path) + " is damaged (" + reason + "); moved it to " + Quoted(aside) +
-                      " and started with empty settings");
+                      " and " + start);
     return true;
 }
 

@@ -38,7 +38,7 @@ TEST_F(RegistrationTest, SerializedFieldsAreRegisteredWithTheirShapesForTable) {
         {"Engine::SkinnedMeshRenderer", "_mesh", ValueKind::Reference},
         {"Engine::SkinnedMeshRenderer", "_rootBone", ValueKind::Reference},
         {"Engine::SkinnedMeshRenderer", "_bones", ValueKind::List},
-        {"Engine::Light", "type", ValueKind::Enum},
+        {"Engine::Light", "lightType", ValueKind::Enum},
         {"Engine::Light", "color", ValueKind::Record},
         {"Engine::Sprite", "_texture", ValueKind::Reference},
         {"Engine::Sprite", "_pivot", ValueKind::Record},

@@ -3,6 +3,7 @@
 
 #include "platform/engine/core/scene_object.h"
 #include "platform/engine/rendering/light.h"
+#include "platform/engine/rendering/render_environment.h"
 #include "platform/engine/rendering/render_settings.h"
 #include "support/engine_fixture.h"
 
@@ -52,3 +53,20 @@ TEST_F(RenderSettingsTest, EnabledLightsAreListedInOrder) {
 }
 
 } // namespace
+
+TEST_F(RenderSettingsTest, ASceneEnvironmentSetsFogAndAmbientWhenItsObjectBecomesActive) {
+    SceneObject* o = SceneObject::Create("Environment");
+    o->SetActive(false);
+    auto* environment = o->AddComponent<RenderEnvironment>();
+    environment->SetFogStartDistance(30.0f);
+    environment->SetFogEndDistance(10.0f);
+    environment->SetAmbientLight(Color(0.1f, 0.2f, 0.3f));
+    EXPECT_FALSE(RenderSettings::GetFog());
+
+    o->SetActive(true);
+    EXPECT_TRUE(RenderSettings::GetFog());
+    EXPECT_EQ(RenderSettings::GetAmbientLight(), Color(0.1f, 0.2f, 0.3f));
+    // An end before the start would be fog thicker near than far: it ends where it starts.
+    EXPECT_FLOAT_EQ(RenderSettings::GetFogStartDistance(), 30.0f);
+    EXPECT_FLOAT_EQ(RenderSettings::GetFogEndDistance(), 30.0f);
+}

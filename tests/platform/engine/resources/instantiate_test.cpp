@@ -111,3 +111,67 @@ TEST_F(InstantiateTest, TemplatesInstantiateUnderAParentOrAtAPlace) {
 }
 
 } // namespace
+
+namespace {
+
+class TemplateNesting : public ResourceTest::ResourceTestBase {
+protected:
+    /// A template "templates/NAME.json" whose spawner copies `other` when it wakes or when it starts.
+    void WriteSpawner(const std::string& name, const std::string& other, bool onAwake) {
+        Write("templates/" + name + ".json",
+              R"({"objects": [{"name": ")" + name + R"(", "components": [{"type": "ResourceTest::Spawner",
+                  "fields": {"_template": {"asset": "templates/)" +
+                  other + R"(.json"}, "_onAwake": )" + (onAwake ? "true" : "false") + "}}]}]}");
+    }
+    int Copies(const std::string& name) {
+        int count = 0;
+        for (Engine::SceneObject* o : Engine::SceneManager::GetActiveScene().RootObjects())
+            count += o->GetName() == name && !o->IsDestroying();
+        return count;
+    }
+};
+
+TEST_F(TemplateNesting, ATemplateWhoseCopyCopiesItselfIsRefusedWithTheChainNamed) {
+    struct Case {
+        bool onAwake;
+        std::vector<std::string> chain; ///< each copies the next, the last copies the first
+    };
+    int caseNumber = 0;
+    for (Case c : {Case{true, {"loop"}}, Case{false, {"loop"}}, Case{false, {"a", "b"}}, Case{true, {"a", "b", "c"}}}) {
+        SCOPED_TRACE(caseNumber);
+        for (std::string& name : c.chain)
+            name += std::to_string(caseNumber);
+        ++caseNumber;
+        log.Clear();
+        for (std::size_t i = 0; i < c.chain.size(); ++i)
+            WriteSpawner(c.chain[i], c.chain[(i + 1) % c.chain.size()], c.onAwake);
+        ASSERT_NE(
+            Engine::Instantiate(Engine::Resources::Load<Engine::ObjectTemplate>("templates/" + c.chain[0] + ".json")),
+            nullptr);
+        Step(5);
+        for (const std::string& name : c.chain)
+            EXPECT_EQ(Copies(name), 1) << name;
+        std::string expected = "templates/" + c.chain[0] + ".json";
+        for (std::size_t i = 1; i <= c.chain.size(); ++i)
+            expected = "templates/" + c.chain[c.chain.size() - i] + ".json -> " + expected;
+        EXPECT_EQ(log.Messages(Engine::LogLevel::Error),
+                  std::vector<std::string>{"Instantiate: templates/" + c.chain[0] +
+                                           ".json would be copied inside a copy of itself (" + expected +
+                                           "); nothing was made"});
+    }
+}
+
+TEST_F(TemplateNesting, CopiesMadeOutsideOneAnotherAndChainsOfDistinctTemplatesAreMade) {
+    Write("templates/leaf.json", R"({"objects": [{"name": "leaf"}]})");
+    WriteSpawner("branch", "leaf", false);
+    const auto* branch = Engine::Resources::Load<Engine::ObjectTemplate>("templates/branch.json");
+    Engine::Instantiate(branch);
+    Engine::SceneObject* parent = Engine::Instantiate(branch);
+    Engine::Instantiate(branch, parent)->GetTransform()->SetParent(nullptr, true);
+    Step(3);
+    EXPECT_EQ(Copies("branch"), 3) << "copies made from outside, even under a copy, nest nothing";
+    EXPECT_EQ(Copies("leaf"), 3);
+    EXPECT_TRUE(log.Messages(Engine::LogLevel::Error).empty());
+}
+
+} // namespace

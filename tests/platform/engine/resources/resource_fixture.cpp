@@ -1,5 +1,7 @@
-// Registration of the resource tests' types.
+// Registration of the resource tests' types and what the spawner does.
 #include "resource_fixture.h"
+
+#include "platform/engine/resources/instantiate.h"
 
 namespace ResourceTest {
 
@@ -37,5 +39,20 @@ const Reflect::Registrar Holder::_registration = Reflect::Class<Holder>("Resourc
                                                      .Field("_note", &Holder::_note)
                                                      .Field("_template", &Holder::_template)
                                                      .Field("_onHit", &Holder::_onHit);
+
+const Reflect::Registrar Spawner::_registration = Reflect::Class<Spawner>("ResourceTest::Spawner")
+                                                      .Base<Engine::Behaviour>()
+                                                      .Field("_template", &Spawner::_template)
+                                                      .Field("_onAwake", &Spawner::_onAwake);
+
+void Spawner::Awake() {
+    if (_onAwake)
+        Engine::Instantiate(_template.Get());
+}
+
+void Spawner::Start() {
+    if (!_onAwake)
+        Engine::Instantiate(_template.Get());
+}
 
 } // namespace ResourceTest

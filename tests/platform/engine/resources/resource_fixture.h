@@ -59,6 +59,19 @@ private:
     static const Reflect::Registrar _registration;
 };
 
+/// Copies its template when it wakes (`_onAwake`) or when it starts.
+class Spawner final : public Engine::Behaviour {
+public:
+    Engine::Ref<Engine::ObjectTemplate> _template;
+    bool _onAwake = false;
+
+    void Awake() override;
+    void Start() override;
+
+private:
+    static const Reflect::Registrar _registration;
+};
+
 /// Registered as one per object.
 class Single final : public Engine::Behaviour {
     static const Reflect::Registrar _registration;

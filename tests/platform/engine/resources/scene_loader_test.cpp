@@ -75,6 +75,12 @@ TEST_F(SceneLoaderTest, BadFilesNameThePlaceAndWhatWasExpected) {
         {"unregistered event method", WithFields(R"({"_onHit": [{"target": {"ref": "h"}, "method": "Jump"}]})"),
          "/objects/0/components/0/fields/_onHit/0/method", "no method 'Jump'"},
         {"bad layer", R"({"objects": [{"layer": "Nowhere"}]})", "/objects/0/layer", "layer name"},
+        {"duplicate key", R"({"objects": [{"name": "a"}], "objects": []})", "/objects", "'objects' is repeated"},
+        {"nested duplicate key", R"({"objects": [{"name": "a"}, {"name": "b", "tag": "x", "name": "c"}]})",
+         "/objects/1/name", "'name' is repeated"},
+        {"duplicate key after nested values", WithFields(R"({"_list": [1, [2], {"a": 3}], "_count": 1, "_count": 2})"),
+         "/objects/0/components/0/fields/_count", "'_count' is repeated"},
+        {"bytes after a NUL", std::string("{\"objects\": []}\0 junk", 21), "", "NUL bytes (byte 15 "},
         {"second one-per-object component",
          R"({"objects": [{"components": [{"type": "ResourceTest::Single"}, {"type": "ResourceTest::Single"}]}]})",
          "/objects/0/components/1/type", "at most one ResourceTest::Single per object"},
@@ -286,6 +292,12 @@ TEST_F(SceneLoaderTest, ResourcesLoadOnceAndMissingOrMistypedResourcesAreNull) {
     EXPECT_EQ(Engine::Resources::Load<Note>("data/n"), first) << "the file ending may be left out";
     EXPECT_EQ(Engine::Resources::Load<Note>("data/missing.asset.json"), nullptr);
     EXPECT_EQ(Engine::Resources::Load<Engine::ObjectTemplate>("data/n.asset.json"), nullptr);
+    Write("data/badname.asset.json", R"({"type": "ResourceTest::Note", "name": 7})");
+    log.Clear();
+    EXPECT_EQ(Engine::Resources::Load<Note>("data/badname.asset.json"), nullptr);
+    ASSERT_EQ(log.Messages(Engine::LogLevel::Error).size(), 1u);
+    EXPECT_NE(log.Messages(Engine::LogLevel::Error)[0].find("data/badname.asset.json: at '/name'"), std::string::npos)
+        << log.Messages(Engine::LogLevel::Error)[0];
 
     // A valid asset beside the resources folder: reachable by a path that climbs out, or by its absolute path.
     WriteAt(dir / "outside.asset.json", R"({"type": "ResourceTest::Note", "fields": {"_value": 7}})");

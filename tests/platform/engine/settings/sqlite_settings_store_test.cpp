@@ -2,6 +2,9 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -99,10 +102,17 @@ TEST_F(SqliteSettingsStoreTest, AnEmptyFileIsAFreshStoreNotADamagedOne) {
     EXPECT_EQ(SqliteSettingsStore(file).GetInt("a"), 1);
 }
 
+/// The value the damage cases write under each key they keep.
+std::string WrittenValue(const std::string& key) {
+    return key == "ok" ? "fine" : std::string(100, static_cast<char>('a' + std::stoi(key.substr(3)) % 26));
+}
+
 struct DamageCase {
     const char* name;
     std::function<void(const std::filesystem::path&)> damage;
     const char* reason;
+    /// The keys carried into the fresh store; null for "some of the written ones, whichever the damage spared".
+    std::optional<std::vector<std::string>> kept;
 };
 
 class SqliteSettingsStoreDamage : public SqliteSettingsStoreTest, public testing::WithParamInterface<DamageCase> {};
@@ -116,7 +126,14 @@ TEST_P(SqliteSettingsStoreDamage, DamagedFileIsMovedAsideWithAWarningAndTheStore
     {
         SqliteSettingsStore store(file);
         ASSERT_TRUE(store.IsPersistent());
-        EXPECT_TRUE(store.Entries().empty());
+        std::vector<std::string> keys;
+        for (const SettingEntry& e : store.Entries())
+            keys.push_back(e.key);
+        if (GetParam().kept) {
+            EXPECT_EQ(keys, *GetParam().kept);
+        }
+        for (const SettingEntry& e : store.Entries())
+            EXPECT_EQ(e.value, SettingValue(WrittenValue(e.key))) << e.key;
         store.SetInt("Coins", 5);
     }
     ASSERT_EQ(log.Messages(LogLevel::Warning).size(), 1u);
@@ -127,7 +144,11 @@ TEST_P(SqliteSettingsStoreDamage, DamagedFileIsMovedAsideWithAWarningAndTheStore
     EXPECT_TRUE(log.Messages(LogLevel::Error).empty());
 
     EXPECT_EQ(ReadBytes(aside), original);
-    EXPECT_EQ(SqliteSettingsStore(file).GetInt("Coins"), 5);
+    SqliteSettingsStore reopened(file);
+    EXPECT_EQ(reopened.GetInt("Coins"), 5);
+    if (GetParam().kept) {
+        EXPECT_EQ(reopened.Entries().size(), GetParam().kept->size() + 1) << "what was carried over is in the file";
+    }
     EXPECT_EQ(log.Messages(LogLevel::Warning).size(), 1u);
 }
 
@@ -139,7 +160,7 @@ void CorruptPages(const std::filesystem::path& path) {
     {
         SqliteSettingsStore store(path);
         for (int i = 0; i < 200; ++i)
-            store.SetString("key" + std::to_string(i), std::string(100, static_cast<char>('a' + i % 26)));
+            store.SetString("key" + std::to_string(i), WrittenValue("key" + std::to_string(i)));
     }
     ASSERT_GT(std::filesystem::file_size(path), 4u * 4096u);
     WriteBytes(path, std::string(2 * 4096, '\xa5'), 2 * 4096);
@@ -147,24 +168,39 @@ void CorruptPages(const std::filesystem::path& path) {
 
 INSTANTIATE_TEST_SUITE_P(
     Files, SqliteSettingsStoreDamage,
-    testing::Values(DamageCase{"Garbage", WriteGarbage, "not a database"},
-                    DamageCase{"CorruptPages", CorruptPages, "integrity check failed"},
+    testing::Values(DamageCase{"Garbage", WriteGarbage, "not a database", std::vector<std::string>{}},
+                    DamageCase{"CorruptPages", CorruptPages, "integrity check failed", std::nullopt},
                     DamageCase{"ForeignDatabase",
                                [](const std::filesystem::path& p) {
                                    RunSql(p, "CREATE TABLE scores (name TEXT, points INT)");
                                },
-                               "schema"},
+                               "schema", std::vector<std::string>{}},
                     DamageCase{"WrongColumns",
                                [](const std::filesystem::path& p) {
                                    RunSql(p, "CREATE TABLE settings (name TEXT, data BLOB); PRAGMA user_version = 1");
                                },
-                               "schema"},
-                    DamageCase{"UnreadableRow",
+                               "schema", std::vector<std::string>{}},
+                    DamageCase{"ChangedConstraint",
                                [](const std::filesystem::path& p) {
-                                   SqliteSettingsStore(p).SetInt("ok", 1);
-                                   RunSql(p, "INSERT INTO settings VALUES ('bad', 0, 'not a number')");
+                                   RunSql(p, "CREATE TABLE settings (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT "
+                                             "NULL CHECK (kind IN (5, 1, 2)), value); PRAGMA user_version = 1;"
+                                             "INSERT INTO settings VALUES ('ok', 2, 'fine')");
                                },
-                               "'bad'"}),
+                               "schema", std::vector<std::string>{"ok"}},
+                    DamageCase{"AddedTrigger",
+                               [](const std::filesystem::path& p) {
+                                   SqliteSettingsStore(p).SetString("ok", WrittenValue("ok"));
+                                   RunSql(p, "CREATE TRIGGER forget AFTER INSERT ON settings BEGIN "
+                                             "DELETE FROM settings WHERE key = new.key; END");
+                               },
+                               "schema", std::vector<std::string>{"ok"}},
+                    DamageCase{"UnreadableRows",
+                               [](const std::filesystem::path& p) {
+                                   SqliteSettingsStore(p).SetString("ok", WrittenValue("ok"));
+                                   RunSql(p, "INSERT INTO settings VALUES ('bad', 0, 'not a number');"
+                                             "INSERT INTO settings VALUES (x'6b6579', 0, 3)");
+                               },
+                               "entries for keys 'bad', '(a key that is not text)'", std::vector<std::string>{"ok"}}),
     [](const testing::TestParamInfo<DamageCase>& info) { return std::string(info.param.name); });
 
 TEST_F(SqliteSettingsStoreTest, EachDamagedFileGetsItsOwnName) {

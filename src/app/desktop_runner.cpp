@@ -1,0 +1,166 @@
+// The game in a window.
+#include "app/desktop_runner.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+#include <stdexcept>
+
+#include "app/frame_driver.h"
+#include "app/headless_runner.h"
+#include "desktop/offscreen_context.h"
+#include "desktop/png_file.h"
+#include "desktop/scene_renderer.h"
+#include "desktop/window.h"
+#include "platform/engine/core/debug.h"
+#include "platform/engine/core/runtime.h"
+#include "platform/engine/core/time.h"
+#include "platform/engine/screen/screen.h"
+
+namespace App {
+namespace {
+
+constexpr double kFallbackFrameSeconds = 1.0 / 60.0;
+
+class WindowDriver final : public FrameDriver {
+public:
+    /// Exactly one of `window` and `offscreen` holds the current context; a picture drawn offscreen takes the size
+    /// the window would have had.
+    WindowDriver(const RunOptions& options, std::unique_ptr<Desktop::Window> window,
+                 std::unique_ptr<Desktop::OffscreenContext> offscreen, std::unique_ptr<Desktop::SceneRenderer> renderer)
+        : _options(options), _window(std::move(window)), _offscreen(std::move(offscreen)),
+          _renderer(std::move(renderer)) {}
+
+    ~WindowDriver() override {
+        if (_hook >= 0)
+            Engine::Runtime::RemoveHook(_hook);
+        // The renderer's GL objects go before the context that holds them.
+        _renderer.reset();
+        _window.reset();
+        _offscreen.reset();
+    }
+
+    void BeforeLoad() override { FollowWindowSize(); }
+
+    std::pair<int, double> Run(std::optional<int> frames, float frameTime) override {
+        const bool screenshot = !_options.screenshotFile.empty();
+        _hook = Engine::Runtime::AddHook(Engine::FramePhase::Render, [this] {
+            if (_drawThisFrame)
+                _renderer->Render(Width(), Height());
+        });
+        int stepped = 0;
+        double simulated = 0.0;
+        double last = Desktop::Window::Now();
+        // In a window `--seconds` is time as the player lives it; `--frames` counts frames either way.
+        const bool bySeconds = !screenshot && _options.seconds.has_value();
+        while (bySeconds ? simulated < *_options.seconds : (!frames || stepped < *frames)) {
+            if (_window && !_window->PollEvents())
+                break;
+            FollowWindowSize();
+            float dt = frameTime;
+            if (!screenshot) {
+                // Real frame time, as long as the engine allows for one frame.
+                const double now = Desktop::Window::Now();
+                dt = static_cast<float>(std::clamp(now - last, 0.0, double(Engine::Time::MaximumDeltaTime())));
+                last = now;
+            }
+            // A screenshot run draws only the frame it keeps.
+            _drawThisFrame = !screenshot || (frames && stepped + 1 == *frames);
+            Engine::Runtime::Step(dt);
+            ++stepped;
+            simulated += dt;
+            if (!screenshot) {
+                Present();
+                // Without vsync (a virtual display, a driver that refuses it) the loop would spin: keep to 60 a second.
+                if (!_window->HasVsync())
+                    Desktop::Window::SleepUntil(last + kFallbackFrameSeconds);
+            }
+        }
+        if (screenshot && stepped == 0) {
+            _drawThisFrame = true;
+            _renderer->Render(Width(), Height());
+        }
+        return {stepped, simulated};
+    }
+
+    bool Finish() override {
+        if (_options.screenshotFile.empty())
+            return true;
+        Desktop::RgbaImage image;
+        _renderer->ReadPixels(image);
+        std::string error;
+        if (!Desktop::PngFile::Write(_options.screenshotFile, image, error)) {
+            Engine::Debug::LogError("The screenshot could not be written: " + error);
+            return false;
+        }
+        Engine::Debug::Log("Screenshot written to " + _options.screenshotFile);
+        return true;
+    }
+
+private:
+    int Width() const { return _window ? _window->DrawableWidth() : _options.window.first; }
+    int Height() const { return _window ? _window->DrawableHeight() : _options.window.second; }
+
+    void FollowWindowSize() {
+        const int w = Width(), h = Height();
+        // An explicit --screen keeps the game's screen whatever the window's size.
+        if (!_options.screen && (w != Engine::Screen::Width() || h != Engine::Screen::Height()))
+            Engine::Screen::SetSize(w, h);
+    }
+
+    void Present() {
+        _renderer->PresentToWindow();
+        _window->Present();
+    }
+
+    const RunOptions& _options;
+    std::unique_ptr<Desktop::Window> _window;
+    std::unique_ptr<Desktop::OffscreenContext> _offscreen;
+    std::unique_ptr<Desktop::SceneRenderer> _renderer;
+    int _hook = -1;
+    bool _drawThisFrame = true;
+};
+
+} // namespace
+
+int DesktopRunner::Run(const RunOptions& options) {
+    const bool screenshot = !options.screenshotFile.empty();
+    Desktop::WindowOptions windowOptions;
+    windowOptions.width = options.window.first;
+    windowOptions.height = options.window.second;
+    windowOptions.fullscreen = options.fullscreen && !screenshot;
+    windowOptions.hidden = screenshot;
+    windowOptions.vsync = !screenshot;
+    std::string error;
+    std::unique_ptr<Desktop::Window> window = Desktop::Window::Open(windowOptions, error);
+    std::unique_ptr<Desktop::OffscreenContext> offscreen;
+    // A picture needs no screen: without a window it is drawn in a context of its own.
+    if (!window && screenshot) {
+        std::string offscreenError;
+        offscreen = Desktop::OffscreenContext::Open(offscreenError);
+        if (!offscreen)
+            error += "; " + offscreenError;
+    }
+    std::unique_ptr<Desktop::SceneRenderer> renderer;
+    if (window || offscreen) {
+        try {
+            renderer = std::make_unique<Desktop::SceneRenderer>();
+        } catch (const std::runtime_error& e) {
+            error = std::string("the renderer could not start: ") + e.what();
+            window.reset();
+            offscreen.reset();
+        }
+    }
+    if (!renderer) {
+        if (screenshot) {
+            std::fprintf(stderr, "evorun: no OpenGL context for the screenshot: %s\n", error.c_str());
+            return kNoGraphicsStatus;
+        }
+        std::fprintf(stderr, "evorun: %s; running the headless game\n", error.c_str());
+        return HeadlessRunner::Run(options);
+    }
+    WindowDriver driver(options, std::move(window), std::move(offscreen), std::move(renderer));
+    return HeadlessRunner::Run(options, &driver);
+}
+
+} // namespace App

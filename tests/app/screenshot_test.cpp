@@ -1,0 +1,266 @@
+// The real game in a window and in pictures taken by `evorun --screenshot`, checked by what they show: the art style's
+// road in the lower middle, its sky at the top, the far road melting into its fog; and the fallbacks without a display.
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "desktop/png_file.h"
+#include "run_evorun.h"
+#include "support/temp_directory.h"
+#include "support/virtual_display.h"
+
+namespace {
+
+using AppTest::Outcome;
+using AppTest::ReadJson;
+using AppTest::RunEvorun;
+using nlohmann::json;
+
+struct Rgb {
+    float r = 0, g = 0, b = 0;
+};
+
+float Distance(Rgb a, Rgb b) {
+    return std::sqrt((a.r - b.r) * (a.r - b.r) + (a.g - b.g) * (a.g - b.g) + (a.b - b.b) * (a.b - b.b));
+}
+
+std::filesystem::path ResourcesDir() {
+    return std::filesystem::path(EVORUN_SOURCE_DIR) / "resources";
+}
+
+Rgb ColourOf(const json& c) {
+    return {c.at("r").get<float>(), c.at("g").get<float>(), c.at("b").get<float>()};
+}
+
+/// The "_Color" of a material asset.
+Rgb MaterialColour(const json& reference) {
+    const json material = ReadJson(ResourcesDir() / reference.at("asset").get<std::string>());
+    for (const json& c : material.at("fields").at("_colors"))
+        if (c.at("name") == "_Color")
+            return ColourOf(c.at("value"));
+    ADD_FAILURE() << "no _Color in " << reference.dump();
+    return {};
+}
+
+/// The colours of the art style the first level gets: the fixed table gives levels 1 to 6 the fifth style of
+/// the game scene's priority order.
+struct StyleColours {
+    std::vector<Rgb> roads; // straight, 15 and 30 degree pieces
+    Rgb sky;
+    Rgb fog;
+};
+
+StyleColours FirstLevelStyle() {
+    const json scene = ReadJson(ResourcesDir() / "scenes/game.scene.json");
+    json order;
+    std::vector<const json*> stack{&scene};
+    while (!stack.empty() && order.is_null()) {
+        const json* node = stack.back();
+        stack.pop_back();
+        if (node->is_object() && node->contains("type") &&
+            node->at("type") == "Core::LevelSystem::ArtStyle::LevelArtStyleChanger")
+            order = node->at("fields").at("_stylesPriorityOrder");
+        if (node->is_structured())
+            for (const json& child : *node)
+                stack.push_back(&child);
+    }
+    const json style = ReadJson(ResourcesDir() / order.at(4).at("asset").get<std::string>()).at("fields");
+    StyleColours colours;
+    for (const char* road : {"_roadInside", "_roadInside15", "_roadInside30"})
+        colours.roads.push_back(MaterialColour(style.at(road)));
+    colours.sky = MaterialColour(style.at("_skybox"));
+    colours.fog = ColourOf(style.at("_fogColor"));
+    return colours;
+}
+
+/// The colours of every material drawn on the creature (the objects under the one tagged "Player"), from a
+/// scene dump of the run.
+std::vector<Rgb> CreatureColours(const json& dump) {
+    std::vector<Rgb> colours;
+    for (const json& scene : dump.at("scenes")) {
+        std::string player;
+        for (const json& o : scene.at("objects")) {
+            const std::string path = o.at("path");
+            if (o.at("tag") == "Player" && o.at("activeInHierarchy") == true)
+                player = path + "/";
+            if (player.empty() || path.rfind(player, 0) != 0)
+                continue;
+            for (const json& c : o.at("components"))
+                if (c.at("type") == "Engine::MeshRenderer")
+                    for (const json& m : c.at("fields").at("_materials"))
+                        colours.push_back(MaterialColour(m));
+        }
+    }
+    return colours;
+}
+
+class Picture {
+public:
+    explicit Picture(const std::filesystem::path& file) {
+        std::string error;
+        _ok = Desktop::PngFile::Read(file, _image, error);
+        EXPECT_TRUE(_ok) << error;
+    }
+    bool Ok() const { return _ok; }
+    int Width() const { return _image.width; }
+    int Height() const { return _image.height; }
+    /// (0, 0) is the top-left.
+    Rgb At(int x, int y) const {
+        const std::uint8_t* p = _image.At(std::clamp(x, 0, Width() - 1), std::clamp(y, 0, Height() - 1));
+        return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f};
+    }
+
+private:
+    Desktop::RgbaImage _image;
+    bool _ok = false;
+};
+
+/// Where `c` lies between `from` (0) and `to` (1), and how far it is off that line.
+std::pair<float, float> AlongSegment(Rgb c, Rgb from, Rgb to) {
+    const Rgb d{to.r - from.r, to.g - from.g, to.b - from.b};
+    const float length2 = d.r * d.r + d.g * d.g + d.b * d.b;
+    float t = ((c.r - from.r) * d.r + (c.g - from.g) * d.g + (c.b - from.b) * d.b) / std::max(length2, 1e-6f);
+    t = std::clamp(t, 0.0f, 1.0f);
+    const Rgb onLine{from.r + d.r * t, from.g + d.g * t, from.b + d.b * t};
+    return {t, Distance(c, onLine)};
+}
+
+class DesktopRun : public ::testing::Test {
+protected:
+    /// Runs the game to take a picture; false (the test skipped) where no OpenGL context can be made at all.
+    bool Take(std::vector<std::string> args, const std::filesystem::path& file) {
+        args.insert(args.begin(), {"--screenshot", file.string()});
+        return RunWithDisplay(args);
+    }
+    /// Runs the game in a window; false where no window can be had.
+    bool RunWithDisplay(const std::vector<std::string>& args) {
+        if (!EvorunTest::VirtualDisplay::Export())
+            std::fprintf(stderr, "no display for the screenshot: %s\n", EvorunTest::VirtualDisplay::Problem().c_str());
+        std::vector<std::string> env;
+        if (const char* display = std::getenv("DISPLAY"))
+            env.push_back(std::string("DISPLAY=") + display);
+        // The OpenGL driver leaves a few blocks behind once it is unloaded, where the leak checker can no longer
+        // name them; the renderer's own leaks are checked in process by the desktop module's tests.
+        const char* asan = std::getenv("ASAN_OPTIONS");
+        env.push_back(std::string("ASAN_OPTIONS=") + (asan && *asan ? std::string(asan) + ":" : "") + "detect_leaks=0");
+        _run = RunEvorun(args, _dir.Path(), env);
+        if (_run.status == 3)
+            return false;
+        EXPECT_EQ(_run.status, 0) << _run.output;
+        return _run.status == 0;
+    }
+
+    EvorunTest::TempDirectory _dir;
+    Outcome _run;
+};
+
+#define TAKE_OR_SKIP(args, file)                                                                                       \
+    if (!Take(args, file))                                                                                             \
+        GTEST_SKIP() << "no OpenGL context can be made here: " << _run.output;
+
+TEST_F(DesktopRun, LevelStartShowsTheStylesRoadBelowItsSkyWithTheFarRoadInItsFog) {
+    const std::filesystem::path file = _dir / "start.png";
+    TAKE_OR_SKIP((std::vector<std::string>{"--frames", "120", "--dump-scene", "dump.json"}), file);
+    Picture picture(file);
+    ASSERT_TRUE(picture.Ok());
+    ASSERT_EQ(picture.Width(), 540);
+    ASSERT_EQ(picture.Height(), 960);
+    const StyleColours style = FirstLevelStyle();
+    const int w = picture.Width(), h = picture.Height();
+
+    // The top of the picture is the sky's own colour.
+    for (int x : {w / 10, w / 2, w - w / 10})
+        EXPECT_LT(Distance(picture.At(x, 0), style.sky), 0.04f) << "x " << x;
+
+    // Most of the lower middle is road, lit to about its own colour.
+    int road = 0, all = 0;
+    for (int y = h * 8 / 10; y < h * 19 / 20; y += 4)
+        for (int x = w * 4 / 10; x < w * 6 / 10; x += 4, ++all)
+            if (Distance(picture.At(x, y), style.roads.front()) < 0.12f)
+                ++road;
+    EXPECT_GT(road, all * 4 / 10) << road << " of " << all << " pixels are road";
+
+    // The road highest on the picture is the farthest: it has taken on much of the fog's colour. Road pixels are
+    // those on the line from a road colour to the fog's, short of its end (where fogged water and the horizon's
+    // sky lie too).
+    std::vector<float> farthest;
+    for (int y = 0; y < h && farthest.size() < 100; ++y)
+        for (int x = 0; x < w && farthest.size() < 100; ++x)
+            for (const Rgb& roadColour : style.roads) {
+                const auto [t, off] = AlongSegment(picture.At(x, y), roadColour, style.fog);
+                if (off < 0.03f && t < 0.9f) {
+                    farthest.push_back(t);
+                    break;
+                }
+            }
+    ASSERT_FALSE(farthest.empty()) << "no road in the picture";
+    float fogShare = 0.0f;
+    for (float t : farthest)
+        fogShare += t / static_cast<float>(farthest.size());
+    EXPECT_GT(fogShare, 0.4f) << "the far road does not melt into the fog";
+
+    // The creature stands in the middle third, in the colours of its materials (lit, so only roughly).
+    const std::vector<Rgb> creature = CreatureColours(ReadJson(_dir / "dump.json"));
+    ASSERT_FALSE(creature.empty()) << "the level has no creature";
+    int creaturePixels = 0, middle = 0;
+    for (int y = h / 3; y < h * 2 / 3; y += 2)
+        for (int x = w / 4; x < w * 3 / 4; x += 2, ++middle)
+            for (const Rgb& c : creature)
+                if (Distance(picture.At(x, y), c) < 0.12f) {
+                    ++creaturePixels;
+                    break;
+                }
+    EXPECT_GT(creaturePixels, middle / 20) << creaturePixels << " of " << middle << " pixels are the creature's";
+}
+
+TEST_F(DesktopRun, TheWindowSizeGivesThePictureSize) {
+    const std::filesystem::path file = _dir / "small.png";
+    TAKE_OR_SKIP((std::vector<std::string>{"--frames", "2", "--window", "120x200"}), file);
+    Picture picture(file);
+    EXPECT_EQ(picture.Width(), 120);
+    EXPECT_EQ(picture.Height(), 200);
+}
+
+TEST_F(DesktopRun, AWindowRunsOnRealTimeForTheSecondsAsked) {
+    if (!RunWithDisplay({"--seconds", "1", "--report", "r.json"}) ||
+        _run.output.find("running the headless game") != std::string::npos)
+        GTEST_SKIP() << "no window can be had here: " << _run.output;
+    const json report = ReadJson(_dir / "r.json");
+    const double seconds = report.at("seconds").get<double>();
+    const int frames = report.at("frames").get<int>();
+    EXPECT_GE(seconds, 1.0);
+    // The last frame may be as long as the engine allows one frame to be, not longer.
+    EXPECT_LE(seconds, 1.0 + 1.0 / 3.0 + 1e-3);
+    EXPECT_GT(frames, 0);
+    // Faster than the display can show would mean the loop is not waiting for it.
+    EXPECT_LE(frames, 75);
+}
+
+TEST(DesktopFallback, WithoutADisplayTheGameSaysSoOnceAndRunsHeadless) {
+    EvorunTest::TempDirectory dir;
+    Outcome run = RunEvorun({"--frames", "3", "--report", "r.json"}, dir.Path());
+    EXPECT_EQ(run.status, 0) << run.output;
+    const std::string line =
+        "evorun: no display (neither DISPLAY nor WAYLAND_DISPLAY is set); running the headless game\n";
+    EXPECT_EQ(run.output.rfind(line, 0), 0u) << run.output;
+    EXPECT_EQ(run.output.find("evorun: ", line.size()), std::string::npos) << run.output;
+    EXPECT_EQ(ReadJson(dir / "r.json").at("frames"), 3);
+
+    // A picture needs no display: it is drawn in an offscreen context, where the driver has one.
+    const char* asan = std::getenv("ASAN_OPTIONS");
+    Outcome screenshot = RunEvorun({"--screenshot", "s.png", "--frames", "3"}, dir.Path(),
+                                   {std::string("ASAN_OPTIONS=") + (asan ? asan : "") + ":detect_leaks=0"});
+    if (screenshot.status == 3) {
+        EXPECT_NE(screenshot.output.find("evorun: no OpenGL context for the screenshot: no display"), std::string::npos)
+            << screenshot.output;
+        EXPECT_FALSE(std::filesystem::exists(dir / "s.png"));
+    } else {
+        EXPECT_EQ(screenshot.status, 0) << screenshot.output;
+        EXPECT_TRUE(Picture(dir / "s.png").Ok());
+    }
+}
+
+} // namespace
