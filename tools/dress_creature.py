@@ -194,7 +194,7 @@ def heads():
         shapes = [shape(p[0], p[1], p[2], p[3], f"materials/elements/{p[4]}.asset.json",
                         p[5] if len(p) > 5 else None, p[6] if len(p) > 6 else ()) for p in parts]
         children.append({"name": name, "children": shapes})
-    return {"name": "Heads", "transform": {"localPosition": list(HEAD_TOP)},
+    return {"name": "Heads", "id": "headHolder", "transform": {"localPosition": list(HEAD_TOP)},
             "components": [{"type": "Core::Player::Animation::HeadsController"}], "children": children}
 
 
@@ -207,7 +207,7 @@ def hands():
                          "id": hand_id,
                          "children": [shape("Palm", "sphere", (0, 0, 0), (0.28, 0.28, 0.28),
                                             "materials/elements/light.asset.json")]})
-    return {"name": "Radioactive Hands", "components": [
+    return {"name": "Radioactive Hands", "id": "handHolder", "components": [
         {"type": "Core::Player::Animation::AddingRadioactiveHands",
          "fields": {"_hands": refs, "_timeAddingHand": 0.5}}], "children": children}
 
@@ -231,13 +231,17 @@ def model_components(body_renderer_id):
         {"type": "Core::Player::Transformation::PlayerTransformationApplier"},
         {"type": "Core::Player::Animation::PlayerAnimationSwitcher", "fields": {"_playerAnimator": {"ref": "modelAnimator"}}},
         {"type": "Core::Player::Animation::TRexAnimator"},
+        # A model of primitives has no skeleton: the growing parts' holder stands for the root bone, and the heads
+        # and hands hang from their own holders.
+        {"type": "Core::Player::Animation::ModelBonesDispenser", "fields": {
+            "_rootElement": {"ref": "bodyPartsHolder"}, "_additionalElements": [{"ref": "headHolder"}, {"ref": "handHolder"}]}},
     ]
 
 
 def model_children():
     meshes, _ = mesh_elements()
     effects, _ = vfx_groups()
-    return [{"name": "Body Parts", "children": meshes}, {"name": "Effects", "children": effects}, heads(), hands()]
+    return [{"name": "Body Parts", "id": "bodyPartsHolder", "children": meshes}, {"name": "Effects", "children": effects}, heads(), hands()]
 
 
 def body_material():

@@ -77,6 +77,8 @@ TEST(CreatureLookScenario, AFullEvolutionShowsEveryFireTransformationAndAWrongPi
     for (const char* unit : {"Embers", "Flames", "Blaze"})
         EXPECT_TRUE(full.Active(std::string("Effects/Fire Effects/") + unit)) << unit;
     EXPECT_FALSE(full.Active("Effects/Ice Effects")) << "ice is not a right element of this level";
+    EXPECT_TRUE(full.Active("Heads/Bare Head")) << "a fresh install wears head 0";
+    EXPECT_FALSE(full.Active("Heads/Party Hat"));
     EXPECT_DOUBLE_EQ(full.Component(Model.substr(0, Model.size() - 1),
                                     "Core::Player::Transformation::AnimationTransformationController")["_currentBlend"],
                      1.0);
