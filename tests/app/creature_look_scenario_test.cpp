@@ -15,15 +15,6 @@ namespace {
 
 using nlohmann::json;
 
-// The same steering as the evolution scenario: five fires by 8 s, the water on the left lane by 10 s.
-const char* const Steering = "at 1.5 tap 540 800\n"
-                             "at 3.6 down 1000 800\n"
-                             "at 3.7 drag 100 800 over 0.4\n"
-                             "at 4.2 up\n"
-                             "at 4.3 down 1000 800\n"
-                             "at 4.4 drag 100 800 over 0.4\n"
-                             "at 4.9 up\n";
-
 const std::string Model = "Level 1/Player/Model Pivot/Model/";
 
 struct Look {
@@ -51,7 +42,7 @@ struct Look {
 
 Look RunFor(const char* seconds) {
     EvorunTest::TempDirectory dir;
-    std::ofstream(dir / "steer.txt") << Steering;
+    std::ofstream(dir / "steer.txt") << AppTest::FirstLevelSteering;
     const AppTest::Outcome run = AppTest::RunEvorun(
         {"--headless", "--seconds", seconds, "--input", "steer.txt", "--dump-scene", "s.json"}, dir.Path());
     EXPECT_EQ(run.status, 0) << run.output;
