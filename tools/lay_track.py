@@ -10,6 +10,7 @@ after changing a layout:
 
     python3 tools/lay_track.py
 """
+import copy
 import json
 import math
 import os
@@ -26,6 +27,31 @@ JUMP_GAP = (4.0, 14.0)  # the stretch of a jump section without road, from the s
 RUN_UP = 12.0  # road behind the start, so that the first picture shows the creature on a road, not at its edge
 
 # (kind, length or (degrees, radius)); "fall", "jump" and "bridge" are straight sections with their feature.
+# Track objects by level: (template in templates/track, section index, distance into the section, lateral offset
+# from the centre line, field overrides by component type). Every level ends with the normalizer and the finish.
+OBJECTS = {
+    "level_track_objects": [
+        ("gate_multiplication", 1, 5.0, -1.8, None),
+        ("dynamite", 1, 15.0, 1.8, None),
+        ("ink", 1, 25.0, -1.8, None),
+        ("sliding_gate", 1, 35.0, 0.0, None),
+        ("catapult", 1, 50.0, 7.0, None),
+        ("crossbow", 1, 60.0, -7.0, None),
+        ("machine_gun", 1, 72.0, 7.0, None),
+        ("spikes", 2, 20.0, 1.5, {"Core::TrackObjects::Spikes": {"_startDelay": 0, "_activeTime": 1000}}),
+        ("circular_saw", 2, 45.0, 1.5, {"Core::TrackObjects::CircularSaw": {"_moveSpeed": 1.2}}),
+        ("rock", 2, 70.0, 0.0, None),
+        ("rocket", 2, 140.0, 1.5, None),
+        ("death_trigger", 2, 150.0, 1.5, None),
+        ("water_trigger", 2, 150.0, 1.5, None),
+        ("metheorit_emitter", 2, 165.0, 1.8, {"Core::TrackObjects::MetheoritEmitter": {"_delay": 0.25, "_maxOffset": 0.3}}),
+    ],
+}
+# The test level: a long straight holding one of every track object, each on the right half of the road.
+# Its first stretch holds the pickups and shooters, the second the lethal obstacles.
+TEST_LEVELS = {"level_track_objects": [("straight", 20), ("straight", 80), ("straight", 170), ("bridge", 14),
+                                       ("straight", 30)]}
+
 LEVELS = {
     "level_01": [("curve", (30, 30)), ("straight", 20), ("fall", 12), ("jump", 24), ("curve", (-30, 30)),
                  ("bridge", 14), ("straight", 20)],
@@ -40,6 +66,7 @@ DEFAULT_ELEMENTS = {
     "level_01": ["fire"],
     "level_02": ["water", "ice"],
     "level_03": ["light", "stone", "leaf"],
+    "level_track_objects": ["fire"],
 }
 
 # Elements on the road: (element, distance along the whole track, lateral offset, positive to the right). The
@@ -237,6 +264,92 @@ def bridge(section):
     }
 
 
+def load_template(kind):
+    with open(os.path.join(ROOT, "templates", "track", f"{kind}.template.json"), encoding="utf-8") as f:
+        return json.load(f)["objects"][0]
+
+
+def rename_ids(node, prefix):
+    """Gives every file-local id and reference inside a copied template its own prefix."""
+    if isinstance(node, dict):
+        for key, value in list(node.items()):
+            if key in ("id", "ref") and isinstance(value, str):
+                node[key] = prefix + value
+            else:
+                rename_ids(value, prefix)
+    elif isinstance(node, list):
+        for item in node:
+            rename_ids(item, prefix)
+
+
+def override_fields(node, overrides):
+    for component in node.get("components", []):
+        if component["type"] in overrides:
+            component.setdefault("fields", {}).update(overrides[component["type"]])
+    for child in node.get("children", []):
+        override_fields(child, overrides)
+
+
+def rotate_yaw(v, yaw):
+    r = math.radians(yaw)
+    return (v[0] * math.cos(r) + v[2] * math.sin(r), v[1], -v[0] * math.sin(r) + v[2] * math.cos(r))
+
+
+def track_object(number, kind, section, distance, lateral, overrides=None):
+    """A copy of a track object template standing `distance` into `section`, `lateral` to the right of its centre."""
+    obj = copy.deepcopy(load_template(kind))
+    rename_ids(obj, f"{kind}{number}_")
+    if overrides:
+        override_fields(obj, overrides)
+    for component in obj.get("components", []):
+        if component["type"] == "Core::TrackObjects::GateMultiplicationElements":
+            number = component.get("fields", {}).get("_numberMultiplication", 2)
+            obj["children"].append(number_segments(number, "materials/track/number_white.asset.json"))
+    point, yaw = section.point_at(distance)
+    offset = obj.get("transform", {}).get("localPosition", [0, 0, 0])
+    at = add(add(point, right(yaw), lateral), rotate_yaw(offset, yaw))
+    transform = dict(obj.get("transform", {}))
+    transform["localPosition"] = rounded(at)
+    transform["localRotation"] = yaw_quaternion(yaw)
+    obj["transform"] = transform
+    obj["name"] = f"{obj['name']} {number}"
+    return obj
+
+
+SEGMENTS = {"0": "abcdef", "1": "bc", "2": "abged", "3": "abgcd", "4": "fgbc", "5": "afgcd", "6": "afgedc",
+            "7": "abc", "8": "abcdefg", "9": "abcdfg"}
+
+
+def number_segments(number, material):
+    """A gate's "xN" built of cubes in seven-segment style, standing above its frame, readable from the front."""
+    w, h, t = 0.7, 1.2, 0.16  # digit width, height and stroke
+    spots = {"a": (0, h, w, t), "g": (0, h / 2, w, t), "d": (0, 0, w, t), "f": (-w / 2, 3 * h / 4, t, h / 2),
+             "b": (w / 2, 3 * h / 4, t, h / 2), "e": (-w / 2, h / 4, t, h / 2), "c": (w / 2, h / 4, t, h / 2)}
+    text = str(number)
+    cells = len(text) + 1
+    pieces = []
+    # The times sign in the first cell; the digits after it. The front of the gate faces the oncoming creature (-z).
+    x0 = -(cells - 1) * (w + 0.3) / 2.0
+    for angle in (45, -45):
+        h2 = math.radians(angle) / 2.0
+        pieces.append(mesh_object(f"Times {angle}", "cube", (x0, h / 2, -0.2), (0.6, t, t),
+                                  rotation=[0.0, 0.0, round(math.sin(h2), 6), round(math.cos(h2), 6)], materials=[material]))
+    for i, ch in enumerate(text):
+        cx = x0 + (i + 1) * (w + 0.3)
+        for seg in SEGMENTS.get(ch, ""):
+            x, y, sx, sy = spots[seg]
+            pieces.append(mesh_object(f"Digit {i + 1} {seg}", "cube", (cx + x, y, -0.2), (sx, sy, t), materials=[material]))
+    return {"name": "Number Segments", "transform": {"localPosition": [0, 3.6, 0], "localScale": [1.6, 1.6, 1.6]},
+            "children": pieces}
+
+
+def finish_objects(sections, start):
+    """The normalizer near the end of the last section and the finish ahead of it, where the normalizer's walk ends."""
+    last = sections[-1]
+    normalizer = track_object(start, "player_normalizer_trigger", last, last.length - 8.0, 0.0,
+                              {"Core::TrackObjects::PlayerNormalizerTrigger": {"_player": {"ref": "player"}}})
+    finish = track_object(start + 1, "finish_trigger", last, last.length - 3.0, 0.0)
+    return [normalizer, finish]
 def track_point(sections, distance, lateral):
     """Point and heading `distance` along the whole track, `lateral` to the right of its centre line."""
     for s in sections:
@@ -313,13 +426,27 @@ def player(section_refs, first_yaw):
             {"type": "Core::Player::Characteristics::DamageModifier", "id": "damageModifier"},
             {"type": "Core::Player::Collisions::PlayerCollider"},
         ],
-        "children": [{
+        "children": [water_splash(), {
             "name": "Model Pivot",
             "components": [{"type": "Core::Player::Motion::PlayerMotionApplier"}],
             "children": [{"name": "Model", "components": dress_creature.model_components("bodyRenderer"),
                           "children": model + dress_creature.model_children()}],
         }],
     }
+
+
+def level_services():
+    """The scene-wide helpers of the track objects: the pickup sounds and the level check of right elements."""
+    with open(os.path.join(ROOT, "templates", "effects", "audio_pickable_elements.template.json"), encoding="utf-8") as f:
+        audio = json.load(f)["objects"][0]
+    return {"name": "Track Services", "children": [
+        audio, {"name": "Level Check", "components": [{"type": "Core::TrackObjects::CheckingCorrectedElements"}]}]}
+
+
+def water_splash():
+    splash = copy.deepcopy(load_template("water_splash"))
+    rename_ids(splash, "player_")
+    return splash
 
 
 def player_camera(first_yaw):
@@ -335,7 +462,7 @@ def player_camera(first_yaw):
     }
 
 
-def build_level(path, layout):
+def build_level(path, layout, objects=()):
     with open(path, encoding="utf-8") as f:
         document = json.load(f)
     root = document["objects"][0]
@@ -382,6 +509,11 @@ def build_level(path, layout):
             roads += straight_pieces(counter, s, 0.0, s.length)
         refs.append(ref)
 
+    placed = [track_object(n + 1, kind, sections[index], distance, lateral, overrides)
+              for n, (kind, index, distance, lateral, overrides) in enumerate(objects)]
+    placed += finish_objects(sections, len(placed) + 1)
+    features.append({"name": "Track Objects", "children": placed})
+    features.append(level_services())
     first = sections[0]
     roads.append(road_piece(counter, add(first.start, forward(first.yaw0), -RUN_UP / 2.0), first.yaw0, RUN_UP,
                             "Straight"))
@@ -409,8 +541,8 @@ def build_level(path, layout):
 
 
 def main():
-    for name, layout in LEVELS.items():
-        build_level(os.path.join(ROOT, "templates", "levels", f"{name}.template.json"), layout)
+    for name, layout in {**LEVELS, **TEST_LEVELS}.items():
+        build_level(os.path.join(ROOT, "templates", "levels", f"{name}.template.json"), layout, OBJECTS.get(name, ()))
 
 
 if __name__ == "__main__":

@@ -1,13 +1,16 @@
 // The report's sections.
 #include "app/run_report.h"
 
+#include "game_flow/game_states/game_state_behavior.h"
 #include "platform/ads/ad_mediation.h"
 #include "platform/analytics/analytics_service.h"
 #include "platform/engine/core/callback_guard.h"
 #include "platform/engine/core/debug.h"
+#include "platform/engine/core/scene_manager.h"
 #include "platform/engine/screen/screen.h"
 #include "platform/engine/settings/settings.h"
 #include "platform/haptics/haptic_player.h"
+#include "platform/reflect/type.h"
 
 namespace App {
 namespace {
@@ -61,6 +64,20 @@ json ScreenJson() {
             {"safeArea", {safe.x, safe.y, safe.width, safe.height}}};
 }
 
+/// The name of the reason the scene's Lose state carries now, as data files spell it.
+std::string CurrentLoseReason() {
+    auto* states = Engine::SceneManager::FindObjectOfType<Core::Game::GameStateBehavior>();
+    Core::Game::LoseGameState* lose = nullptr;
+    if (!states || !states->TryFindState(lose))
+        return "None";
+    const auto value = static_cast<std::int64_t>(lose->Reason);
+    if (const Reflect::Type* type = Reflect::Type::Find(typeid(Core::Game::LoseGameState::LoseReason)))
+        for (const Reflect::EnumValue& v : type->EnumValues())
+            if (v.value == value)
+                return v.name;
+    return std::to_string(value);
+}
+
 } // namespace
 
 RunReport::RunReport() : _onLaunched([this](std::string_view name) { OnGameStateLaunched(name); }) {
@@ -73,11 +90,14 @@ RunReport::~RunReport() {
 
 void RunReport::OnGameStateLaunched(std::string_view name) {
     _gameStates.emplace_back(name);
+    if (name == "Lose")
+        _loseReasons.push_back(CurrentLoseReason());
 }
 
 nlohmann::json RunReport::Build(int frames, double seconds) const {
     nlohmann::json report{{"settings", SettingsJson()},
                           {"gameStates", _gameStates},
+                          {"loseReasons", _loseReasons},
                           {"log", LogCountsJson()},
                           {"exceptions", Engine::CallbackGuard::Count()},
                           {"analytics", AnalyticsJson()},

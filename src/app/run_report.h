@@ -33,6 +33,8 @@ private:
 
     /// Names of the launched game states, in the order their log lines were written.
     std::vector<std::string> _gameStates;
+    /// The Lose state's reason at each of its launches, in order.
+    std::vector<std::string> _loseReasons;
     Engine::Delegate<void(std::string_view)> _onLaunched;
     std::optional<PlayerProgress> _playerTrace;
     std::optional<ScopedFrameHook> _playerTraceHook;

@@ -5,15 +5,7 @@
 #include "platform/engine/core/scene_object.h"
 
 namespace Corvane::DIFramework {
-namespace {
-
-template <class I>
-void AddIf(Reflect::Object* obj, std::vector<I*>& list) {
-    if (auto* i = dynamic_cast<I*>(obj))
-        list.push_back(i);
-}
-
-} // namespace
+namespace {} // namespace
 
 const Reflect::Registrar ContainerLifecycle::_registration =
     Reflect::Class<ContainerLifecycle>("Corvane::DIFramework::ContainerLifecycle")
@@ -39,31 +31,31 @@ void ContainerLifecycle::Start() {
         throw Exceptions::InvalidOperationException(ToString() + " has no container to drive.");
     std::vector<Reflect::Object*> objects;
     container->GetAllRegisteredExternalObjects(&objects);
+    auto addIf = [](Reflect::Object* obj, auto& list) {
+        using I = std::remove_pointer_t<decltype(list[0].item)>;
+        if (auto* item = dynamic_cast<I*>(obj)) {
+            auto* engineObject = Reflect::Cast<Engine::Object>(obj);
+            list.push_back({item, engineObject, engineObject != nullptr});
+        }
+    };
     for (Reflect::Object* obj : objects) {
-        AddIf(obj, _startables);
-        AddIf(obj, _updatables);
-        AddIf(obj, _fixedUpdatables);
-        AddIf(obj, _lateUpdatables);
-        AddIf(obj, _destroyables);
+        addIf(obj, _startables);
+        addIf(obj, _updatables);
+        addIf(obj, _fixedUpdatables);
+        addIf(obj, _lateUpdatables);
+        addIf(obj, _destroyables);
     }
-    for (Lifecycle::IStartable* startable : _startables)
-        startable->OnStart();
+    ForEachAlive(_startables, [](Lifecycle::IStartable* startable) { startable->OnStart(); });
 }
 
-// The container owns the objects: once it is really gone, there is nothing left to call.
+// The container owns its plain objects: once it is really gone, there is nothing left to call.
 
 void ContainerLifecycle::Update() {
-    if (!_container)
-        return;
-    for (Lifecycle::IUpdatable* updatable : _updatables)
-        updatable->OnUpdate();
+    ForEachAlive(_updatables, [](Lifecycle::IUpdatable* updatable) { updatable->OnUpdate(); });
 }
 
 void ContainerLifecycle::FixedUpdate() {
-    if (!_container)
-        return;
-    for (Lifecycle::IFixedUpdatable* updatable : _fixedUpdatables)
-        updatable->OnFixedUpdate();
+    ForEachAlive(_fixedUpdatables, [](Lifecycle::IFixedUpdatable* updatable) { updatable->OnFixedUpdate(); });
 }
 
 void ContainerLifecycle::LateUpdate() {
@@ -71,17 +63,11 @@ void ContainerLifecycle::LateUpdate() {
 }
 
 void ContainerLifecycle::InvokeLateUpdatables() {
-    if (!_container)
-        return;
-    for (Lifecycle::ILateUpdatable* updatable : _lateUpdatables)
-        updatable->OnLateUpdate();
+    ForEachAlive(_lateUpdatables, [](Lifecycle::ILateUpdatable* updatable) { updatable->OnLateUpdate(); });
 }
 
 void ContainerLifecycle::OnDestroy() {
-    if (!_container)
-        return;
-    for (Lifecycle::IDestroyable* destroyable : _destroyables)
-        destroyable->OnDestroy();
+    ForEachAlive(_destroyables, [](Lifecycle::IDestroyable* destroyable) { destroyable->OnDestroy(); });
 }
 
 } // namespace Corvane::DIFramework

@@ -30,11 +30,12 @@ public:
     void LateUpdate() override;
     void OnDestroy() override;
 
-    const std::vector<Lifecycle::IStartable*>& Startables() const { return _startables; }
-    const std::vector<Lifecycle::IUpdatable*>& Updatables() const { return _updatables; }
-    const std::vector<Lifecycle::IFixedUpdatable*>& FixedUpdatables() const { return _fixedUpdatables; }
-    const std::vector<Lifecycle::ILateUpdatable*>& LateUpdatables() const { return _lateUpdatables; }
-    const std::vector<Lifecycle::IDestroyable*>& Destroyables() const { return _destroyables; }
+    /// The objects of each list still alive.
+    std::vector<Lifecycle::IStartable*> Startables() const { return Alive(_startables); }
+    std::vector<Lifecycle::IUpdatable*> Updatables() const { return Alive(_updatables); }
+    std::vector<Lifecycle::IFixedUpdatable*> FixedUpdatables() const { return Alive(_fixedUpdatables); }
+    std::vector<Lifecycle::ILateUpdatable*> LateUpdatables() const { return Alive(_lateUpdatables); }
+    std::vector<Lifecycle::IDestroyable*> Destroyables() const { return Alive(_destroyables); }
 
 protected:
     virtual void InvokeLateUpdatables();
@@ -42,13 +43,41 @@ protected:
 private:
     static const Reflect::Registrar _registration;
 
+    /// One object of a list. Plain objects belong to the container and live as long as it does; an engine
+    /// object (a component handed to the container) can be destroyed on its own, so it is held by reference.
+    template <class I>
+    struct Entry {
+        I* item = nullptr;
+        Engine::Ref<Engine::Object> engineObject;
+        bool isEngineObject = false;
+
+        I* Get() const { return !isEngineObject || engineObject ? item : nullptr; }
+    };
+    template <class I>
+    using List = std::vector<Entry<I>>;
+
+    template <class I>
+    static std::vector<I*> Alive(const List<I>& list) {
+        std::vector<I*> items;
+        for (const Entry<I>& entry : list)
+            if (I* item = entry.Get())
+                items.push_back(item);
+        return items;
+    }
+    /// Calls `call` on each object of the list still alive, by index: a call may destroy objects further on.
+    template <class I, class Call>
+    void ForEachAlive(const List<I>& list, Call call) {
+        for (std::size_t i = 0; i < list.size() && _container; ++i)
+            if (I* item = list[i].Get())
+                call(item);
+    }
+
     Engine::Ref<Containers::DependencyContainerBase> _container;
-    /// Borrowed from the container, which owns them.
-    std::vector<Lifecycle::IStartable*> _startables;
-    std::vector<Lifecycle::IUpdatable*> _updatables;
-    std::vector<Lifecycle::IFixedUpdatable*> _fixedUpdatables;
-    std::vector<Lifecycle::ILateUpdatable*> _lateUpdatables;
-    std::vector<Lifecycle::IDestroyable*> _destroyables;
+    List<Lifecycle::IStartable> _startables;
+    List<Lifecycle::IUpdatable> _updatables;
+    List<Lifecycle::IFixedUpdatable> _fixedUpdatables;
+    List<Lifecycle::ILateUpdatable> _lateUpdatables;
+    List<Lifecycle::IDestroyable> _destroyables;
 };
 
 } // namespace Corvane::DIFramework

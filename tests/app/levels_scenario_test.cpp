@@ -92,8 +92,10 @@ TEST(LevelsScenario, TheGameSceneLoadsTheSavedLevelScalesItsBossAndDressesItInIt
         const std::string style = std::string("materials/art_styles/") + c.style + "/";
         for (const auto& [path, list] : materials) {
             SCOPED_TRACE(path);
-            // The creature wears its own skin and the elements their own colours, not the environment's style.
-            if (path.rfind(level + "/Player/", 0) == 0 || path.rfind(level + "/Elements/", 0) == 0)
+            // The creature wears its own skin, the elements their own colours and the track objects their danger
+            // colours, not the environment's style.
+            if (path.rfind(level + "/Player/", 0) == 0 || path.rfind(level + "/Elements/", 0) == 0 ||
+                path.rfind(level + "/Track Objects/", 0) == 0)
                 continue;
             ASSERT_FALSE(list.empty());
             for (const auto& m : list)

@@ -48,6 +48,36 @@ TEST_F(ContainerLifecycleTest, EachObjectGetsEveryCallItAsksForAndInternalOnesNo
     EXPECT_EQ(Calls().Entries(), (std::vector<std::string>{"behaviour update", "destroy"}));
 }
 
+/// A component handed to a container that drives it; it can be destroyed on its own while the container lives.
+struct TickingComponent : Engine::Behaviour,
+                          Lifecycle::IUpdatable,
+                          Lifecycle::IFixedUpdatable,
+                          Lifecycle::ILateUpdatable {
+    void OnUpdate() override { Calls().Add("component update"); }
+    void OnFixedUpdate() override { Calls().Add("component fixed"); }
+    void OnLateUpdate() override { Calls().Add("component late"); }
+};
+
+TEST_F(ContainerLifecycleTest, AComponentDestroyedOnItsOwnIsNoLongerDriven) {
+    auto* component = SceneObject::Create("Ticking")->AddComponent<TickingComponent>();
+    ContainerLifecycle* lifecycle = MakeLifecycle([component](ICanRegisterContainerBuilder& b) {
+        b.Register(component);
+        b.Register<Ticker>();
+    });
+    Step(1, 0.025f);
+    EXPECT_EQ(Calls().Entries(), (std::vector<std::string>{"start", "fixed", "component fixed", "behaviour update",
+                                                           "update", "component update", "late", "component late"}));
+    Engine::Object::DestroyImmediate(component);
+    Calls().Clear();
+    Step(1, 0.025f);
+    EXPECT_EQ(Calls().Entries(), (std::vector<std::string>{"fixed", "behaviour update", "update", "late"}))
+        << "the rest of the container goes on";
+    Calls().Clear();
+    Engine::Object::Destroy(lifecycle);
+    Step(1, 0.025f);
+    EXPECT_EQ(Calls().Entries(), (std::vector<std::string>{"fixed", "behaviour update", "update", "late", "destroy"}));
+}
+
 TEST_F(ContainerLifecycleTest, AContainerThatFailsToBuildFailsTheStartAndDrivesNothing) {
     ContainerLifecycle* lifecycle = MakeLifecycle([](ICanRegisterContainerBuilder& b) {
         b.Register<Ticker>();

@@ -22,6 +22,24 @@ const Reflect::Registrar kListenerRegistration =
 const Reflect::Registrar kScreenRegistration = Reflect::Class<IGameScreen>("Corvane::UI::Screens::IGameScreen");
 } // namespace
 
+template <class Call>
+void GameScreen::ForEachListener(Call call) {
+    if (!_listenersCollected) {
+        _listenersCollected = true;
+        CollectListeners(GetSceneObject());
+    }
+    Engine::Ref<GameScreen> self = this;
+    ++_notifying;
+    for (std::size_t i = 0; i < _listeners.size(); ++i) {
+        if (_listeners[i].Get())
+            call(_listeners[i]);
+        if (!self.Get())
+            return; // a listener destroyed the screen itself
+    }
+    if (--_notifying == 0)
+        std::erase_if(_listeners, [](const Listener& l) { return !l.Get(); });
+}
+
 void GameScreen::Awake() {
     if (_closeOnStart) {
         if (!IsOpened())
@@ -42,8 +60,7 @@ void GameScreen::Open() {
         obj->SetActive(true);
     RaycastBlocker().SetActive(false);
     GetTransform()->SetAsLastSibling();
-    for (IScreenListener* listener : Listeners())
-        listener->OnOpened(this);
+    ForEachListener([this](const Listener& entry) { entry.Get()->OnOpened(this); });
     _opened.Invoke(this, EventArgs::Empty);
 }
 
@@ -53,26 +70,29 @@ void GameScreen::Close() {
     _isOpened = false;
     RaycastBlocker().SetActive(true);
     GetTransform()->SetAsFirstSibling();
-    for (IScreenListener* listener : Listeners())
-        listener->OnClosed(this);
+    ForEachListener([this](const Listener& entry) { entry.Get()->OnClosed(this); });
     _closed.Invoke(this, EventArgs::Empty);
 }
 
 void GameScreen::CloseImmediately() {
     Close();
     GetSceneObject()->SetActive(false);
-    for (IScreenListener* listener : Listeners())
-        listener->OnClosedImmediately(this);
+    ForEachListener([this](const Listener& entry) { entry.Get()->OnClosedImmediately(this); });
     _closedImmediately.Invoke(this, EventArgs::Empty);
 }
 
 void GameScreen::Update() {
     const float deltaTime = Engine::Time::UnscaledDeltaTime();
     bool awaited = false;
-    for (IScreenListener* listener : Listeners()) {
-        listener->OnUpdate(this, deltaTime);
-        awaited = listener->ShouldBeAwaited() || awaited;
-    }
+    Engine::Ref<GameScreen> self = this;
+    ForEachListener([&](const Listener& entry) {
+        entry.Get()->OnUpdate(this, deltaTime);
+        // The update may have destroyed the listener, or the screen and its list.
+        if (IScreenListener* listener = self ? entry.Get() : nullptr)
+            awaited = listener->ShouldBeAwaited() || awaited;
+    });
+    if (!self)
+        return;
     if (!IsOpened() && !awaited)
         GetSceneObject()->SetActive(false);
 }
@@ -106,26 +126,10 @@ Raycasts::IRaycastBlocker& GameScreen::RaycastBlocker() {
     return *_raycastBlocker.Get();
 }
 
-const std::vector<IScreenListener*>& GameScreen::Listeners() {
-    if (!_listenersCollected) {
-        _listenersCollected = true;
-        CollectListeners(GetSceneObject());
-    }
-    // Listeners destroyed since they were collected drop out.
-    for (std::size_t i = _listeners.size(); i-- > 0;) {
-        if (_listenerObjects[i].Get() == nullptr) {
-            _listeners.erase(_listeners.begin() + static_cast<std::ptrdiff_t>(i));
-            _listenerObjects.erase(_listenerObjects.begin() + static_cast<std::ptrdiff_t>(i));
-        }
-    }
-    return _listeners;
-}
-
 void GameScreen::CollectListeners(Engine::SceneObject* obj) {
     if (obj != GetSceneObject()) {
         if (GameScreen* nested = obj->GetComponent<GameScreen>()) {
-            _listeners.push_back(nested);
-            _listenerObjects.emplace_back(nested);
+            _listeners.push_back({nested, nested});
             return;
         }
     }
@@ -133,8 +137,7 @@ void GameScreen::CollectListeners(Engine::SceneObject* obj) {
         if (component == this)
             continue;
         if (auto* listener = dynamic_cast<IScreenListener*>(component)) {
-            _listeners.push_back(listener);
-            _listenerObjects.emplace_back(component);
+            _listeners.push_back({listener, component});
         }
     }
     for (Engine::Transform* child : obj->GetTransform()->Children())

@@ -42,8 +42,20 @@ private:
     static const Reflect::Registrar _registration;
 
     Raycasts::IRaycastBlocker& RaycastBlocker();
-    /// Collected once, on first need; listeners added under the screen later are not driven.
-    const std::vector<IScreenListener*>& Listeners();
+    /// One collected listener; an engine-object listener is held by reference so one destroyed since is seen.
+    struct Listener {
+        IScreenListener* listener = nullptr;
+        Engine::Ref<Engine::Object> object;
+
+        IScreenListener* Get() const { return object ? listener : nullptr; }
+    };
+
+    /// Calls `call` with each listener still alive (its entry stays valid during the call). Listeners are collected
+    /// once, on first need (listeners added under the screen later are not driven); a call may destroy listeners, this
+    /// one included, or notify the screen again, so the walk goes by index and drops the dead only when no walk is
+    /// running.
+    template <class Call>
+    void ForEachListener(Call call);
     void CollectListeners(Engine::SceneObject* obj);
 
     bool _closeOnStart = true;
@@ -55,10 +67,9 @@ private:
     Engine::Ref<Raycasts::RaycastBlocker> _raycastBlocker;
     /// Stands in for the blocker when `_blockRaycastsWhenClosed` is off; replaced by a fresh one at each use.
     Raycasts::NullRaycastBlocker _nullRaycastBlocker;
-    std::vector<IScreenListener*> _listeners;
-    /// Engine-object listeners, to skip those destroyed since collection.
-    std::vector<Engine::Ref<Engine::Object>> _listenerObjects;
+    std::vector<Listener> _listeners;
     bool _listenersCollected = false;
+    int _notifying = 0;
 };
 
 } // namespace Corvane::UI::Screens

@@ -24,21 +24,33 @@ void Pool::Awake() {
 }
 
 void Pool::OnDestroy() {
-    for (auto& [key, copy] : _providersOfObjects)
+    for (auto& [id, copy] : _copies)
         if (IDespawnable* despawnable = copy.despawnable.Get())
             despawnable->Despawned().Unsubscribe(_onDespawned);
 }
 
+int Pool::Capacity() const {
+    return static_cast<int>(std::count_if(_copies.begin(), _copies.end(),
+                                          [](const auto& entry) { return entry.second.despawnable.Get() != nullptr; }));
+}
+
+int Pool::FreeCount() const {
+    return static_cast<int>(std::count_if(_freeIds.begin(), _freeIds.end(), [this](int id) {
+        auto it = _copies.find(id);
+        return it != _copies.end() && it->second.despawnable.Get() != nullptr;
+    }));
+}
+
 Entities::IEntity* Pool::GetObject(Engine::Vector3 position, Engine::Quaternion rotation) {
+    // Copies destroyed since the last request leave the pool.
+    std::erase_if(_copies, [](const auto& entry) { return !entry.second.despawnable.Get(); });
     IDespawnable* despawnable = nullptr;
-    while (!_freeObjects.empty() && !despawnable) {
-        IDespawnable* candidate = _freeObjects.front();
-        _freeObjects.pop_front();
-        _freeObjectsSet.erase(candidate);
-        if (_providersOfObjects.at(candidate).despawnable)
-            despawnable = candidate;
-        else
-            Forget(candidate);
+    while (!_freeIds.empty() && !despawnable) {
+        const int id = _freeIds.front();
+        _freeIds.pop_front();
+        _freeIdSet.erase(id);
+        if (auto it = _copies.find(id); it != _copies.end())
+            despawnable = it->second.despawnable.Get();
     }
     if (!despawnable) {
         if (!CanMakeCopies())
@@ -46,11 +58,17 @@ Entities::IEntity* Pool::GetObject(Engine::Vector3 position, Engine::Quaternion 
         despawnable = MakeCopy(position, rotation);
         if (!despawnable)
             return nullptr;
-        _freeObjects.pop_back();
-        _freeObjectsSet.erase(despawnable);
+        _freeIds.pop_back();
+        _freeIdSet.erase(IdOf(despawnable));
     }
     despawnable->Spawn(position, rotation);
-    return _providersOfObjects.at(despawnable).entity.Get();
+    return _copies.at(IdOf(despawnable)).entity.Get();
+}
+
+int Pool::IdOf(IDespawnable* despawnable) {
+    // Despawnables are components; anything else could not be held by reference either.
+    auto* obj = dynamic_cast<Engine::Object*>(despawnable);
+    return obj ? obj->GetInstanceID() : 0;
 }
 
 bool Pool::CanMakeCopies() {
@@ -79,13 +97,11 @@ IDespawnable* Pool::MakeCopy(Engine::Vector3 position, Engine::Quaternion rotati
         Engine::Object::Destroy(entity->GetSceneObject());
         return nullptr;
     }
-    if (_providersOfObjects.contains(despawnable))
-        Forget(despawnable); // a destroyed copy's address, reused
+    const int id = IdOf(despawnable);
     despawnable->Despawned().Subscribe(_onDespawned);
-    _allObjects.push_back(despawnable);
-    _freeObjects.push_back(despawnable);
-    _freeObjectsSet.insert(despawnable);
-    _providersOfObjects[despawnable] = Copy{despawnable, static_cast<Entities::IEntity*>(entity)};
+    _copies[id] = Copy{despawnable, static_cast<Entities::IEntity*>(entity)};
+    _freeIds.push_back(id);
+    _freeIdSet.insert(id);
     despawnable->Despawn();
     return despawnable;
 }
@@ -104,17 +120,11 @@ Entities::EntityBase* Pool::Instantiate(Engine::Vector3 position, Engine::Quater
     return entity ? entity : copy->GetComponent<Entities::EntityBase>();
 }
 
-void Pool::Forget(IDespawnable* despawnable) {
-    _providersOfObjects.erase(despawnable);
-    std::erase(_allObjects, despawnable);
-    std::erase(_freeObjects, despawnable);
-    _freeObjectsSet.erase(despawnable);
-}
-
 void Pool::OnDespawned(IDespawnable* despawnable) {
-    if (!_freeObjectsSet.insert(despawnable).second)
+    const int id = IdOf(despawnable);
+    if (!_copies.contains(id) || !_freeIdSet.insert(id).second)
         return;
-    _freeObjects.push_back(despawnable);
+    _freeIds.push_back(id);
 }
 
 } // namespace Corvane::Spawning::Pooling

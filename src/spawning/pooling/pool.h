@@ -4,7 +4,6 @@
 #include <deque>
 #include <unordered_map>
 #include <unordered_set>
-#include <vector>
 
 #include "entities/entity_base.h"
 #include "platform/engine/core/behaviour.h"
@@ -18,9 +17,10 @@ public:
     void SetTemplate(Entities::EntityBase* prefab) { _template = prefab; }
     void SetInitialCapacity(int capacity) { _initialCapacity = capacity; }
 
-    /// Every copy made so far, less those found destroyed.
-    int Capacity() const { return static_cast<int>(_allObjects.size()); }
-    int FreeCount() const { return static_cast<int>(_freeObjects.size()); }
+    /// The copies made so far that are still alive.
+    int Capacity() const;
+    /// The free copies still alive.
+    int FreeCount() const;
 
     /// Spawns the copy freed longest ago, or a new copy made at the given place when none is free. Null (error
     /// logged) when the pool cannot make copies.
@@ -32,6 +32,7 @@ public:
 private:
     static const Reflect::Registrar _registration;
 
+    /// A copy, held by reference: a copy can be destroyed behind the pool's back (or with its parent).
     struct Copy {
         Engine::Ref<IDespawnable> despawnable;
         Engine::Ref<Entities::IEntity> entity;
@@ -42,16 +43,17 @@ private:
     IDespawnable* MakeCopy(Engine::Vector3 position, Engine::Quaternion rotation);
     Entities::EntityBase* Instantiate(Engine::Vector3 position, Engine::Quaternion rotation);
     void OnDespawned(IDespawnable* despawnable);
-    void Forget(IDespawnable* despawnable);
+    /// The instance id of the despawnable's engine object: copies are keyed by ids, never reused, rather than
+    /// by addresses, which a destroyed copy hands on.
+    static int IdOf(IDespawnable* despawnable);
 
     Engine::Ref<Entities::EntityBase> _template;
     int _initialCapacity = 10;
     Engine::Delegate<void(IDespawnable*)> _onDespawned;
-    // Keys are the copies' despawnables; the references tell when a copy was destroyed behind the pool's back.
-    std::unordered_map<IDespawnable*, Copy> _providersOfObjects;
-    std::vector<IDespawnable*> _allObjects;
-    std::deque<IDespawnable*> _freeObjects;
-    std::unordered_set<IDespawnable*> _freeObjectsSet;
+    std::unordered_map<int, Copy> _copies;
+    /// Ids of free copies, longest-freed first; those found destroyed are dropped when reached.
+    std::deque<int> _freeIds;
+    std::unordered_set<int> _freeIdSet;
 };
 
 } // namespace Corvane::Spawning::Pooling

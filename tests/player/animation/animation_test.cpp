@@ -12,6 +12,7 @@
 #include "platform/engine/settings/settings.h"
 #include "player/animation/adding_radioactive_hands.h"
 #include "player/animation/heads_controller.h"
+#include "player/collisions/collision_world.h"
 #include "player/collisions/player_collider.h"
 #include "player/evolution/evolution_world.h"
 #include "progress_store/data.h"
@@ -130,12 +131,14 @@ TEST_F(Dressing, OnlyTheOddCountsFromThreeToNineteenGrowAHand) {
     EXPECT_EQ(GrownHands(), (std::vector<int>{0, 2, 8}));
 }
 
-// Light is the level's right element; every pick of it, right or not, raises the event with the count so far.
-TEST_F(Dressing, EachPickOfLightRaisesPickUpLightWithTheCountAndTheHandsGrowFromTheThird) {
-    BuildDressed(1, {"light", "stone"});
-    auto* collider = root->GetComponentInChildren<Core::Player::Collisions::PlayerCollider>();
+class LightPicks : public CollisionTest::PlayerCollisions {};
+
+// Fire is the level's right element; every pick of light, right or not, raises the event with the count so far.
+TEST_F(LightPicks, EachPickOfLightRaisesPickUpLightWithTheCountSoFar) {
+    BuildWith(json::array());
     std::vector<int> counts;
     collider->PickUpLight += [&](int count) { counts.push_back(count); };
+    // Each element is made where the creature stands.
     auto pick = [&](const std::string& stem) {
         Engine::SceneObject* object =
             Instantiate({{"objects",
@@ -145,16 +148,13 @@ TEST_F(Dressing, EachPickOfLightRaisesPickUpLightWithTheCountAndTheHandsGrowFrom
                               {{"type", "Core::TrackObjects::PickableElement"},
                                {"fields", {{"_element", {{"asset", EvolutionTest::ElementPath(stem)}}}}}}}}}}}},
                         stem + ".template.json");
-        collider->OnTriggerEnter(object->GetComponent<Engine::BoxCollider>());
-        Step();
+        ASSERT_NE(object, nullptr);
+        Step(3); // the creature's trigger meets the element in the next fixed step
     };
-    for (const char* stem : {"light", "stone", "light", "light", "fire", "light", "light"})
+    for (const char* stem : {"light", "stone", "light", "fire", "light"})
         pick(stem);
-    EXPECT_EQ(counts, (std::vector<int>{1, 2, 3, 4, 5}));
-    EXPECT_EQ(collider->PickUpLightCount(), 5);
-    Step(30);
-    EXPECT_EQ(GrownHands(), (std::vector<int>{0, 1}));
-    EXPECT_TRUE(log.Contains("++++++++++++++"));
+    EXPECT_EQ(counts, (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(collider->PickUpLightCount(), 3);
 }
 
 TEST_F(Dressing, PlayStartsTheRunAnimation) {

@@ -65,7 +65,6 @@ protected:
                     {"children", json::array({TestSupport::CreatureModel(options.model)})}};
         player["components"].push_back({{"type", "Core::Player::Motion::SplineMotionDetector"}});
         player["components"].push_back({{"type", "Core::Player::Motion::StraightMover"}});
-        player["components"].push_back({{"type", "Core::Player::Collisions::PlayerCollider"}});
         json world{
             {"objects",
              {{{"name", "World"},

@@ -39,9 +39,10 @@ inline json StraightNodes(Engine::Vector3 from, Engine::Vector3 to) {
 class MotionWorld : public TestSupport::ContentTest {
 protected:
     /// Builds and wakes the world. `controllerFields` are the motion controller's serialized fields; `extra`
-    /// objects join the world (their ids can be referred to from the fields).
-    void Build(const std::vector<Section>& sections, json controllerFields = json::object(),
-               json extra = json::array()) {
+    /// objects join the world (their ids can be referred to from the fields); `playerComponents` and
+    /// `playerChildren` join the creature's root.
+    void Build(const std::vector<Section>& sections, json controllerFields = json::object(), json extra = json::array(),
+               json playerComponents = json::array(), json playerChildren = json::array()) {
         json splines = json::array(), refs = json::array();
         for (std::size_t i = 0; i < sections.size(); ++i) {
             const Section& s = sections[i];
@@ -64,6 +65,8 @@ protected:
             refs.push_back(ref);
         }
         json player{{"name", "Player"},
+                    {"id", "player"},
+                    {"tag", "Player"},
                     {"layer", "Player"},
                     {"components",
                      {{{"type", "Core::Player::Motion::PlayerMotionController"}, {"fields", controllerFields}},
@@ -80,6 +83,10 @@ protected:
                      {{{"name", "Pivot"},
                        {"components", {{{"type", "Core::Player::Motion::PlayerMotionApplier"}}}},
                        {"children", json::array({TestSupport::CreatureModel()})}}}}};
+        for (json& component : playerComponents)
+            player["components"].push_back(std::move(component));
+        for (json& child : playerChildren)
+            player["children"].push_back(std::move(child));
         json world{
             {"objects",
              {{{"name", "World"},
@@ -90,7 +97,7 @@ protected:
                  {{"name", "Level"},
                   {"components",
                    {{{"type", "Core::LevelSystem::Definition::LevelInfo"},
-                     {"fields", {{"_defaultElements", {{{"asset", "data/elements/fire.asset.json"}}}}}}}}}},
+                     {"fields", {{"_defaultElements", levelDefaultElements}}}}}}},
                  {{"name", "Bar"}, {"components", {{{"type", "Core::Player::Evolution::EvolutionProgressBar"}}}}},
                  {{"name", "Track"}, {"children", splines}},
                  player}}}}}};
@@ -116,6 +123,9 @@ protected:
     static void Run(float seconds, float frameTime = 1.0f / 60.0f) {
         Step(static_cast<int>(seconds / frameTime + 0.5f), frameTime);
     }
+
+    /// The level's right elements, as asset references; set before `Build`.
+    json levelDefaultElements = json::array({{{"asset", "data/elements/fire.asset.json"}}});
 
     Core::Game::GameStateBehavior* states = nullptr;
     Motion::MovementData* movement = nullptr;

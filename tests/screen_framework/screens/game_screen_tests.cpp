@@ -65,6 +65,48 @@ protected:
     RecordingListener* listener = nullptr;
 };
 
+/// Destroys a target (itself, or another listener) at once from inside one of its notifications.
+class DestroyingListener : public RecordingListener {
+public:
+    void OnOpened(GameScreen* gameScreen) override {
+        RecordingListener::OnOpened(gameScreen);
+        if (destroyOnOpened)
+            Engine::Object::DestroyImmediate(destroyOnOpened);
+    }
+    void OnUpdate(GameScreen* gameScreen, float deltaTime) override {
+        RecordingListener::OnUpdate(gameScreen, deltaTime);
+        if (destroySelfOnUpdate)
+            Engine::Object::DestroyImmediate(this);
+    }
+
+    Engine::Object* destroyOnOpened = nullptr;
+    bool destroySelfOnUpdate = false;
+
+private:
+    static const Reflect::Registrar _registration;
+};
+const Reflect::Registrar DestroyingListener::_registration =
+    Reflect::Class<DestroyingListener>("ScreenTests::DestroyingListener").Base<RecordingListener>();
+
+TEST_F(GameScreenTest, AListenerDestroyedWhileTheScreenNotifiesIsNotCalledAgain) {
+    Build(true, true, false); // not woken yet: the listeners are collected when it first opens
+    // Collected in order: the destroying listener, then the recording one it destroys.
+    Engine::SceneObject* extra = MakeStretched("Extra", Obj());
+    auto* destroyer = extra->AddComponent<DestroyingListener>();
+    auto* victim = extra->AddComponent<RecordingListener>();
+    destroyer->destroyOnOpened = victim;
+    destroyer->destroySelfOnUpdate = true;
+    screen->Open();
+    EXPECT_EQ(destroyer->trace.Entries(), (Strings{"closed", "closedImmediately", "opened"}));
+    EXPECT_EQ(listener->trace.Entries(), (Strings{"closed", "closedImmediately", "opened"}))
+        << "the listeners before it are notified";
+    Step();
+    EXPECT_EQ(listener->updates, 1);
+    Step();
+    EXPECT_EQ(listener->updates, 2) << "the screen goes on with the listeners left";
+    EXPECT_TRUE(Obj()->ActiveSelf());
+}
+
 TEST_F(GameScreenTest, CloseOnStartSnapsListenersClosedAndDeactivatesThenOpenRaisesOnce) {
     Build();
     EXPECT_FALSE(Obj()->ActiveSelf());

@@ -103,6 +103,19 @@ TEST_F(PoolTest, ACopyDestroyedWhileFreeIsNotHandedOut) {
     EXPECT_EQ(pool->Capacity(), 2);
 }
 
+TEST_F(PoolTest, ACopyDestroyedWhileSpawnedLeavesThePool) {
+    Pool* pool = MakePool(2);
+    Corvane::Entities::IEntity* spawned = pool->GetObject({}, Quaternion::Identity());
+    ASSERT_NE(spawned, nullptr);
+    Engine::Object::DestroyImmediate(BulletOf(spawned)->GetSceneObject());
+    EXPECT_EQ(pool->Capacity(), 1);
+    EXPECT_EQ(pool->FreeCount(), 1);
+    EXPECT_EQ(BulletOf(pool->GetObject({}, Quaternion::Identity()))->serial, 2);
+    EXPECT_EQ(BulletOf(pool->GetObject({}, Quaternion::Identity()))->serial, 3) << "a new copy, not the destroyed one";
+    EXPECT_EQ(pool->Capacity(), 2);
+    EXPECT_EQ(pool->FreeCount(), 0);
+}
+
 TEST_F(PoolTest, APoolThatCannotCopyLogsAndGivesNothing) {
     Pool* noTemplate = MakePool(2, [](Engine::SceneObject&, Pool& pool) { pool.SetTemplate(nullptr); });
     EXPECT_EQ(noTemplate->Capacity(), 0);

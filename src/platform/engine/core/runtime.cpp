@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <map>
+#include <memory>
 
 #include "platform/engine/core/behaviour.h"
 #include "platform/engine/core/callback_guard.h"
@@ -33,7 +34,9 @@ struct InvokeEntry {
 struct Hook {
     int id;
     FramePhase phase;
-    std::function<void()> fn;
+    // Shared so that the hook running keeps its function alive while the list changes under it.
+    std::shared_ptr<const std::function<void()>> fn;
+    bool removed = false;
 };
 
 struct RuntimeState {
@@ -46,6 +49,8 @@ struct RuntimeState {
     std::vector<InvokeEntry> invokes;
     int invokeDepth = 0;
     std::vector<Hook> hooks;
+    /// Hook passes running; while one runs, removed hooks are only marked and added ones wait for the next.
+    int hookDepth = 0;
     std::vector<std::pair<int, std::function<void()>>> resetHooks;
     int nextHookId = 1;
     std::uint64_t wakeSequence = 0;
@@ -209,12 +214,19 @@ void Runtime::RunInvokes() {
 
 int Runtime::AddHook(FramePhase phase, std::function<void()> hook) {
     int id = R().nextHookId++;
-    R().hooks.push_back(Hook{id, phase, std::move(hook)});
+    R().hooks.push_back(Hook{id, phase, std::make_shared<const std::function<void()>>(std::move(hook))});
     return id;
 }
 
 void Runtime::RemoveHook(int id) {
-    std::erase_if(R().hooks, [id](const Hook& h) { return h.id == id; });
+    RuntimeState& r = R();
+    if (r.hookDepth > 0) {
+        for (Hook& h : r.hooks)
+            if (h.id == id)
+                h.removed = true;
+    } else {
+        std::erase_if(r.hooks, [id](const Hook& h) { return h.id == id; });
+    }
     std::erase_if(R().resetHooks, [id](const auto& h) { return h.first == id; });
 }
 
@@ -225,11 +237,20 @@ int Runtime::AddResetHook(std::function<void()> hook) {
 }
 
 void Runtime::RunHooks(FramePhase phase) {
-    auto& hooks = R().hooks;
+    RuntimeState& r = R();
     // Platform systems call game code from here (tween callbacks, pointer events); a throw stops at its hook.
-    for (std::size_t i = 0; i < hooks.size(); ++i)
-        if (hooks[i].phase == phase)
-            CallbackGuard::Run(nullptr, "a frame hook", hooks[i].fn);
+    // A hook may add or remove hooks: the walk goes by index over the hooks there at its start, holding the
+    // running function, and removed hooks leave the list once no pass runs.
+    const std::size_t count = r.hooks.size();
+    ++r.hookDepth;
+    for (std::size_t i = 0; i < count; ++i) {
+        if (r.hooks[i].phase != phase || r.hooks[i].removed)
+            continue;
+        const std::shared_ptr<const std::function<void()>> fn = r.hooks[i].fn;
+        CallbackGuard::Run(nullptr, "a frame hook", *fn);
+    }
+    if (--r.hookDepth == 0)
+        std::erase_if(r.hooks, [](const Hook& h) { return h.removed; });
 }
 
 void Runtime::Step(float realElapsed) {

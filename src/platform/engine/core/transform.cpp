@@ -15,6 +15,9 @@ Vector3 SafeDivide(Vector3 v, Vector3 s) {
     return {div(v.x, s.x), div(v.y, s.y), div(v.z, s.z)};
 }
 
+const Reflect::Registrar space =
+    Reflect::Class<Space>("Engine::Space").Value("World", Space::World).Value("Self", Space::Self);
+
 } // namespace
 
 const Reflect::Registrar Transform::_registration = Reflect::Class<Transform>("Engine::Transform")

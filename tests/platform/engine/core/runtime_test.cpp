@@ -91,6 +91,36 @@ TEST_F(Frame, PhasesCallbacksAndRoutineWaitsRunInFrameOrder) {
                             "OnDestroy", "FrameEnd phase"}));
 }
 
+TEST_F(Frame, AHookThatAddsOrRemovesHooksWhileHooksRunIsSafe) {
+    using Engine::FramePhase;
+    // The first hook adds many (the list grows under it) and removes the one after it, then reads its own
+    // capture: small captures live inside the hook list's storage.
+    Hook(FramePhase::FrameEnd, "before");
+    int removed = 0;
+    struct Adder {
+        std::vector<int>* ids;
+        int* removed;
+        void operator()() const {
+            if (ids->size() < 8)
+                for (int i = 0; i < 64; ++i)
+                    ids->push_back(Engine::Runtime::AddHook(FramePhase::FrameEnd, [] { calls.push_back("added"); }));
+            if (*removed == 0)
+                Engine::Runtime::RemoveHook(*removed = (*ids)[2]);
+            calls.push_back("adder");
+        }
+    };
+    hooks.push_back(Engine::Runtime::AddHook(FramePhase::FrameEnd, Adder{&hooks, &removed}));
+    Hook(FramePhase::FrameEnd, "removed");
+    Hook(FramePhase::FrameEnd, "after");
+    Step();
+    EXPECT_EQ(calls, (Calls{"before", "adder", "after"})) << "hooks added while hooks run start with the next pass";
+    calls.clear();
+    Step();
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "added"), 64);
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "removed"), 0);
+    EXPECT_EQ(calls.size(), 67u);
+}
+
 TEST_F(Frame, RunsEveryFixedStepItsTimeHoldsAndIsClampedToTheMaximumDelta) {
     const float maximum = Engine::Time::MaximumDeltaTime();
     struct Case {

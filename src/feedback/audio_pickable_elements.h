@@ -1,0 +1,46 @@
+// The scene's sound player for everything the creature picks up: one audio source and clip per sound, played as
+// one-shots so that sounds of different kinds overlap.
+#pragma once
+
+#include "platform/engine/audio/audio_clip.h"
+#include "platform/engine/audio/audio_source.h"
+#include "platform/engine/core/behaviour.h"
+
+namespace Core::Feedback {
+
+class AudioPickableElements final : public Engine::Behaviour {
+public:
+    struct Sound {
+        Engine::Ref<Engine::AudioSource> source;
+        Engine::Ref<Engine::AudioClip> clip;
+        void Play() const;
+    };
+
+    void PlayWrongElementSound() const { _wrongElement.Play(); }
+    /// Counts the right picks in a row; the pitch stays as authored.
+    void PlayTrueElementSound();
+    void PlayDynamiteSound() const { _dynamite.Play(); }
+    void PlayCrossbowBulletSound() const { _crossbowBullet.Play(); }
+    void PlayGunMashineBulletSound() const { _gunMashineBullet.Play(); }
+    void PlayCatapultStoneSound() const { _catapultStone.Play(); }
+    void PlayKeyPickSound() const { _keyPick.Play(); }
+    void PlayInkPickSound() const { _inkPick.Play(); }
+    void ResetPitchTrueElementSound() { _countPickUpTrueElement = 0; }
+
+    int CountPickUpTrueElement() const { return _countPickUpTrueElement; }
+
+private:
+    static const Reflect::Registrar _registration;
+
+    Sound _wrongElement;
+    Sound _trueElement;
+    Sound _dynamite;
+    Sound _crossbowBullet;
+    Sound _gunMashineBullet;
+    Sound _catapultStone;
+    Sound _keyPick;
+    Sound _inkPick;
+    int _countPickUpTrueElement = 0;
+};
+
+} // namespace Core::Feedback

@@ -1,0 +1,135 @@
+// What the creature's contact with each pickup does: right and wrong elements, multiplier gates, dynamite and
+// bullets as wrong picks, and their feedback.
+#include <gtest/gtest.h>
+
+#include "feedback/audio_pickable_elements.h"
+#include "platform/engine/audio/audio_output.h"
+#include "platform/engine/core/scene_manager.h"
+#include "player/collisions/collision_world.h"
+#include "track/elements/checking_corrected_elements.h"
+#include "track/elements/pickable_element.h"
+#include "track/elements/wrong_element.h"
+
+namespace {
+
+using namespace CollisionTest;
+namespace Track = Core::TrackObjects;
+
+class Pickups : public PlayerCollisions {
+protected:
+    /// Builds the world, checks the level's elements and runs until the creature is `z` units in.
+    void RunInto(json objects, float z) {
+        BuildWith(std::move(objects));
+        Engine::SceneManager::FindObjectOfType<Track::CheckingCorrectedElements>()->Check();
+        Launch<Core::Game::PlayGameState>();
+        Run(z / 5.0f);
+    }
+
+    /// Times a clip whose name holds `stem` was played.
+    static int Played(const std::string& stem) {
+        int count = 0;
+        for (const auto& e : Engine::Audio::Recorder()->Entries())
+            count += e.play && e.clip.find(stem) != std::string::npos ? 1 : 0;
+        return count;
+    }
+
+    int TrueElementLogs() const {
+        int count = 0;
+        for (const auto& m : log.Messages())
+            count += m.find("Sound True Element") != std::string::npos ? 1 : 0;
+        return count;
+    }
+};
+
+/// A template standing `z` units in, carrying `element` on its pickable part.
+json Carrying(const std::string& kind, float z, const std::string& element) {
+    json object = TrackTemplate(kind, z);
+    for (json& c : object["components"])
+        if (c["type"] == "Core::TrackObjects::PickableElement")
+            c["fields"]["_element"] = {{"asset", "data/elements/" + element + ".asset.json"}};
+    return object;
+}
+
+json Gate(float z, int number, const std::string& element = "fire") {
+    json gate = Carrying("gate_multiplication", z, element);
+    for (json& c : gate["components"])
+        if (c["type"] == "Core::TrackObjects::GateMultiplicationElements")
+            c["fields"]["_numberMultiplication"] = number;
+    PrefixIds(gate, "gate" + std::to_string(static_cast<int>(z)) + "_");
+    return gate;
+}
+
+TEST_F(Pickups, WrongBulletsAndDynamiteOnlyFlashWhileAWrongElementAlsoSoundsAndRightOnesCount) {
+    struct Case {
+        const char* kind;
+        const char* element;
+        int wrongSounds, trueSounds, wrongPicks, rightPicks;
+    };
+    // Damage: dynamite 2, a crossbow bolt 1.5.
+    const Case cases[] = {{"../elements/water", "water", 1, 0, 1, 0}, {"../elements/fire", "fire", 0, 1, 0, 1},
+                          {"dynamite", "water", 0, 0, 2, 0},          {"dynamite", "fire", 0, 0, 0, 2},
+                          {"crossbow_bullet", "water", 0, 0, 2, 0},   {"crossbow_bullet", "fire", 0, 0, 0, 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.kind) + " carrying " + c.element);
+        json object = Carrying(c.kind, 3.0f, c.element);
+        if (std::string(c.kind) == "crossbow_bullet")
+            object["components"][4]["fields"]["_speed"] = 0;
+        log.Clear();
+        Engine::Audio::Recorder()->Clear();
+        RunInto(json::array({object}), 4.0f);
+        EXPECT_EQ(Played("wrong_element"), c.wrongSounds);
+        EXPECT_EQ(Played("true_element"), c.trueSounds);
+        EXPECT_EQ(TrueElementLogs(), c.trueSounds);
+        EXPECT_EQ(wrongPicks, c.wrongPicks);
+        EXPECT_EQ(rightPicks, c.rightPicks);
+        EXPECT_EQ(Engine::SceneManager::FindObjectOfType<Track::PickableElement>(), nullptr) << "taken";
+        Engine::Object::Destroy(playerRoot->Root()->GetSceneObject());
+        Step();
+    }
+}
+
+TEST_F(Pickups, AGateCountsItsElementItsNumberOfTimesInOneContactAndAGateOfZeroGivesNothing) {
+    RunInto(json::array({Gate(3.0f, 3), Gate(8.0f, 0)}), 10.0f);
+    EXPECT_EQ(rightPicks, 3);
+    EXPECT_EQ(WindowCount(), 3);
+    EXPECT_EQ(TrueElementLogs(), 3);
+    auto* left = Engine::SceneManager::FindObjectOfType<Track::PickableElement>();
+    ASSERT_NE(left, nullptr) << "the gate of zero stays";
+    EXPECT_EQ(left->NumberMultiplication(), 0);
+}
+
+TEST_F(Pickups, AWrongGateCountsAsThatManyWrongPicks) {
+    RunInto(json::array({Gate(3.0f, 2, "water")}), 5.0f);
+    EXPECT_EQ(wrongPicks, 2);
+    EXPECT_EQ(rightPicks, 0);
+}
+
+TEST_F(Pickups, DynamiteOfTwoOnAWindowOfOneEntryEmptiesItAndStillRaisesTwoWrongPicks) {
+    RunInto(json::array({Carrying("../elements/fire", 2.0f, "fire"), Carrying("dynamite", 6.0f, "water")}), 4.0f);
+    ASSERT_EQ(WindowCount(), 1);
+    Run(0.8f);
+    EXPECT_EQ(WindowCount(), 0);
+    EXPECT_EQ(wrongPicks, 2);
+}
+
+TEST_F(Pickups, ABulletOfNoDamageOnlyPlaysItsPickupEffects) {
+    json bullet = Carrying("gun_mashine_bullet", 3.0f, "water");
+    bullet["components"][4]["fields"] = {{"_damage", 0}, {"_speed", 0}};
+    RunInto(json::array({bullet}), 4.0f);
+    EXPECT_EQ(wrongPicks, 0);
+    EXPECT_EQ(Played("gun_mashine_bullet"), 1);
+    EXPECT_EQ(Engine::SceneManager::FindObjectOfType<Track::PickableElement>(), nullptr);
+}
+
+TEST_F(Pickups, DuringTheInvulnerableSecondElementsAndGatesAreLeftWhereTheyAre) {
+    BuildWith(json::array({Carrying("../elements/fire", 2.0f, "fire"), Gate(4.0f, 3)}));
+    collider->StartBecomeImmortalRoutine();
+    Launch<Core::Game::PlayGameState>();
+    Run(0.95f);
+    EXPECT_EQ(rightPicks + wrongPicks, 0);
+    std::vector<Track::PickableElement*> left;
+    Engine::SceneManager::FindObjectsOfType(left);
+    EXPECT_EQ(left.size(), 2u);
+}
+
+} // namespace

@@ -1,0 +1,82 @@
+// The creature's contacts: what each track object it touches does, the invulnerable second after a continue, and
+// the normalizer's walk to the final place.
+#include <cmath>
+#include <fstream>
+
+#include <gtest/gtest.h>
+
+#include "feedback/vfx_fall_into_the_water.h"
+#include "platform/engine/particles/particle_system.h"
+#include "player/collisions/collision_world.h"
+
+namespace {
+
+using namespace CollisionTest;
+
+TEST_F(PlayerCollisions, DuringTheInvulnerableSecondContactsAreLostForGoodAndAfterItTheyCountAgain) {
+    // The creature runs 5 units a second: it enters the first volume at about 0.5 s, the second at about 2 s.
+    BuildWith(
+        json::array({Volume("Spikes Ahead", 2.5f,
+                            {{{"type", "Core::TrackObjects::DeathTrigger"}, {"fields", {{"_loseReason", "Spikes"}}}}}),
+                     Volume("Pit Ahead", 10.0f, {{{"type", "Core::TrackObjects::DeathTrigger"}}})}));
+    collider->StartBecomeImmortalRoutine();
+    Launch<Core::Game::PlayGameState>();
+    Run(0.9f);
+    EXPECT_TRUE(collider->IsImmortal());
+    EXPECT_FALSE(Lost());
+    Run(0.3f);
+    EXPECT_FALSE(collider->IsImmortal());
+    EXPECT_FALSE(Lost()) << "still inside the first volume: no new contact";
+    EXPECT_NE(playerRoot->Parent()->Find("Spikes Ahead"), nullptr) << "what was touched stays";
+    Run(1.0f);
+    EXPECT_TRUE(Lost());
+    EXPECT_EQ(LoseReason(), Reason::Fall) << "a death volume without a reason";
+}
+
+TEST_F(PlayerCollisions, OneContactWithADeathAndWaterVolumeLosesTheRunAndSplashes) {
+    BuildWith(json::array(
+        {Volume("Water Pit", 2.0f,
+                {{{"type", "Core::TrackObjects::DeathTrigger"}}, {{"type", "Core::TrackObjects::WaterTrigger"}}})}));
+    auto* splash = playerRoot->GetSceneObject()->GetComponentInChildren<Core::Feedback::VFXFallIntoTheWater>();
+    ASSERT_NE(splash, nullptr);
+    Launch<Core::Game::PlayGameState>();
+    Run(0.6f);
+    EXPECT_TRUE(Lost());
+    EXPECT_EQ(LoseReason(), Reason::Fall);
+    EXPECT_EQ(splash->GetTransform()->Parent(), nullptr) << "the splash stays where the creature went in";
+    EXPECT_TRUE(splash->GetComponent<Engine::ParticleSystem>()->IsAlive());
+}
+
+TEST_F(PlayerCollisions, TheFinishLaunchesFinishAndAFallZoneTakesTheLowerPath) {
+    json finish = TrackTemplate("finish_trigger", 4.0f);
+    BuildWith(json::array({Volume("Fall Zone", 1.5f, {{{"type", "Core::Player::Motion::FallCollider"}}}), finish}));
+    Launch<Core::Game::PlayGameState>();
+    Run(0.5f);
+    EXPECT_TRUE(detector->Splines[0].IsFall);
+    Run(0.5f);
+    EXPECT_TRUE(states->IsCurrentState<Core::Game::FinishGameState>());
+}
+
+TEST_F(PlayerCollisions, TheNormalizerStopsTheRunAndWalksTheCreatureLevelToItsDestinationWhileItStraightensUp) {
+    json normalizer = TrackTemplate("player_normalizer_trigger", 3.0f);
+    normalizer["components"][1]["fields"]["_player"] = {{"ref", "player"}};
+    // The destination 6 units ahead and 4 to the left, 2 units up: the walk stays at the creature's height.
+    normalizer["children"][0]["transform"]["localPosition"] = {-4, 2, 6};
+    BuildWith(json::array({normalizer}));
+    Launch<Core::Game::PlayGameState>();
+    controller->Pivot()->SetLocalRotation(Engine::Quaternion::Euler(0, 0, 20));
+    Run(0.4f);
+    ASSERT_TRUE(states->IsCurrentState<Core::Game::PrefinishGameState>());
+    EXPECT_FALSE(controller->IsMotionRunning());
+    const Engine::Vector3 from = playerRoot->Position();
+    const Engine::Vector3 to{-4, from.y, 3 + 6};
+    const float duration = Engine::Vector3::Distance(from, to) / 5.0f;
+    Run(duration / 2);
+    EXPECT_NEAR(playerRoot->Position().y, from.y, 1e-4f);
+    EXPECT_NEAR(Engine::Vector3::Distance(playerRoot->Position(), to), Engine::Vector3::Distance(from, to) / 2, 0.1f);
+    Run(duration / 2 + 0.1f);
+    EXPECT_NEAR(Engine::Vector3::Distance(playerRoot->Position(), to), 0.0f, 1e-3f);
+    EXPECT_NEAR(std::fabs(controller->Pivot()->LocalRotation().w), 1.0f, 1e-4f) << "no lean left";
+}
+
+} // namespace
