@@ -10,7 +10,7 @@
 #include "platform/engine/physics/box_collider.h"
 #include "platform/engine/settings/memory_settings_store.h"
 #include "platform/engine/settings/settings.h"
-#include "player/animation/adding_radioactive_hands.h"
+#include "player/collisions/adding_radioactive_hands.h"
 #include "player/animation/heads_controller.h"
 #include "player/collisions/collision_world.h"
 #include "player/collisions/player_collider.h"

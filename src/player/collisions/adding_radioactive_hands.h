@@ -1,4 +1,4 @@
-// Hands of light that grow in, one for every second pick of light from the third on.
+// Hands of light that grow in, one for every second pick of light from the third on; they listen to the collider.
 #pragma once
 
 #include <vector>

@@ -1,5 +1,5 @@
 // The radioactive hands.
-#include "player/animation/adding_radioactive_hands.h"
+#include "player/collisions/adding_radioactive_hands.h"
 
 #include "platform/engine/core/debug.h"
 #include "platform/engine/core/scene_manager.h"
