@@ -6,7 +6,7 @@
 #include "platform/engine/core/scene_object.h"
 #include "platform/engine/core/transform.h"
 #include "platform/engine/physics/box_collider.h"
-#include "platform/engine/physics/physics_world.h"
+#include "platform/engine/physics/detail/physics_world.h"
 #include "platform/engine/physics/rigidbody.h"
 #include "platform/engine/physics/sphere_collider.h"
 

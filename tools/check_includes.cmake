@@ -1,4 +1,5 @@
-# Fails when a source file includes a header of a module its own module does not depend on.
+# Fails when a source file includes a header of a module its own module does not depend on, or when code outside
+# the platform includes one of the platform's internal headers (in a detail/ folder).
 # Run by CTest: cmake -DGRAPH=<module_graph.txt> -DSRC=<src folder> -P check_includes.cmake
 cmake_minimum_required(VERSION 3.25)
 file(STRINGS ${GRAPH} lines)
@@ -55,6 +56,13 @@ foreach(m IN LISTS modules)
             endif()
             owner_of(${target} dep)
             if(dep STREQUAL "")
+                continue()
+            endif()
+            # A header in a detail/ folder is internal to the platform: the game and the libraries go through
+            # the public headers beside it.
+            if(target MATCHES "/detail/" AND NOT folder_${m} MATCHES "^platform(/|$)")
+                message(SEND_ERROR "${rel}: includes ${target}, an internal header of '${dep}' that only the platform may include")
+                math(EXPR errors "${errors} + 1")
                 continue()
             endif()
             if(NOT dep IN_LIST closure_${m})

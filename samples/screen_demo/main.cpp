@@ -26,7 +26,7 @@ using Corvane::UI::Animations::ScreenScaleAnimation;
 using Corvane::UI::Animations::Tweeners::TweenData;
 using Corvane::UI::Screens::GameScreen;
 
-constexpr float kFrameTime = 1.0f / 60.0f;
+constexpr float FrameTime = 1.0f / 60.0f;
 
 /// Sets an authored field through its registration, as a scene file would.
 template <class V>
@@ -49,7 +49,7 @@ struct Demo {
     }
     void Run(const char* phase, int frames) {
         for (int i = 0; i < frames; ++i) {
-            Engine::Runtime::Step(kFrameTime);
+            Engine::Runtime::Step(FrameTime);
             if (++frame % 10 == 0)
                 Print(phase);
         }

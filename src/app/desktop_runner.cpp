@@ -20,7 +20,7 @@
 namespace App {
 namespace {
 
-constexpr double kFallbackFrameSeconds = 1.0 / 60.0;
+constexpr double FallbackFrameSeconds = 1.0 / 60.0;
 
 class WindowDriver final : public FrameDriver {
 public:
@@ -73,7 +73,7 @@ public:
                 Present();
                 // Without vsync (a virtual display, a driver that refuses it) the loop would spin: keep to 60 a second.
                 if (!_window->HasVsync())
-                    Desktop::Window::SleepUntil(last + kFallbackFrameSeconds);
+                    Desktop::Window::SleepUntil(last + FallbackFrameSeconds);
             }
         }
         if (screenshot && stepped == 0) {
@@ -154,7 +154,7 @@ int DesktopRunner::Run(const RunOptions& options) {
     if (!renderer) {
         if (screenshot) {
             std::fprintf(stderr, "evorun: no OpenGL context for the screenshot: %s\n", error.c_str());
-            return kNoGraphicsStatus;
+            return NoGraphicsStatus;
         }
         std::fprintf(stderr, "evorun: %s; running the headless game\n", error.c_str());
         return HeadlessRunner::Run(options);

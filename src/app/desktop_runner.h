@@ -11,7 +11,7 @@ public:
     /// could be made.
     static int Run(const RunOptions& options);
 
-    static constexpr int kNoGraphicsStatus = 3;
+    static constexpr int NoGraphicsStatus = 3;
 };
 
 } // namespace App

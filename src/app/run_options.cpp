@@ -14,6 +14,12 @@
 namespace App {
 namespace {
 
+/// Simulated seconds of a run that gives neither `--frames` nor `--seconds`.
+constexpr double DefaultSeconds = 3.0;
+// A whole number of frames can divide a hair above that number (0.02f is a hair below 0.02); without the
+// tolerance the run would get one frame too many.
+constexpr double FrameCountTolerance = 1e-6;
+
 int ParseInt(const std::string& option, const std::string& text) {
     int value = 0;
     auto r = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -153,11 +159,11 @@ void CheckSafeArea(const Engine::Rect& area, std::pair<int, int> screen) {
 int RunOptions::PlannedFrames(float frameTime) const {
     if (frames)
         return *frames;
-    const double planned = std::ceil(seconds.value_or(3.0) / frameTime - 1e-6);
+    const double planned = std::ceil(seconds.value_or(DefaultSeconds) / frameTime - FrameCountTolerance);
     if (!(planned <= MaxFrames)) {
         std::ostringstream message;
-        message << "--seconds " << seconds.value_or(3.0) << " at " << frameTime << " s a frame is " << planned
-                << " frames; at most " << MaxFrames << " can run";
+        message << "--seconds " << seconds.value_or(DefaultSeconds) << " at " << frameTime << " s a frame is "
+                << planned << " frames; at most " << MaxFrames << " can run";
         throw std::invalid_argument(message.str());
     }
     return static_cast<int>(planned);
@@ -239,7 +245,7 @@ RunOptions RunOptions::Parse(const std::vector<std::string>& args) {
         o.PlannedFrames(*o.frameTime);
     if (o.safeArea)
         CheckSafeArea(*o.safeArea,
-                      o.screen.value_or(std::pair{Engine::Screen::kDefaultWidth, Engine::Screen::kDefaultHeight}));
+                      o.screen.value_or(std::pair{Engine::Screen::DefaultWidth, Engine::Screen::DefaultHeight}));
     CheckOutputFile("--log", o.logFile);
     CheckOutputFile("--report", o.reportFile);
     CheckOutputFile("--dump-scene", o.dumpSceneFile);

@@ -55,7 +55,7 @@ bool PngFile::Read(const std::filesystem::path& path, RgbaImage& image, std::str
     png_set_sig_bytes(png, sizeof signature);
     png_read_info(png, info);
     const png_uint_32 width = png_get_image_width(png, info), height = png_get_image_height(png, info);
-    if (width == 0 || height == 0 || width > kMaxSide || height > kMaxSide)
+    if (width == 0 || height == 0 || width > MaxSide || height > MaxSide)
         png_error(png, "image size out of range");
     png_set_expand(png);
     png_set_strip_16(png);

@@ -26,7 +26,7 @@ public:
     static bool Write(const std::filesystem::path& path, const RgbaImage& image, std::string& error);
 
     /// Larger files are refused before they are decoded.
-    static constexpr int kMaxSide = 8192;
+    static constexpr int MaxSide = 8192;
 };
 
 } // namespace Desktop

@@ -23,24 +23,24 @@ using Engine::Quaternion;
 using Engine::Vector3;
 
 // The view while the scene has no camera: behind and above the start of the track, looking down it.
-constexpr Vector3 kDefaultViewPosition{0.0f, 6.5f, -7.5f};
-constexpr Vector3 kDefaultViewTarget{0.0f, 0.5f, 10.0f};
+constexpr Vector3 DefaultViewPosition{0.0f, 6.5f, -7.5f};
+constexpr Vector3 DefaultViewTarget{0.0f, 0.5f, 10.0f};
 // The sun while the scene has none: from the upper left behind the camera, warm and soft.
-constexpr Vector3 kDefaultSunEuler{50.0f, -30.0f, 0.0f};
-constexpr Engine::Color kDefaultSunColor{0.7f, 0.67f, 0.62f, 1.0f};
+constexpr Vector3 DefaultSunEuler{50.0f, -30.0f, 0.0f};
+constexpr Engine::Color DefaultSunColor{0.7f, 0.67f, 0.62f, 1.0f};
 // The shadow map covers a square this many units across, centred this far ahead of the camera.
-constexpr float kShadowRadius = 26.0f;
-constexpr float kShadowFocusAhead = 18.0f;
-constexpr float kShadowDepth = 160.0f;
+constexpr float ShadowRadius = 26.0f;
+constexpr float ShadowFocusAhead = 18.0f;
+constexpr float ShadowDepth = 160.0f;
 // The sky's gradient starts no higher than this on the screen (0 bottom, 1 top).
-constexpr float kSkyBandStartsBelow = 0.85f;
+constexpr float SkyBandStartsBelow = 0.85f;
 // Steps of depth offset that tell overlapping coplanar surfaces apart.
-constexpr int kDepthSteps = 8;
+constexpr int DepthSteps = 8;
 // Unused meshes and materials are freed after this many frames.
-constexpr int kForgetAfterFrames = 300;
+constexpr int ForgetAfterFrames = 300;
 
 // GL views look down -z; ours look down +z.
-const Matrix4x4 kFlipZ = Matrix4x4::Scale({1.0f, 1.0f, -1.0f});
+const Matrix4x4 FlipZ = Matrix4x4::Scale({1.0f, 1.0f, -1.0f});
 
 Matrix4x4 LocalMatrix(const Engine::Transform& t) {
     return Matrix4x4::TRS(t.LocalPosition(), t.LocalRotation(), t.LocalScale());
@@ -118,15 +118,15 @@ float LargestScale(const Matrix4x4& m) {
 
 // Texture units of the surface program.
 enum Unit {
-    kMain = 0,
-    kEmission,
-    kSlot1Tex,
-    kSlot1Emission,
-    kSlot1Noise,
-    kSlot2Tex,
-    kSlot2Emission,
-    kSlot2Noise,
-    kShadow
+    MainUnit = 0,
+    EmissionUnit,
+    Slot1TexUnit,
+    Slot1EmissionUnit,
+    Slot1NoiseUnit,
+    Slot2TexUnit,
+    Slot2EmissionUnit,
+    Slot2NoiseUnit,
+    ShadowUnit
 };
 
 } // namespace
@@ -153,8 +153,8 @@ RenderView RenderView::FromScene(int width, int height) {
         orthographic = camera->GetOrthographic();
         orthographicSize = camera->GetOrthographicSize();
     } else {
-        v.position = kDefaultViewPosition;
-        rotation = Quaternion::LookRotation(kDefaultViewTarget - kDefaultViewPosition);
+        v.position = DefaultViewPosition;
+        rotation = Quaternion::LookRotation(DefaultViewTarget - DefaultViewPosition);
     }
     v.fieldOfView = std::clamp(v.fieldOfView, 1.0f, 179.0f);
     v.nearClip = std::max(v.nearClip, 0.01f);
@@ -163,7 +163,7 @@ RenderView RenderView::FromScene(int width, int height) {
     v.right = rotation * Vector3::Right();
     v.up = rotation * Vector3::Up();
     const float aspect = height > 0 ? static_cast<float>(width) / static_cast<float>(height) : 1.0f;
-    v.view = kFlipZ * Matrix4x4::TRS(v.position, rotation, Vector3::One()).Inverse();
+    v.view = FlipZ * Matrix4x4::TRS(v.position, rotation, Vector3::One()).Inverse();
     v.projection = orthographic ? Matrix4x4::Ortho(-orthographicSize * aspect, orthographicSize * aspect,
                                                    -orthographicSize, orthographicSize, v.nearClip, v.farClip)
                                 : Matrix4x4::Perspective(v.fieldOfView, aspect, v.nearClip, v.farClip);
@@ -172,10 +172,10 @@ RenderView RenderView::FromScene(int width, int height) {
 }
 
 SceneRenderer::SceneRenderer() {
-    _surface.Build("surface", Shaders::kSurfaceVertex, Shaders::kSurfaceFragment);
-    _shadow.Build("shadow", Shaders::kShadowVertex, Shaders::kShadowFragment);
-    _sky.Build("sky", Shaders::kSkyVertex, Shaders::kSkyFragment);
-    _particle.Build("particle", Shaders::kParticleVertex, Shaders::kParticleFragment);
+    _surface.Build("surface", Shaders::SurfaceVertexShader, Shaders::SurfaceFragmentShader);
+    _shadow.Build("shadow", Shaders::ShadowVertexShader, Shaders::ShadowFragmentShader);
+    _sky.Build("sky", Shaders::SkyVertexShader, Shaders::SkyFragmentShader);
+    _particle.Build("particle", Shaders::ParticleVertexShader, Shaders::ParticleFragmentShader);
 
     glUseProgram(_surface.Id());
     const char* samplers[] = {"uMainTex",  "uEmissionTex",   "uSlot1Tex",   "uSlot1Emission", "uSlot1Noise",
@@ -186,7 +186,7 @@ SceneRenderer::SceneRenderer() {
 
     glGenTextures(1, &_shadowTexture);
     glBindTexture(GL_TEXTURE_2D, _shadowTexture);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, kShadowMapSize, kShadowMapSize, 0, GL_DEPTH_COMPONENT,
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, ShadowMapSize, ShadowMapSize, 0, GL_DEPTH_COMPONENT,
                  GL_UNSIGNED_INT, nullptr);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
@@ -265,9 +265,9 @@ void SceneRenderer::Render(int width, int height) {
     glBindVertexArray(0);
     glUseProgram(0);
 
-    if (_frame % kForgetAfterFrames == 0) {
-        _meshes.DropUnusedSince(_frame - kForgetAfterFrames);
-        _materials.DropUnusedSince(_frame - kForgetAfterFrames);
+    if (_frame % ForgetAfterFrames == 0) {
+        _meshes.DropUnusedSince(_frame - ForgetAfterFrames);
+        _materials.DropUnusedSince(_frame - ForgetAfterFrames);
     }
 }
 
@@ -314,27 +314,27 @@ void SceneRenderer::SetUpLight(const RenderView& view) {
             break;
         }
     const Vector3 travel =
-        sun ? sun->GetTransform()->Forward() : Quaternion::Euler(kDefaultSunEuler) * Vector3::Forward();
+        sun ? sun->GetTransform()->Forward() : Quaternion::Euler(DefaultSunEuler) * Vector3::Forward();
     _lightDir = (-travel).Normalized();
-    _lightColor = sun ? sun->GetColor() * sun->GetIntensity() : kDefaultSunColor;
+    _lightColor = sun ? sun->GetColor() * sun->GetIntensity() : DefaultSunColor;
 
-    Vector3 focus = view.position + view.forward * kShadowFocusAhead;
+    Vector3 focus = view.position + view.forward * ShadowFocusAhead;
     const Quaternion lightRotation = Quaternion::LookRotation(travel);
     // Moving the square a whole texel at a time keeps shadow edges from crawling as the camera moves.
-    const float texel = 2.0f * kShadowRadius / static_cast<float>(kShadowMapSize);
+    const float texel = 2.0f * ShadowRadius / static_cast<float>(ShadowMapSize);
     const Vector3 right = lightRotation * Vector3::Right(), up = lightRotation * Vector3::Up();
     const float alongRight = Vector3::Dot(focus, right), alongUp = Vector3::Dot(focus, up);
     focus += right * (std::round(alongRight / texel) * texel - alongRight) +
              up * (std::round(alongUp / texel) * texel - alongUp);
-    const Vector3 eye = focus - travel * (kShadowDepth * 0.5f);
-    const Matrix4x4 lightView = kFlipZ * Matrix4x4::TRS(eye, lightRotation, Vector3::One()).Inverse();
+    const Vector3 eye = focus - travel * (ShadowDepth * 0.5f);
+    const Matrix4x4 lightView = FlipZ * Matrix4x4::TRS(eye, lightRotation, Vector3::One()).Inverse();
     _lightViewProjection =
-        Matrix4x4::Ortho(-kShadowRadius, kShadowRadius, -kShadowRadius, kShadowRadius, 0.1f, kShadowDepth) * lightView;
+        Matrix4x4::Ortho(-ShadowRadius, ShadowRadius, -ShadowRadius, ShadowRadius, 0.1f, ShadowDepth) * lightView;
 }
 
 void SceneRenderer::DrawShadowMap() {
     glBindFramebuffer(GL_FRAMEBUFFER, _shadowFramebuffer);
-    glViewport(0, 0, kShadowMapSize, kShadowMapSize);
+    glViewport(0, 0, ShadowMapSize, ShadowMapSize);
     glDepthMask(GL_TRUE);
     glClear(GL_DEPTH_BUFFER_BIT);
     glEnable(GL_DEPTH_TEST);
@@ -376,7 +376,7 @@ void SceneRenderer::SetUpSky(const RenderView& view, int height) {
         horizon = view.forward.y > 0.0f ? 0.0f : 1.0f;
     }
     // The gradient always leaves the top of the screen the sky's own colour, even with the horizon above it.
-    _skyFrom = std::clamp(horizon, 0.0f, kSkyBandStartsBelow);
+    _skyFrom = std::clamp(horizon, 0.0f, SkyBandStartsBelow);
     _viewportHeight = static_cast<float>(std::max(height, 1));
 }
 
@@ -416,7 +416,7 @@ void SceneRenderer::DrawSurfaces(const RenderView& view, const std::vector<DrawI
     SetSkyUniforms(p, view);
     glUniform1f(p.Uniform("uTime"), Engine::Time::GetTime());
     SetColor3(p.Uniform("uSkyColor"), _skyTop);
-    BindTexture(kShadow, _shadowTexture);
+    BindTexture(ShadowUnit, _shadowTexture);
 
     const GLint model = p.Uniform("uModel"), normal = p.Uniform("uNormalMatrix"), color = p.Uniform("uColor"),
                 emission = p.Uniform("uEmission"), unlit = p.Uniform("uUnlit"), water = p.Uniform("uWater"),
@@ -435,7 +435,7 @@ void SceneRenderer::DrawSurfaces(const RenderView& view, const std::vector<DrawI
     for (const DrawItem& item : items) {
         if (!item.inView)
             continue;
-        glPolygonOffset(0.0f, -static_cast<float>(order++ % kDepthSteps));
+        glPolygonOffset(0.0f, -static_cast<float>(order++ % DepthSteps));
         if (item.mirrored != mirrored) {
             mirrored = item.mirrored;
             glFrontFace(mirrored ? GL_CCW : GL_CW);
@@ -452,16 +452,16 @@ void SceneRenderer::DrawSurfaces(const RenderView& view, const std::vector<DrawI
             glUniform1i(unlit, m.unlit ? 1 : 0);
             glUniform1i(water, m.water ? 1 : 0);
             glUniform1i(road, m.road ? 1 : 0);
-            BindTexture(kMain, m.mainTexture);
-            BindTexture(kEmission, m.emissionTexture);
+            BindTexture(MainUnit, m.mainTexture);
+            BindTexture(EmissionUnit, m.emissionTexture);
             for (int i = 0; i < 2; ++i) {
                 const BlendSlot& s = m.slots[static_cast<std::size_t>(i)];
                 glUniform4f(slotParams[i], s.used ? 1.0f : 0.0f, s.degree, s.noisePower, s.smoothness);
                 glUniform4f(slotSpeeds[i], s.speed.x, s.speed.y, s.emissionSpeed.x, s.emissionSpeed.y);
                 glUniform2f(slotFlags[i], s.hasEmission ? 1.0f : 0.0f, s.hasNoise ? 1.0f : 0.0f);
-                BindTexture(i == 0 ? kSlot1Tex : kSlot2Tex, s.texture);
-                BindTexture(i == 0 ? kSlot1Emission : kSlot2Emission, s.emission);
-                BindTexture(i == 0 ? kSlot1Noise : kSlot2Noise, s.noise);
+                BindTexture(i == 0 ? Slot1TexUnit : Slot2TexUnit, s.texture);
+                BindTexture(i == 0 ? Slot1EmissionUnit : Slot2EmissionUnit, s.emission);
+                BindTexture(i == 0 ? Slot1NoiseUnit : Slot2NoiseUnit, s.noise);
             }
         }
         SetMatrix(model, item.model);

@@ -65,7 +65,7 @@ public:
     const GpuMeshCache& Meshes() const { return _meshes; }
     const GpuMaterialCache& Materials() const { return _materials; }
 
-    static constexpr int kShadowMapSize = 2048;
+    static constexpr int ShadowMapSize = 2048;
 
 private:
     struct DrawItem {

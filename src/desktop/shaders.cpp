@@ -24,7 +24,7 @@ namespace {
 
 } // namespace
 
-const char* const kSurfaceVertex = R"(#version 330 core
+const char* const SurfaceVertexShader = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
@@ -51,7 +51,7 @@ void main() {
 }
 )";
 
-const char* const kSurfaceFragment = "#version 330 core\n" EVORUN_SKY_AND_FOG R"(
+const char* const SurfaceFragmentShader = "#version 330 core\n" EVORUN_SKY_AND_FOG R"(
 in vec3 vWorld;
 in vec3 vNormal;
 in vec2 vUv;
@@ -167,7 +167,7 @@ void main() {
 }
 )";
 
-const char* const kShadowVertex = R"(#version 330 core
+const char* const ShadowVertexShader = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
 uniform mat4 uModel;
 uniform mat4 uLightViewProjection;
@@ -176,25 +176,25 @@ void main() {
 }
 )";
 
-const char* const kShadowFragment = R"(#version 330 core
+const char* const ShadowFragmentShader = R"(#version 330 core
 void main() {}
 )";
 
-const char* const kSkyVertex = R"(#version 330 core
+const char* const SkyVertexShader = R"(#version 330 core
 void main() {
     vec2 corner = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
     gl_Position = vec4(corner * 2.0 - 1.0, 1.0, 1.0);
 }
 )";
 
-const char* const kSkyFragment = "#version 330 core\n" EVORUN_SKY_AND_FOG R"(
+const char* const SkyFragmentShader = "#version 330 core\n" EVORUN_SKY_AND_FOG R"(
 out vec4 fragColor;
 void main() {
     fragColor = vec4(SkyAt(gl_FragCoord.y / uSkyBand.y), 1.0);
 }
 )";
 
-const char* const kParticleVertex = R"(#version 330 core
+const char* const ParticleVertexShader = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec2 aCorner;
 layout(location = 2) in vec4 aColor;
@@ -210,7 +210,7 @@ void main() {
 }
 )";
 
-const char* const kParticleFragment = "#version 330 core\n" EVORUN_SKY_AND_FOG R"(
+const char* const ParticleFragmentShader = "#version 330 core\n" EVORUN_SKY_AND_FOG R"(
 in vec2 vCorner;
 in vec4 vColor;
 in vec3 vWorld;

@@ -4,16 +4,16 @@
 namespace Desktop::Shaders {
 
 /// Lit (or unlit) meshes with the main texture, emission, the two skin slots, the sun's shadow and fog.
-extern const char* const kSurfaceVertex;
-extern const char* const kSurfaceFragment;
+extern const char* const SurfaceVertexShader;
+extern const char* const SurfaceFragmentShader;
 /// Depth only, from the sun.
-extern const char* const kShadowVertex;
-extern const char* const kShadowFragment;
+extern const char* const ShadowVertexShader;
+extern const char* const ShadowFragmentShader;
 /// The sky behind everything: the art style's sky colour at the top melting into the fog at the horizon.
-extern const char* const kSkyVertex;
-extern const char* const kSkyFragment;
+extern const char* const SkyVertexShader;
+extern const char* const SkyFragmentShader;
 /// Camera-facing particle quads.
-extern const char* const kParticleVertex;
-extern const char* const kParticleFragment;
+extern const char* const ParticleVertexShader;
+extern const char* const ParticleFragmentShader;
 
 } // namespace Desktop::Shaders

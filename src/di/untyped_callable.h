@@ -17,7 +17,7 @@ namespace Detail {
 
 template <class R>
 struct ResultTraits {
-    static constexpr bool isVoid = false;
+    static constexpr bool IsVoid = false;
     static const Reflect::Type* Type() { return &Reflect::TypeOf<std::remove_cvref_t<R>>(); }
     static Dependencies::ProducedObject Produce(R&& result) {
         using D = std::remove_cvref_t<R>;
@@ -30,13 +30,13 @@ struct ResultTraits {
 
 template <>
 struct ResultTraits<void> {
-    static constexpr bool isVoid = true;
+    static constexpr bool IsVoid = true;
     static const Reflect::Type* Type() { return nullptr; }
 };
 
 template <class U>
 struct ResultTraits<U*> {
-    static constexpr bool isVoid = false;
+    static constexpr bool IsVoid = false;
     static const Reflect::Type* Type() { return &Reflect::TypeOf<std::remove_cv_t<U>>(); }
     static Dependencies::ProducedObject Produce(U* result) {
         if constexpr (std::is_polymorphic_v<U>)
@@ -48,7 +48,7 @@ struct ResultTraits<U*> {
 
 template <class U, class Deleter>
 struct ResultTraits<std::unique_ptr<U, Deleter>> {
-    static constexpr bool isVoid = false;
+    static constexpr bool IsVoid = false;
     static const Reflect::Type* Type() { return &Reflect::TypeOf<std::remove_cv_t<U>>(); }
     static Dependencies::ProducedObject Produce(std::unique_ptr<U, Deleter>&& result) {
         static_assert(std::is_polymorphic_v<U>, "a factory builds objects");
@@ -77,7 +77,7 @@ public:
             return;
         auto body = std::make_shared<Body>();
         body->parameters = Reflect::DescribeParameters<Args...>();
-        body->returnsVoid = Detail::ResultTraits<R>::isVoid;
+        body->returnsVoid = Detail::ResultTraits<R>::IsVoid;
         body->returnType = Detail::ResultTraits<R>::Type();
         body->invoke = [f = std::move(f)](Reflect::Arguments args) -> Dependencies::ProducedObject {
             Reflect::Detail::CheckCount(args, sizeof...(Args));

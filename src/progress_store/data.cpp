@@ -24,9 +24,9 @@ bool IsHeadSoldForCoins(ItemClass itemClass, int index) {
 }
 
 // 100 ns ticks between 0001-01-01 and 1970-01-01.
-constexpr long long kUnixEpochTicks = 621355968000000000LL;
-constexpr unsigned long long kTicksMask = 0x3FFFFFFFFFFFFFFFULL;
-constexpr unsigned long long kLocalKind = 0x8000000000000000ULL;
+constexpr long long UnixEpochTicks = 621355968000000000LL;
+constexpr unsigned long long TicksMask = 0x3FFFFFFFFFFFFFFFULL;
+constexpr unsigned long long LocalKind = 0x8000000000000000ULL;
 
 // What a stored progress number can sanely hold; a damaged or edited store reads within these. Item states need
 // none: FromStored already reads every unknown state as locked.
@@ -113,13 +113,13 @@ long long Data::ToBinary(DateTime time) {
     auto ticks =
         std::chrono::duration_cast<std::chrono::duration<long long, std::ratio<1, 10000000>>>(time.time_since_epoch())
             .count() +
-        kUnixEpochTicks;
-    return static_cast<long long>((static_cast<unsigned long long>(ticks) & kTicksMask) | kLocalKind);
+        UnixEpochTicks;
+    return static_cast<long long>((static_cast<unsigned long long>(ticks) & TicksMask) | LocalKind);
 }
 
 Data::DateTime Data::FromBinary(long long binary) {
-    long long ticks = static_cast<long long>(static_cast<unsigned long long>(binary) & kTicksMask);
-    auto sinceEpoch = std::chrono::duration<long long, std::ratio<1, 10000000>>(ticks - kUnixEpochTicks);
+    long long ticks = static_cast<long long>(static_cast<unsigned long long>(binary) & TicksMask);
+    auto sinceEpoch = std::chrono::duration<long long, std::ratio<1, 10000000>>(ticks - UnixEpochTicks);
     return DateTime(std::chrono::duration_cast<DateTime::duration>(sinceEpoch));
 }
 

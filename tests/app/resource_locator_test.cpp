@@ -129,7 +129,7 @@ TEST_F(ResourceLocatorTest, ARelativeFolderIsMadeAbsolute) {
     EXPECT_EQ(found, Root() / "given");
 }
 
-TEST(ResourceLocator, TheProgramStopsWithExitTwoNamingTheFolder) {
+TEST_F(ResourceLocatorTest, TheProgramStopsWithExitTwoNamingTheFolder) {
     EvorunTest::TempDirectory dir;
     AppTest::Outcome run = AppTest::RunEvorun({"--headless", "--resources", "nowhere"}, dir.Path());
     EXPECT_EQ(run.status, 2) << run.output;

@@ -130,7 +130,7 @@ std::pair<float, float> AlongSegment(Rgb c, Rgb from, Rgb to) {
     return {t, Distance(c, onLine)};
 }
 
-class DesktopRun : public ::testing::Test {
+class DesktopRunTest : public ::testing::Test {
 protected:
     /// Runs the game to take a picture; false (the test skipped) where no OpenGL context can be made at all.
     bool Take(std::vector<std::string> args, const std::filesystem::path& file) {
@@ -163,7 +163,7 @@ protected:
     if (!Take(args, file))                                                                                             \
         GTEST_SKIP() << "no OpenGL context can be made here: " << _run.output;
 
-TEST_F(DesktopRun, LevelStartShowsTheStylesRoadBelowItsSkyWithTheFarRoadInItsFog) {
+TEST_F(DesktopRunTest, LevelStartShowsTheStylesRoadBelowItsSkyWithTheFarRoadInItsFog) {
     const std::filesystem::path file = _dir / "start.png";
     TAKE_OR_SKIP((std::vector<std::string>{"--frames", "120", "--dump-scene", "dump.json"}), file);
     Picture picture(file);
@@ -218,7 +218,7 @@ TEST_F(DesktopRun, LevelStartShowsTheStylesRoadBelowItsSkyWithTheFarRoadInItsFog
     EXPECT_GT(creaturePixels, middle / 20) << creaturePixels << " of " << middle << " pixels are the creature's";
 }
 
-TEST_F(DesktopRun, TheWindowSizeGivesThePictureSize) {
+TEST_F(DesktopRunTest, TheWindowSizeGivesThePictureSize) {
     const std::filesystem::path file = _dir / "small.png";
     TAKE_OR_SKIP((std::vector<std::string>{"--frames", "2", "--window", "120x200"}), file);
     Picture picture(file);
@@ -226,7 +226,7 @@ TEST_F(DesktopRun, TheWindowSizeGivesThePictureSize) {
     EXPECT_EQ(picture.Height(), 200);
 }
 
-TEST_F(DesktopRun, AWindowRunsOnRealTimeForTheSecondsAsked) {
+TEST_F(DesktopRunTest, AWindowRunsOnRealTimeForTheSecondsAsked) {
     if (!RunWithDisplay({"--seconds", "1", "--report", "r.json"}) ||
         _run.output.find("running the headless game") != std::string::npos)
         GTEST_SKIP() << "no window can be had here: " << _run.output;

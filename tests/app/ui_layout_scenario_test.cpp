@@ -125,7 +125,7 @@ void AddPhoneScreen() {
     button->SetPosition(button->Position() + Engine::Vector3(30.0f, 12.0f, 0.0f));
 }
 
-class UiLayoutScenario : public TestSupport::EngineTest {
+class UiLayoutScenarioTest : public TestSupport::EngineTest {
 protected:
     /// The bootstrap scene handing over to the game scene, then settled.
     static void StartGame(const ScreenSetup& screen) {
@@ -157,7 +157,7 @@ void ExpectSame(const json& expected, const json& actual, const std::string& whe
     }
 }
 
-TEST_F(UiLayoutScenario, EveryShippedRectKeepsItsPlacementAcrossScreensSafeAreasAndAResize) {
+TEST_F(UiLayoutScenarioTest, EveryShippedRectKeepsItsPlacementAcrossScreensSafeAreasAndAResize) {
     json actual;
     struct Case {
         const char* name;

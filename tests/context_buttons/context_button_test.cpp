@@ -29,7 +29,7 @@ const Reflect::Registrar PlainButton::_registration =
 const Reflect::Registrar AdClaimButton::_registration =
     Reflect::Class<AdClaimButton>("ContextButtonTest::AdClaimButton").Base<ContextButton>();
 
-class ContextButtons : public TestSupport::EngineTest {
+class ContextButtonsTest : public TestSupport::EngineTest {
 protected:
     template <class T>
     T* Make() {
@@ -50,7 +50,7 @@ protected:
     int animationsStarted = 0;
 };
 
-TEST_F(ContextButtons, ShowingWaitsForTheDelayThenScalesUpAndRaisesItsStartAfterTheSameDelay) {
+TEST_F(ContextButtonsTest, ShowingWaitsForTheDelayThenScalesUpAndRaisesItsStartAfterTheSameDelay) {
     auto* button = Make<PlainButton>();
     SetField(button, "_showingAnimationDelay", 0.5f);
     button->Hide();
@@ -69,7 +69,7 @@ TEST_F(ContextButtons, ShowingWaitsForTheDelayThenScalesUpAndRaisesItsStartAfter
     EXPECT_EQ(animationsStarted, 1);
 }
 
-TEST_F(ContextButtons, TheStartEventWaitsOnGameTime) {
+TEST_F(ContextButtonsTest, TheStartEventWaitsOnGameTime) {
     auto* button = Make<PlainButton>();
     SetField(button, "_showingAnimationDelay", 0.2f);
     Engine::Time::SetTimeScale(0.0f);
@@ -81,7 +81,7 @@ TEST_F(ContextButtons, TheStartEventWaitsOnGameTime) {
     EXPECT_EQ(animationsStarted, 1);
 }
 
-TEST_F(ContextButtons, HidingReplacesARunningShowAndStartsAtOnce) {
+TEST_F(ContextButtonsTest, HidingReplacesARunningShowAndStartsAtOnce) {
     auto* button = Make<PlainButton>();
     SetField(button, "_hidingAnimationDuration", 0.4f);
     button->Hide();
@@ -98,7 +98,7 @@ TEST_F(ContextButtons, HidingReplacesARunningShowAndStartsAtOnce) {
     EXPECT_EQ(Scale(button), 1.0f);
 }
 
-TEST_F(ContextButtons, APressRaisesOnClicked) {
+TEST_F(ContextButtonsTest, APressRaisesOnClicked) {
     Make<PlainButton>();
     uiButton->Press();
     uiButton->Press();
@@ -108,7 +108,7 @@ TEST_F(ContextButtons, APressRaisesOnClicked) {
     EXPECT_EQ(clicks, 2);
 }
 
-TEST_F(ContextButtons, AnAdPaidPressClicksOnlyWhenTheAdWasWatched) {
+TEST_F(ContextButtonsTest, AnAdPaidPressClicksOnlyWhenTheAdWasWatched) {
     AdsSdk::AdMediation::SetSdkKey("test-key");
     AdsSdk::AdMediation::InitializeSdk();
     Run(0.3f);

@@ -39,15 +39,15 @@ namespace {
 
 using namespace Engine;
 
-constexpr int kSize = 64;
+constexpr int Size = 64;
 
 class SceneRendererTest : public TestSupport::EngineTest {
 protected:
     static void SetUpTestSuite() {
         if (EvorunTest::VirtualDisplay::Export()) {
             Desktop::WindowOptions options;
-            options.width = kSize;
-            options.height = kSize;
+            options.width = Size;
+            options.height = Size;
             options.hidden = true;
             options.vsync = false;
             _window = Desktop::Window::Open(options, _problem);
@@ -72,7 +72,7 @@ protected:
         if (!_renderer)
             GTEST_SKIP() << "no OpenGL context can be made here: " << _problem;
         TestSupport::EngineTest::SetUp();
-        Screen::SetSize(kSize, kSize);
+        Screen::SetSize(Size, Size);
     }
 
     /// A camera tagged as the main one at `position`, looking at `target`.
@@ -107,18 +107,18 @@ protected:
 
     /// Draws the scene and reads it back.
     const Desktop::RgbaImage& Draw() {
-        _renderer->Render(kSize, kSize);
+        _renderer->Render(Size, Size);
         _renderer->ReadPixels(_image);
         return _image;
     }
     /// The pixel at screen coordinates (bottom-left origin, as the camera's conversions give them).
     Color At(float x, float y) const {
-        const int px = std::clamp(static_cast<int>(x), 0, kSize - 1);
-        const int py = std::clamp(kSize - 1 - static_cast<int>(y), 0, kSize - 1);
+        const int px = std::clamp(static_cast<int>(x), 0, Size - 1);
+        const int py = std::clamp(Size - 1 - static_cast<int>(y), 0, Size - 1);
         const std::uint8_t* p = _image.At(px, py);
         return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, 1.0f};
     }
-    Color Centre() const { return At(kSize / 2, kSize / 2); }
+    Color Centre() const { return At(Size / 2, Size / 2); }
     static float Distance(Color a, Color b) {
         return std::sqrt((a.r - b.r) * (a.r - b.r) + (a.g - b.g) * (a.g - b.g) + (a.b - b.b) * (a.b - b.b));
     }
@@ -148,7 +148,7 @@ TEST_F(SceneRendererTest, UnlitColourAndSkyShowAsTheyAreAuthored) {
     MakeShape(PrimitiveType::Cube, {0, 0, 0}, {2, 2, 2}, MakeMaterial("Unlit/Color", Color(0.9f, 0.2f, 0.1f)));
     Draw();
     EXPECT_COLOR_NEAR(Centre(), Color(0.9f, 0.2f, 0.1f), 0.02f);
-    EXPECT_COLOR_NEAR(At(kSize / 2, kSize - 1), sky, 0.02f);
+    EXPECT_COLOR_NEAR(At(Size / 2, Size - 1), sky, 0.02f);
 }
 
 TEST_F(SceneRendererTest, TheCameraPutsObjectsWhereItsOwnConversionsSay) {
@@ -159,7 +159,7 @@ TEST_F(SceneRendererTest, TheCameraPutsObjectsWhereItsOwnConversionsSay) {
     Draw();
     const Vector3 screen = camera->WorldToScreenPoint(spot);
     EXPECT_COLOR_NEAR(At(screen.x, screen.y), Color::Red(), 0.05f);
-    EXPECT_GT(Distance(At(kSize - screen.x, screen.y), Color::Red()), 0.3f);
+    EXPECT_GT(Distance(At(Size - screen.x, screen.y), Color::Red()), 0.3f);
 }
 
 TEST_F(SceneRendererTest, TheCameraBrainsPoseAndFieldOfViewAreWhatIsSeen) {
@@ -175,7 +175,7 @@ TEST_F(SceneRendererTest, TheCameraBrainsPoseAndFieldOfViewAreWhatIsSeen) {
     Draw();
     // A 1-unit sphere 5 units away spans about 0.6 of a 20° view's height, a fifth of a 60° one's.
     EXPECT_COLOR_NEAR(Centre(), Color::Red(), 0.05f);
-    EXPECT_COLOR_NEAR(At(kSize / 2, kSize * 0.72f), Color::Red(), 0.05f);
+    EXPECT_COLOR_NEAR(At(Size / 2, Size * 0.72f), Color::Red(), 0.05f);
 }
 
 TEST_F(SceneRendererTest, SunlightShadesFacesAndCastsShadows) {
@@ -320,11 +320,11 @@ TEST_F(SceneRendererTest, AWarmFrameMakesNoHeapAllocation) {
     smoke->Play();
     for (int i = 0; i < 30; ++i) {
         Step();
-        _renderer->Render(kSize, kSize);
+        _renderer->Render(Size, Size);
     }
     const long long before = BenchSupport::Allocations();
     for (int i = 0; i < 10; ++i)
-        _renderer->Render(kSize, kSize);
+        _renderer->Render(Size, Size);
     EXPECT_EQ(BenchSupport::Allocations() - before, 0);
 }
 

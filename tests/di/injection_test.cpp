@@ -28,7 +28,7 @@ using namespace DiTests;
 using Engine::SceneObject;
 using Resolution::Injection;
 
-using ComponentInjection = InjectionTest;
+using ComponentInjectionTest = InjectionTest;
 
 SceneObject* Make(const char* name, SceneObject* parent = nullptr) {
     return SceneObject::Create(name, parent);
@@ -43,7 +43,7 @@ SceneObject* MakeRootContainer() {
     return root;
 }
 
-TEST_F(ComponentInjection, AWokenSceneRunsEveryConstructWithItsCollaboratorsBeforeAnyOtherAwake) {
+TEST_F(ComponentInjectionTest, AWokenSceneRunsEveryConstructWithItsCollaboratorsBeforeAnyOtherAwake) {
     ServiceComp* worldService = nullptr;
     Consumer* player = nullptr;
     OtherComp* playerOther = nullptr;
@@ -97,7 +97,7 @@ TEST_F(ComponentInjection, AWokenSceneRunsEveryConstructWithItsCollaboratorsBefo
     EXPECT_TRUE(left.empty()) << "resolvers remove themselves after a successful run";
 }
 
-TEST_F(ComponentInjection, ASecondResolverOnAnObjectIsRefusedSoConstructRunsOnce) {
+TEST_F(ComponentInjectionTest, ASecondResolverOnAnObjectIsRefusedSoConstructRunsOnce) {
     Consumer* player = nullptr;
     {
         Engine::WakeBatch batch;
@@ -116,7 +116,7 @@ TEST_F(ComponentInjection, ASecondResolverOnAnObjectIsRefusedSoConstructRunsOnce
                                        "Corvane::DIFramework::Resolver"});
 }
 
-TEST_F(ComponentInjection, TheWalkStopsAtNestedResolversAndTheFastPathTakesEverything) {
+TEST_F(ComponentInjectionTest, TheWalkStopsAtNestedResolversAndTheFastPathTakesEverything) {
     SceneObject* world = nullptr;
     SceneObject* inactive = nullptr;
     Consumer* below = nullptr;
@@ -175,7 +175,7 @@ TEST_F(ComponentInjection, TheWalkStopsAtNestedResolversAndTheFastPathTakesEvery
     (void)inactive;
 }
 
-TEST_F(ComponentInjection, ALocalAnswerIsNotSharedButOneFromTheAncestorsIsForTheRestOfTheRun) {
+TEST_F(ComponentInjectionTest, ALocalAnswerIsNotSharedButOneFromTheAncestorsIsForTheRestOfTheRun) {
     ServiceComp* parentService = nullptr;
     ServiceOnly* ownFirst = nullptr;
     ServiceOnly* ownSecond = nullptr;
@@ -215,7 +215,7 @@ TEST_F(ComponentInjection, ALocalAnswerIsNotSharedButOneFromTheAncestorsIsForThe
     EXPECT_EQ(asker->self, asker) << "the first component of its class on its object is itself";
 }
 
-TEST_F(ComponentInjection, ConstructMethodsRunOwnBeforeInheritedAndAnIntegerParameterIsRefused) {
+TEST_F(ComponentInjectionTest, ConstructMethodsRunOwnBeforeInheritedAndAnIntegerParameterIsRefused) {
     SceneObject* obj = Make("Obj");
     obj->AddComponent<ServiceComp>();
     obj->AddComponent<OtherComp>();
@@ -241,7 +241,7 @@ TEST_F(ComponentInjection, ConstructMethodsRunOwnBeforeInheritedAndAnIntegerPara
     EXPECT_TRUE(Injection::IsInjectable(&Reflect::TypeOf<NoConstruct>()));
 }
 
-TEST_F(ComponentInjection, AMissingCollaboratorStopsTheRunWhereItIs) {
+TEST_F(ComponentInjectionTest, AMissingCollaboratorStopsTheRunWhereItIs) {
     SceneObject* obj = Make("Obj");
     obj->AddComponent<ServiceComp>();
     SceneObject* a = Make("A", obj);
@@ -267,7 +267,7 @@ TEST_F(ComponentInjection, AMissingCollaboratorStopsTheRunWhereItIs) {
         << "the run resolver went back to the pool";
 }
 
-TEST_F(ComponentInjection, LocalOnlySourcesMissAParentsServiceAndAResolverRunsOnce) {
+TEST_F(ComponentInjectionTest, LocalOnlySourcesMissAParentsServiceAndAResolverRunsOnce) {
     Resolver* resolver = nullptr;
     ServiceOnly* child = nullptr;
     {
@@ -303,7 +303,7 @@ TEST_F(ComponentInjection, LocalOnlySourcesMissAParentsServiceAndAResolverRunsOn
     EXPECT_NE(other->GetComponent<Resolver>(), nullptr);
 }
 
-TEST_F(ComponentInjection, AWokenResolverThatFailsIsReportedAsAnErrorAndItsComponentIsDisabled) {
+TEST_F(ComponentInjectionTest, AWokenResolverThatFailsIsReportedAsAnErrorAndItsComponentIsDisabled) {
     ServiceOnly* lonely = nullptr;
     {
         Engine::WakeBatch batch;
@@ -320,7 +320,7 @@ TEST_F(ComponentInjection, AWokenResolverThatFailsIsReportedAsAnErrorAndItsCompo
     EXPECT_EQ(lonely->starts, 1000) << "enabling it again is the caller's decision";
 }
 
-TEST_F(ComponentInjection, TheFacadeCreatesFromGlobalsAndRefusesAbstractTypes) {
+TEST_F(ComponentInjectionTest, TheFacadeCreatesFromGlobalsAndRefusesAbstractTypes) {
     {
         Engine::WakeBatch batch;
         MakeRootContainer();
@@ -350,7 +350,7 @@ TEST_F(ComponentInjection, TheFacadeCreatesFromGlobalsAndRefusesAbstractTypes) {
     EXPECT_THROW(Di::TryResolveGlobally(nullptr, none), Exceptions::ArgumentNullException);
 }
 
-TEST_F(ComponentInjection, WithoutASettingsAssetTheFirstInjectionWarnsOnceAndSearchesEverywhere) {
+TEST_F(ComponentInjectionTest, WithoutASettingsAssetTheFirstInjectionWarnsOnceAndSearchesEverywhere) {
     ResourcesBridge::SetLoader([](const Reflect::Type&, std::string_view) -> Engine::Object* { return nullptr; });
     SceneObject* parent = Make("Parent");
     auto* service = parent->AddComponent<ServiceComp>();
@@ -364,7 +364,7 @@ TEST_F(ComponentInjection, WithoutASettingsAssetTheFirstInjectionWarnsOnceAndSea
               std::vector<std::string>{"DI Settings were not found in Resources. Creating..."});
 }
 
-TEST_F(ComponentInjection, TheSettingsDefaultSourcesApplyUnlessAResolverOverridesThem) {
+TEST_F(ComponentInjectionTest, TheSettingsDefaultSourcesApplyUnlessAResolverOverridesThem) {
     SetField(settings, "_defaultDependencySource", DependencySource::Local);
     SceneObject* parent = Make("Parent");
     parent->AddComponent<ServiceComp>();
@@ -383,7 +383,7 @@ TEST_F(ComponentInjection, TheSettingsDefaultSourcesApplyUnlessAResolverOverride
     EXPECT_TRUE(settings->ShouldBeBaked("evorun_di"));
 }
 
-TEST_F(ComponentInjection, PoolsRefuseDoubleReturnsAndCachesCanBeInvalidated) {
+TEST_F(ComponentInjectionTest, PoolsRefuseDoubleReturnsAndCachesCanBeInvalidated) {
     SceneObject* obj = Make("Obj");
     auto* resolver = Resolution::ResolverPool::Rent(obj, DependencySources::All);
     EXPECT_EQ(resolver->GetSceneObject(), obj);
@@ -406,7 +406,7 @@ TEST_F(ComponentInjection, PoolsRefuseDoubleReturnsAndCachesCanBeInvalidated) {
               (std::vector<const Reflect::Type*>{&Reflect::TypeOf<IOther>(), &Reflect::TypeOf<IService>()}));
 }
 
-TEST_F(ComponentInjection, ContextsAreEqualByMembersAndHashDestroyedMembersAsZero) {
+TEST_F(ComponentInjectionTest, ContextsAreEqualByMembersAndHashDestroyedMembersAsZero) {
     SceneObject* a = Make("A");
     auto* c = a->AddComponent<NoConstruct>();
     Resolution::ResolutionContext x{a, c};

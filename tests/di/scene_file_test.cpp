@@ -99,7 +99,7 @@ using Corvane::DIFramework::DependencySource;
 using Corvane::DIFramework::Resolver;
 using Engine::SceneObject;
 
-using SceneFileInjection = DiTests::InjectionTest;
+using SceneFileInjectionTest = DiTests::InjectionTest;
 
 const char* const SceneFile = "tests/di/data/nested_resolvers.scene.json";
 
@@ -130,7 +130,7 @@ bool StartsWith(const std::string& s, const char* prefix) {
     return s.starts_with(prefix);
 }
 
-TEST_F(SceneFileInjection, ALoadedSceneRunsEveryConstructWithItsCollaboratorsBeforeAnyOtherAwake) {
+TEST_F(SceneFileInjectionTest, ALoadedSceneRunsEveryConstructWithItsCollaboratorsBeforeAnyOtherAwake) {
     std::vector<SceneObject*> roots;
     {
         Engine::WakeBatch batch;

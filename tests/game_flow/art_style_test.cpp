@@ -23,11 +23,11 @@ using Core::LevelSystem::ArtStyle::LevelArtStyleChanger;
 using Core::LevelSystem::ArtStyle::LevelArtStyleModel;
 using Core::LevelSystem::Definition::LevelInfo;
 
-const char* const kSlots[] = {"_roadInside",      "_roadInside15", "_roadInside30", "_roadBorder", "_bridgeInside",
-                              "_bridgeUpAndDown", "_bridgeWall",   "_skybox",       "_water"};
+const char* const Slots[] = {"_roadInside",      "_roadInside15", "_roadInside30", "_roadBorder", "_bridgeInside",
+                             "_bridgeUpAndDown", "_bridgeWall",   "_skybox",       "_water"};
 
 // A level with a road piece of each angle (and one of an undeclared angle), a bridge and a water surface.
-const char* const kLevel = R"({"objects": [{"name": "Level", "components": [
+const char* const LevelDocument = R"({"objects": [{"name": "Level", "components": [
     {"type": "Core::LevelSystem::Definition::LevelInfo", "id": "info", "fields": {"_artComponents": {
         "WaterRenderer": {"ref": "water"}, "ArtRoadsSearcher": {"ref": "roads"},
         "ArtBridgeSearcher": {"ref": "bridges"}}}},
@@ -51,14 +51,14 @@ const char* const kLevel = R"({"objects": [{"name": "Level", "components": [
          "_downBridgeRenderer": {"ref": "bd"}, "_upBridgeRenderer": {"ref": "bu"}}}]},
     {"name": "Water", "components": [{"type": "Engine::MeshRenderer", "id": "water"}]}]}]})";
 
-class ArtStyles : public TestSupport::EngineTest {
+class ArtStylesTest : public TestSupport::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
         Engine::Resources::SetRoot(dir.Path());
         for (int s = 0; s < 5; ++s) {
             nlohmann::json fields{{"_fogColor", {{"r", 0.1 * s}, {"g", 0.2}, {"b", 0.3}, {"a", 1}}}};
-            for (const char* slot : kSlots) {
+            for (const char* slot : Slots) {
                 const std::string path = "materials/s" + std::to_string(s) + slot + ".asset.json";
                 Write(path, R"({"type": "Engine::Material"})");
                 fields[slot] = {{"asset", path}};
@@ -68,7 +68,7 @@ protected:
             styles.push_back(Engine::Resources::Load<LevelArtStyle>("styles/s" + std::to_string(s) + ".asset.json"));
             ASSERT_NE(styles.back(), nullptr);
         }
-        Write("level.json", kLevel);
+        Write("level.json", LevelDocument);
         Engine::WakeBatch batch;
         auto* system = Engine::SceneObject::Create("Art Style");
         model = system->AddComponent<LevelArtStyleModel>();
@@ -115,7 +115,7 @@ protected:
     LevelInfo* level = nullptr;
 };
 
-TEST_F(ArtStyles, TheFirstSixtyOneLevelsTakeTheirStyleFromTheTableAndStoreNothing) {
+TEST_F(ArtStylesTest, TheFirstSixtyOneLevelsTakeTheirStyleFromTheTableAndStoreNothing) {
     const struct {
         int level;
         int index;
@@ -131,7 +131,7 @@ TEST_F(ArtStyles, TheFirstSixtyOneLevelsTakeTheirStyleFromTheTableAndStoreNothin
     EXPECT_EQ(LevelArtStyleChanger::FixedStyleIndex(62), -1);
 }
 
-TEST_F(ArtStyles, BeyondTheTableEachNewLevelRotatesAReplayKeepsItsStyleAndFiveStylesWrap) {
+TEST_F(ArtStylesTest, BeyondTheTableEachNewLevelRotatesAReplayKeepsItsStyleAndFiveStylesWrap) {
     EXPECT_TRUE(Load(62));
     EXPECT_EQ(AppliedIndex(), 0);
     EXPECT_EQ(model->LoadArtStyleIndex(), 0);
@@ -150,7 +150,7 @@ TEST_F(ArtStyles, BeyondTheTableEachNewLevelRotatesAReplayKeepsItsStyleAndFiveSt
     EXPECT_TRUE(log.Messages(Engine::LogLevel::Error).empty());
 }
 
-TEST_F(ArtStyles, BeyondTheTableAStoredStyleIsKeptWhenTheLevelStartsAndOnEveryReplay) {
+TEST_F(ArtStylesTest, BeyondTheTableAStoredStyleIsKeptWhenTheLevelStartsAndOnEveryReplay) {
     const struct {
         const char* what;
         int step;
@@ -174,7 +174,7 @@ TEST_F(ArtStyles, BeyondTheTableAStoredStyleIsKeptWhenTheLevelStartsAndOnEveryRe
     }
 }
 
-TEST_F(ArtStyles, KeepingTheStyleWithNoneStoredStartsTheRotation) {
+TEST_F(ArtStylesTest, KeepingTheStyleWithNoneStoredStartsTheRotation) {
     changer->SetArtStyleChangeStep(2);
     EXPECT_FALSE(Load(64));
     EXPECT_EQ(AppliedIndex(), 0);
@@ -183,7 +183,7 @@ TEST_F(ArtStyles, KeepingTheStyleWithNoneStoredStartsTheRotation) {
     EXPECT_TRUE(log.Messages(Engine::LogLevel::Error).empty());
 }
 
-TEST_F(ArtStyles, AStyleDressesEveryRoadPieceBridgeTheSkyTheFogAndTheWater) {
+TEST_F(ArtStylesTest, AStyleDressesEveryRoadPieceBridgeTheSkyTheFogAndTheWater) {
     // An angle outside the three declared ones, as an older or damaged build could leave behind.
     auto* odd = Engine::SceneManager::Find("Level/Odd")->GetComponent<ArtRoad>();
     *static_cast<ArtRoad::RoadAngel*>(Reflect::TypeOf<ArtRoad>().FindField("_roadAngel")->address(odd)) =

@@ -13,7 +13,7 @@ namespace {
 
 using Calls = std::vector<std::string>;
 
-class GameStates : public TestSupport::EngineTest {
+class GameStatesTest : public TestSupport::EngineTest {
 protected:
     GameStateBehavior* states = nullptr;
     void SetUp() override {
@@ -37,7 +37,7 @@ void ExpectLaunchLogs(GameStateBehavior* states, Engine::LogCapture& log, const 
     EXPECT_EQ(log.Messages(), (Calls{line}));
 }
 
-TEST_F(GameStates, EachStateLogsItsLineOnlyWhenLaunched) {
+TEST_F(GameStatesTest, EachStateLogsItsLineOnlyWhenLaunched) {
     ExpectLaunchLogs<PrestartGameState>(states, log, "GameState: Prestart");
     ExpectLaunchLogs<StartGameState>(states, log, "GameState: Start");
     ExpectLaunchLogs<PlayGameState>(states, log, "GameState: Play");
@@ -49,7 +49,7 @@ TEST_F(GameStates, EachStateLogsItsLineOnlyWhenLaunched) {
     EXPECT_EQ(states->AllStates().size(), 8u);
 }
 
-TEST_F(GameStates, SubscribersRunInOrderBeforeTheLogLineAndNestedLaunchesCompleteFirst) {
+TEST_F(GameStatesTest, SubscribersRunInOrderBeforeTheLogLineAndNestedLaunchesCompleteFirst) {
     Calls calls;
     auto record = [&](const char* what) { return Action([&calls, what] { calls.push_back(what); }); };
     states->SwitchState<WinGameState>();
@@ -70,7 +70,7 @@ TEST_F(GameStates, SubscribersRunInOrderBeforeTheLogLineAndNestedLaunchesComplet
                             "GameState: Win"}));
 }
 
-TEST_F(GameStates, AnyLaunchedFollowsEachLogLineWithTheStateName) {
+TEST_F(GameStatesTest, AnyLaunchedFollowsEachLogLineWithTheStateName) {
     Calls calls;
     states->SwitchState<WinGameState>();
     states->SubscribeActionToCurrentState(Action([&] { Launch<CompleteGameState>(); }));
@@ -84,7 +84,7 @@ TEST_F(GameStates, AnyLaunchedFollowsEachLogLineWithTheStateName) {
     EXPECT_EQ(calls, (Calls{"GameState: Complete", "Complete", "GameState: Win", "Win"}));
 }
 
-TEST_F(GameStates, SubscriberAddedDuringALaunchIsCalledOnlyByTheNextOne) {
+TEST_F(GameStatesTest, SubscriberAddedDuringALaunchIsCalledOnlyByTheNextOne) {
     int late = 0;
     Action lateAction([&] { ++late; });
     states->SwitchState<PlayGameState>();
@@ -101,7 +101,7 @@ TEST_F(GameStates, SubscriberAddedDuringALaunchIsCalledOnlyByTheNextOne) {
     states->UnSubscribeActionToCurrentState(lateAction);
 }
 
-TEST_F(GameStates, LoseStateIsOneObjectWhoseReasonSurvivesRepeatedLaunches) {
+TEST_F(GameStatesTest, LoseStateIsOneObjectWhoseReasonSurvivesRepeatedLaunches) {
     LoseGameState* first = nullptr;
     LoseGameState* again = nullptr;
     ASSERT_TRUE(states->TryFindState(first));
@@ -119,7 +119,7 @@ TEST_F(GameStates, LoseStateIsOneObjectWhoseReasonSurvivesRepeatedLaunches) {
     EXPECT_EQ(first->Reason, LoseGameState::LoseReason::Rock);
 }
 
-TEST_F(GameStates, NothingSelectedMeansNothingLaunchedOrSubscribed) {
+TEST_F(GameStatesTest, NothingSelectedMeansNothingLaunchedOrSubscribed) {
     states->InvokeCurrentState();
     EXPECT_TRUE(log.Entries().empty());
     states->SubscribeActionToCurrentState(Action([] {}));

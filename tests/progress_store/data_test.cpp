@@ -10,9 +10,9 @@
 namespace Zeph::Data {
 namespace {
 
-class ProgressStore : public TestSupport::EngineTest {};
+class ProgressStoreTest : public TestSupport::EngineTest {};
 
-TEST_F(ProgressStore, FreshInstallDefaults) {
+TEST_F(ProgressStoreTest, FreshInstallDefaults) {
     EXPECT_EQ(Data::GetItemState(ItemClass::Heads, 0), ItemState::Active);
     EXPECT_EQ(Data::GetItemState(ItemClass::Heads, 3), ItemState::Locked);
     EXPECT_EQ(Data::GetActiveItemIndex(ItemClass::Weapons), 0);
@@ -24,7 +24,7 @@ TEST_F(ProgressStore, FreshInstallDefaults) {
     EXPECT_FALSE(Data::GetPrivacyAccepted());
 }
 
-TEST_F(ProgressStore, StatesOutsideTheKnownRangeReadAndStoreAsLocked) {
+TEST_F(ProgressStoreTest, StatesOutsideTheKnownRangeReadAndStoreAsLocked) {
     struct Case {
         int stored;
         ItemState read;
@@ -39,14 +39,14 @@ TEST_F(ProgressStore, StatesOutsideTheKnownRangeReadAndStoreAsLocked) {
     EXPECT_EQ(Engine::Settings::GetInt("Head1", -5), 0);
 }
 
-TEST_F(ProgressStore, HeadsSoldForCoinsAreNeverTheFirstLocked) {
+TEST_F(ProgressStoreTest, HeadsSoldForCoinsAreNeverTheFirstLocked) {
     for (int i : {1, 3, 5, 7, 8})
         Data::SaveItemState(ItemClass::Heads, i, ItemState::Unlocked);
     EXPECT_EQ(Data::GetLockedItemIndexes(ItemClass::Heads), (std::vector<int>{2, 4, 6}));
     EXPECT_EQ(Data::GetFirstLockedItemIndex(ItemClass::Heads), -1);
 }
 
-TEST_F(ProgressStore, LowestActiveWinsAndUnactiveAllLeavesThemUnlocked) {
+TEST_F(ProgressStoreTest, LowestActiveWinsAndUnactiveAllLeavesThemUnlocked) {
     Data::SaveItemState(ItemClass::Heads, 0, ItemState::Unlocked);
     Data::SaveItemState(ItemClass::Heads, 5, ItemState::Active);
     Data::SaveItemState(ItemClass::Heads, 3, ItemState::Active);
@@ -57,7 +57,7 @@ TEST_F(ProgressStore, LowestActiveWinsAndUnactiveAllLeavesThemUnlocked) {
     EXPECT_EQ(Data::GetActiveItemIndex(ItemClass::Heads), 0);
 }
 
-TEST_F(ProgressStore, RateUsDateRoundTripsThroughItsBinaryText) {
+TEST_F(ProgressStoreTest, RateUsDateRoundTripsThroughItsBinaryText) {
     auto before = std::chrono::system_clock::now();
     Data::SaveRateUsDateTime();
     std::string stored = Engine::Settings::GetString("DateTime");

@@ -65,7 +65,7 @@ Engine::Text* MakeText(const char* name, Engine::SceneObject* parent) {
     return Engine::SceneObject::Create(name, parent)->AddComponent<Engine::Text>();
 }
 
-class Coins : public TestSupport::EngineTest {
+class CoinsTest : public TestSupport::EngineTest {
 protected:
     /// A game scene under one resolver: states, saver, the levels (a two-entry sequence paying `reward`, then
     /// `nextReward`), the overlay and the coin manager (last in hierarchy order, so only its execution order puts
@@ -142,7 +142,7 @@ protected:
     Engine::Text* loseText = nullptr;
 };
 
-TEST_F(Coins, TheLevelAnimationCountsUpInEqualStepsAndEndsOnTheExactBalance) {
+TEST_F(CoinsTest, TheLevelAnimationCountsUpInEqualStepsAndEndsOnTheExactBalance) {
     struct Case {
         int reward;
         int start;
@@ -184,7 +184,7 @@ TEST_F(Coins, TheLevelAnimationCountsUpInEqualStepsAndEndsOnTheExactBalance) {
     }
 }
 
-TEST_F(Coins, OnlyALossToTheBossPaysTheLevelReward) {
+TEST_F(CoinsTest, OnlyALossToTheBossPaysTheLevelReward) {
     struct Case {
         LoseGameState::LoseReason reason;
         int paid;
@@ -202,7 +202,7 @@ TEST_F(Coins, OnlyALossToTheBossPaysTheLevelReward) {
     }
 }
 
-TEST_F(Coins, WinCreditsTheRewardOfTheLevelJustWonBeforeTheLevelsAdvance) {
+TEST_F(CoinsTest, WinCreditsTheRewardOfTheLevelJustWonBeforeTheLevelsAdvance) {
     Build(500, 120);
     Step();
     LaunchWin();
@@ -210,7 +210,7 @@ TEST_F(Coins, WinCreditsTheRewardOfTheLevelJustWonBeforeTheLevelsAdvance) {
     EXPECT_EQ(Balance(), 620);
 }
 
-TEST_F(Coins, TheAdTopUpMakesFiveRewardsAndTheCaptionsSaySo) {
+TEST_F(CoinsTest, TheAdTopUpMakesFiveRewardsAndTheCaptionsSaySo) {
     Build(1000, 100, 4, 100); // the top-up reads the reward after Win has moved the levels on
     Step();
     LaunchFinish();
@@ -223,7 +223,7 @@ TEST_F(Coins, TheAdTopUpMakesFiveRewardsAndTheCaptionsSaySo) {
     EXPECT_EQ(overlay->CoinsForAnimation(), 1500);
 }
 
-TEST_F(Coins, ChestsPayLevelRewardsAndWithdrawalsNeverGoBelowZero) {
+TEST_F(CoinsTest, ChestsPayLevelRewardsAndWithdrawalsNeverGoBelowZero) {
     Build(0, 80);
     Step();
     manager->EarnReward(3);
@@ -249,7 +249,7 @@ TEST_F(Coins, ChestsPayLevelRewardsAndWithdrawalsNeverGoBelowZero) {
     EXPECT_EQ(Balance(), 0);
 }
 
-TEST_F(Coins, TheOverlayHidesForTheRunAndTheBalanceForStart) {
+TEST_F(CoinsTest, TheOverlayHidesForTheRunAndTheBalanceForStart) {
     Build(0, 10);
     Step();
     Launch([this] { states->SwitchState<Game::StartGameState>(); });
@@ -261,7 +261,7 @@ TEST_F(Coins, TheOverlayHidesForTheRunAndTheBalanceForStart) {
     EXPECT_TRUE(balanceText->GetSceneObject()->ActiveSelf());
 }
 
-TEST_F(Coins, StoreCoinsFlyOnTopAndLeaveTheDisplayAlone) {
+TEST_F(CoinsTest, StoreCoinsFlyOnTopAndLeaveTheDisplayAlone) {
     Build(50, 10, 2);
     Engine::SceneObject* sibling = Engine::SceneObject::Create(
         "Later Sibling", overlay->GetSceneObject()->GetTransform()->Parent()->GetSceneObject());

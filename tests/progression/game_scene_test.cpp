@@ -20,9 +20,9 @@
 namespace Core::Coins {
 namespace {
 
-class GameScene : public TestSupport::EngineTest {};
+class GameSceneTest : public TestSupport::EngineTest {};
 
-TEST_F(GameScene, CoinAndUpgradeObjectsInjectAndShowTheBalanceAndTheFirstUpgrade) {
+TEST_F(GameSceneTest, CoinAndUpgradeObjectsInjectAndShowTheBalanceAndTheFirstUpgrade) {
     nlohmann::json scene = TestSupport::GameSceneWithoutBootstrap();
     Engine::ProjectSettings::LoadFromResources();
     Engine::Settings::SetInt("Coins", 320);

@@ -29,7 +29,7 @@ void SetField(Reflect::Object* obj, const char* name, V value) {
     *static_cast<V*>(field->address(field->declaringType->CastRaw(obj))) = value;
 }
 
-class Upgrades : public TestSupport::EngineTest {
+class UpgradesTest : public TestSupport::EngineTest {
 protected:
     /// Five entries of each kind: health 100, 110, ..., damage 1, 2, ..., costs 0, 10, 20, 30, 40.
     void SetUp() override {
@@ -63,7 +63,7 @@ protected:
     DamageModification* damage = nullptr;
 };
 
-TEST_F(Upgrades, AFiveEntryTableShowsLevelsOneToFourAndChargesEntriesOneToThree) {
+TEST_F(UpgradesTest, AFiveEntryTableShowsLevelsOneToFourAndChargesEntriesOneToThree) {
     ASSERT_TRUE(log.Messages(Engine::LogLevel::Error).empty()) << log.Messages(Engine::LogLevel::Error)[0];
     int upgradedEvents = 0;
     health->Upgraded().Subscribe([&] { ++upgradedEvents; });
@@ -91,7 +91,7 @@ TEST_F(Upgrades, AFiveEntryTableShowsLevelsOneToFourAndChargesEntriesOneToThree)
     EXPECT_EQ(damage->Cost(), 15) << "and read their own table";
 }
 
-TEST_F(Upgrades, OutOfRangeStoredLevelsPriceAtTheLastEntry) {
+TEST_F(UpgradesTest, OutOfRangeStoredLevelsPriceAtTheLastEntry) {
     for (int stored : {4, 10, -2, -7}) {
         Engine::Settings::SetInt("DamageModificationLevel", stored);
         EXPECT_EQ(damage->Cost(), 45) << stored;
@@ -101,16 +101,16 @@ TEST_F(Upgrades, OutOfRangeStoredLevelsPriceAtTheLastEntry) {
     EXPECT_EQ(damage->Cost(), 5) << "level 0 is in range: entry 0";
 }
 
-TEST_F(Upgrades, AnEmptyTablePricesAtZeroAndIsAtMaximum) {
+TEST_F(UpgradesTest, AnEmptyTablePricesAtZeroAndIsAtMaximum) {
     table->AccordanceHealth.clear();
     EXPECT_EQ(health->Cost(), 0);
     EXPECT_TRUE(health->IsLevelMax());
 }
 
-class UpgradeButton : public Upgrades {
+class UpgradeButtonTest : public UpgradesTest {
 protected:
     void SetUp() override {
-        Upgrades::SetUp();
+        UpgradesTest::SetUp();
         Engine::WakeBatch batch;
         Engine::SceneObject* object = Engine::SceneObject::Create("Health Button");
         uiButton = object->AddComponent<Engine::Button>();
@@ -168,7 +168,7 @@ protected:
     Engine::SceneObject* adPanel = nullptr;
 };
 
-TEST_F(UpgradeButton, ShowsLevelAndPriceOrTheAdOfferAndBlocks) {
+TEST_F(UpgradeButtonTest, ShowsLevelAndPriceOrTheAdOfferAndBlocks) {
     button->Block();
     button->Initialize(health, false);
     ExpectPriceLook();
@@ -193,7 +193,7 @@ TEST_F(UpgradeButton, ShowsLevelAndPriceOrTheAdOfferAndBlocks) {
     ExpectBlocked();
 }
 
-TEST_F(UpgradeButton, TheMaximumLookStaysWhateverLaterInitializeAsks) {
+TEST_F(UpgradeButtonTest, TheMaximumLookStaysWhateverLaterInitializeAsks) {
     button->LevelMaxBlock();
     ExpectMaxLook();
     for (bool showAd : {false, true}) {

@@ -67,7 +67,7 @@ Look LookOf(const UpgradeModificationButton* button) {
     return Look::Cost;
 }
 
-class LevelScreens : public TestSupport::EngineTest {
+class LevelScreensTest : public TestSupport::EngineTest {
 protected:
     /// Loads the shipped game scene and steps until Prestart has filled the start screen.
     void Load(int coins, AdsSdk::AdSimulation ads = {}) {
@@ -151,7 +151,7 @@ AdsSdk::AdSimulation NoFill() {
     return ads;
 }
 
-TEST_F(LevelScreens, TheStartScreenShowsTheLevelNumberAndBothUpgradesWithTheirCosts) {
+TEST_F(LevelScreensTest, TheStartScreenShowsTheLevelNumberAndBothUpgradesWithTheirCosts) {
     Load(10000);
     auto* number = Engine::SceneManager::FindObjectOfType<LevelStart::LevelNumberShower>();
     ASSERT_NE(number, nullptr);
@@ -167,7 +167,7 @@ TEST_F(LevelScreens, TheStartScreenShowsTheLevelNumberAndBothUpgradesWithTheirCo
               LevelSprites());
 }
 
-TEST_F(LevelScreens, AnUpgradeShowsWhatTheCoinsAndTheAdsAllow) {
+TEST_F(LevelScreensTest, AnUpgradeShowsWhatTheCoinsAndTheAdsAllow) {
     struct Case {
         const char* name;
         int coins;
@@ -196,7 +196,7 @@ TEST_F(LevelScreens, AnUpgradeShowsWhatTheCoinsAndTheAdsAllow) {
     }
 }
 
-TEST_F(LevelScreens, AnAdThatBecomesReadyTurnsTheBlockedUpgradeIntoAnOfferWithinAQuarterSecond) {
+TEST_F(LevelScreensTest, AnAdThatBecomesReadyTurnsTheBlockedUpgradeIntoAnOfferWithinAQuarterSecond) {
     Load(0);
     ASSERT_EQ(LookOf(healthButton), Look::Blocked);
     int frames = 0;
@@ -215,7 +215,7 @@ TEST_F(LevelScreens, AnAdThatBecomesReadyTurnsTheBlockedUpgradeIntoAnOfferWithin
     EXPECT_TRUE(AdStatus(healthButton));
 }
 
-TEST_F(LevelScreens, APaidUpgradeThatLeavesTooFewCoinsReChecksBothButtons) {
+TEST_F(LevelScreensTest, APaidUpgradeThatLeavesTooFewCoinsReChecksBothButtons) {
     struct Case {
         const char* name;
         AdsSdk::AdSimulation ads;
@@ -238,7 +238,7 @@ TEST_F(LevelScreens, APaidUpgradeThatLeavesTooFewCoinsReChecksBothButtons) {
     }
 }
 
-TEST_F(LevelScreens, TheAdOfferBuysTheUpgradeOnlyWhenTheAdPaysOut) {
+TEST_F(LevelScreensTest, TheAdOfferBuysTheUpgradeOnlyWhenTheAdPaysOut) {
     struct Case {
         AdsSdk::ShowOutcome outcome;
         int healthLevel;
@@ -266,7 +266,7 @@ TEST_F(LevelScreens, TheAdOfferBuysTheUpgradeOnlyWhenTheAdPaysOut) {
     }
 }
 
-TEST_F(LevelScreens, ThePlayPressClosesTheStartScreenOpensThePlayScreenAndASecondPressDoesNothing) {
+TEST_F(LevelScreensTest, ThePlayPressClosesTheStartScreenOpensThePlayScreenAndASecondPressDoesNothing) {
     Load(10000);
     auto* finger = Engine::SceneManager::FindObjectOfType<LevelStart::LevelFingerNotification>();
     ASSERT_NE(finger, nullptr);
@@ -304,7 +304,7 @@ TEST_F(LevelScreens, ThePlayPressClosesTheStartScreenOpensThePlayScreenAndASecon
     EXPECT_FALSE(PlayScreen()->ActiveSelf()) << "Finish closes the play screen";
 }
 
-TEST_F(LevelScreens, ALevelWithATutorialStartsItWhenThePlayScreenOpens) {
+TEST_F(LevelScreensTest, ALevelWithATutorialStartsItWhenThePlayScreenOpens) {
     Load(10000);
     auto* tutorial = Engine::SceneObject::Create("Tutorial")->AddComponent<Tutorial>();
     start->GetSceneObject()->GetComponentInChildren<LevelStart::PlayButton>(true)->OnClick();
@@ -312,7 +312,7 @@ TEST_F(LevelScreens, ALevelWithATutorialStartsItWhenThePlayScreenOpens) {
     EXPECT_FALSE(log.Contains("----"));
 }
 
-TEST_F(LevelScreens, TheBlockedUpgradesStopLookingForAdsOnceTheScreenCloses) {
+TEST_F(LevelScreensTest, TheBlockedUpgradesStopLookingForAdsOnceTheScreenCloses) {
     Load(0, NoFill());
     start->GetSceneObject()->GetComponentInChildren<LevelStart::PlayButton>(true)->OnClick();
     Run(1.0f);

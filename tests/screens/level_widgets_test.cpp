@@ -27,9 +27,9 @@ Engine::SceneObject* MakeUi(const char* name, Engine::SceneObject* parent = null
     return Engine::SceneObject::CreateWith<Engine::RectTransform>(name, parent);
 }
 
-class LevelWidgets : public TestSupport::EngineTest {};
+class LevelWidgetsTest : public TestSupport::EngineTest {};
 
-TEST_F(LevelWidgets, ElementIconsAreCopiesOfTheTemplateInARowAndALevelWithoutElementsShowsNone) {
+TEST_F(LevelWidgetsTest, ElementIconsAreCopiesOfTheTemplateInARowAndALevelWithoutElementsShowsNone) {
     Engine::SceneObject* widget = MakeUi("Default Elements");
     Engine::SceneObject* templateObject = MakeUi("Element Icon", widget);
     static_cast<Engine::RectTransform*>(templateObject->GetTransform())->SetAnchoredPosition({0.0f, 10.0f});
@@ -66,7 +66,7 @@ TEST_F(LevelWidgets, ElementIconsAreCopiesOfTheTemplateInARowAndALevelWithoutEle
     }
 }
 
-TEST_F(LevelWidgets, TheLevelNumberReadsInTheGamesLanguage) {
+TEST_F(LevelWidgetsTest, TheLevelNumberReadsInTheGamesLanguage) {
     Engine::WakeBatch batch;
     Engine::SceneObject* object = MakeUi("Level Number");
     auto* text = object->AddComponent<Engine::Text>();
@@ -76,7 +76,7 @@ TEST_F(LevelWidgets, TheLevelNumberReadsInTheGamesLanguage) {
     EXPECT_EQ(text->GetText(), "关卡 12");
 }
 
-TEST_F(LevelWidgets, TheFingerLoopsFromTheEndAnchorToTheStartAndBackUntilPlay) {
+TEST_F(LevelWidgetsTest, TheFingerLoopsFromTheEndAnchorToTheStartAndBackUntilPlay) {
     Engine::SceneObject* states = Engine::SceneObject::Create("Game States");
     auto* stateBehavior = states->AddComponent<Game::GameStateBehavior>();
     Engine::SceneObject* hint = MakeUi("Finger Hint");
@@ -108,7 +108,7 @@ TEST_F(LevelWidgets, TheFingerLoopsFromTheEndAnchorToTheStartAndBackUntilPlay) {
     EXPECT_FALSE(hint->ActiveSelf());
 }
 
-TEST_F(LevelWidgets, TheSkinsButtonShowsItselfOnlyWhereTheSceneHasSkins) {
+TEST_F(LevelWidgetsTest, TheSkinsButtonShowsItselfOnlyWhereTheSceneHasSkins) {
     struct Case {
         bool hasSkins;
         bool activeInScene;

@@ -25,7 +25,7 @@ json ElementObject(const std::string& stem, float z) {
     return object;
 }
 
-class Elements : public TrackWorld {
+class ElementsTest : public TrackWorld {
 protected:
     void BuildLevel(json objects) {
         objects.push_back({{"name", "Level"},
@@ -42,7 +42,7 @@ protected:
     Track::CheckingCorrectedElements* check = nullptr;
 };
 
-TEST_F(Elements, TheCheckMarksTheLevelsElementsRightAndObjectsSpawnedAfterItStayWrong) {
+TEST_F(ElementsTest, TheCheckMarksTheLevelsElementsRightAndObjectsSpawnedAfterItStayWrong) {
     BuildLevel(json::array({ElementObject("fire", 5), ElementObject("water", 10)}));
     Engine::SceneObject* fire = root->GetTransform()->Find("Element Fire")->GetSceneObject();
     Engine::SceneObject* water = root->GetTransform()->Find("Element Water")->GetSceneObject();
@@ -58,7 +58,7 @@ TEST_F(Elements, TheCheckMarksTheLevelsElementsRightAndObjectsSpawnedAfterItStay
     EXPECT_FALSE(Wrong(fire)) << "the markers keep their values";
 }
 
-TEST_F(Elements, AnElementRollsByItsCurveAndKeepsItsHeading) {
+TEST_F(ElementsTest, AnElementRollsByItsCurveAndKeepsItsHeading) {
     json fire = ElementObject("fire", 5);
     fire["transform"]["localRotation"] = {0, 0.382683, 0, 0.92388}; // 45 degrees of heading
     BuildLevel(json::array({fire}));

@@ -20,9 +20,9 @@ using namespace TrackTest;
 using Reason = Core::Game::LoseGameState::LoseReason;
 namespace Track = Core::TrackObjects;
 
-class Obstacles : public TrackWorld {};
+class ObstaclesTest : public TrackWorld {};
 
-TEST_F(Obstacles, SpikesRiseAfterTheirStartDelayAndAreDeadlyOnlyWhileOutOnAThreePointEightSecondCycle) {
+TEST_F(ObstaclesTest, SpikesRiseAfterTheirStartDelayAndAreDeadlyOnlyWhileOutOnAThreePointEightSecondCycle) {
     Build(json::array({TrackObject("spikes")}));
     auto* spikes = root->GetComponentInChildren<Track::Spikes>();
     auto* collider = spikes->GetComponent<Engine::BoxCollider>();
@@ -47,7 +47,7 @@ TEST_F(Obstacles, SpikesRiseAfterTheirStartDelayAndAreDeadlyOnlyWhileOutOnAThree
     }
 }
 
-TEST_F(Obstacles, RocksStartInTheFrameAfterTheCreatureComesNearAndStopAtTheLastPointOfTheirPath) {
+TEST_F(ObstaclesTest, RocksStartInTheFrameAfterTheCreatureComesNearAndStopAtTheLastPointOfTheirPath) {
     // The creature already stands within the start distance; the path is one point 6 units to the left.
     Build(json::array({TrackObject("rock")}), {0, 0, -20});
     auto* rock = root->GetComponentInChildren<Track::Rock>();
@@ -66,13 +66,13 @@ TEST_F(Obstacles, RocksStartInTheFrameAfterTheCreatureComesNearAndStopAtTheLastP
     EXPECT_EQ(body->Position(), at) << "a rock never restarts";
 }
 
-TEST_F(Obstacles, RocksFarFromTheCreatureWait) {
+TEST_F(ObstaclesTest, RocksFarFromTheCreatureWait) {
     Build(json::array({TrackObject("rock")}), {0, 0, -200});
     Run(2.0f);
     EXPECT_FALSE(root->GetComponentInChildren<Track::Rock>()->IsStarted());
 }
 
-TEST_F(Obstacles, DeadlyObjectsEndTheRunWithTheirReason) {
+TEST_F(ObstaclesTest, DeadlyObjectsEndTheRunWithTheirReason) {
     struct Case {
         const char* kind;
         Reason reason;
@@ -102,7 +102,7 @@ TEST_F(Obstacles, DeadlyObjectsEndTheRunWithTheirReason) {
     }
 }
 
-TEST_F(Obstacles, TheWarningCircleIsWholeWhenTheMeteoriteAppearsEightyUnitsUpWhichLandsEightSecondsLater) {
+TEST_F(ObstaclesTest, TheWarningCircleIsWholeWhenTheMeteoriteAppearsEightyUnitsUpWhichLandsEightSecondsLater) {
     // The emitter's offset is zero; the creature stands beside the landing point, out of the falling
     // meteorite's way but within its kill radius.
     json emitter = TrackObject("metheorit_emitter");

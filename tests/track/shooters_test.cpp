@@ -14,7 +14,7 @@ namespace {
 using namespace TrackTest;
 namespace Track = Core::TrackObjects;
 
-class Shooters : public TrackWorld {
+class ShootersTest : public TrackWorld {
 protected:
     template <class T>
     static int Count() {
@@ -24,7 +24,7 @@ protected:
     }
 };
 
-TEST_F(Shooters, TheMachineGunShowsItsLaserOnlyWhenItUsesOneAndHidesItAfterItsBurst) {
+TEST_F(ShootersTest, TheMachineGunShowsItsLaserOnlyWhenItUsesOneAndHidesItAfterItsBurst) {
     for (bool usingLaser : {true, false}) {
         SCOPED_TRACE(usingLaser ? "with a laser" : "without a laser");
         const int earlier = Count<Track::GunMashineBullet>(); // bullets fly on until taken
@@ -56,7 +56,7 @@ TEST_F(Shooters, TheMachineGunShowsItsLaserOnlyWhenItUsesOneAndHidesItAfterItsBu
     }
 }
 
-TEST_F(Shooters, TheCrossbowTurnsToTheCreatureAndFiresOneBoltThatFliesAlongItsForward) {
+TEST_F(ShootersTest, TheCrossbowTurnsToTheCreatureAndFiresOneBoltThatFliesAlongItsForward) {
     // Out of range the crossbow only turns; then the creature comes within 30 units.
     Build(json::array({TrackObject("crossbow")}), {20, 0, 40});
     Run(1.0f);
@@ -75,7 +75,7 @@ TEST_F(Shooters, TheCrossbowTurnsToTheCreatureAndFiresOneBoltThatFliesAlongItsFo
     EXPECT_EQ(Count<Track::CrossbowBullet>(), 1);
 }
 
-TEST_F(Shooters, TheCatapultLaunchesItsStoneOnceWhichLeavesTheBucket) {
+TEST_F(ShootersTest, TheCatapultLaunchesItsStoneOnceWhichLeavesTheBucket) {
     Build(json::array({TrackObject("catapult")}), {0, 0, 20});
     auto* catapult = root->GetComponentInChildren<Track::Catapult>();
     auto* stone = root->GetComponentInChildren<Track::CatapultStone>();
@@ -86,7 +86,7 @@ TEST_F(Shooters, TheCatapultLaunchesItsStoneOnceWhichLeavesTheBucket) {
     EXPECT_EQ(stone->GetTransform()->Parent(), nullptr);
 }
 
-TEST_F(Shooters, AMultiplierGateShowsItsNumberAndASlidingDoorCrossesAndTurnsTransparentWhenHit) {
+TEST_F(ShootersTest, AMultiplierGateShowsItsNumberAndASlidingDoorCrossesAndTurnsTransparentWhenHit) {
     json slidingGate = TrackObject("sliding_gate", {0, 0, 10});
     Override(slidingGate, "Core::TrackObjects::Gate", {{"_delayBetweenMoving", 2}});
     Build(json::array({TrackObject("gate_multiplication"), slidingGate}));

@@ -14,10 +14,10 @@ namespace AdsSdk {
 
 namespace {
 
-constexpr int kNoFill = 204;
-constexpr int kNotInitialized = -5601;
-constexpr int kNotReady = -24;
-constexpr int kDisplayFailed = -23;
+constexpr int NoFillCode = 204;
+constexpr int NotInitializedCode = -5601;
+constexpr int NotReadyCode = -24;
+constexpr int DisplayFailedCode = -23;
 
 struct UnitState {
     bool loading = false;
@@ -131,9 +131,9 @@ void AdMediation::LoadRewardedAd(const std::string& adUnitId) {
     unit.loading = true;
     ErrorInfo error;
     if (!s.initialized)
-        error = {kNotInitialized, "SDK not initialized"};
+        error = {NotInitializedCode, "SDK not initialized"};
     else if (std::uniform_real_distribution<float>(0.0f, 1.0f)(s.random) >= s.simulation.fillRate)
-        error = {kNoFill, "No fill"};
+        error = {NoFillCode, "No fill"};
     s.Queue(s.simulation.loadLatency, [&s, adUnitId, error] {
         UnitState& u = s.units[adUnitId];
         u.loading = false;
@@ -165,14 +165,14 @@ void AdMediation::ShowRewardedAd(const std::string& adUnitId, const std::string&
         };
     };
     if (!unit.ready || unit.showing) {
-        s.Queue(0.0f, displayFailed({kNotReady, "Ad not ready"}));
+        s.Queue(0.0f, displayFailed({NotReadyCode, "Ad not ready"}));
         return;
     }
     unit.ready = false;
     unit.showing = true;
     const AdSimulation& sim = s.simulation;
     if (sim.showOutcome == ShowOutcome::DisplayFailed) {
-        s.Queue(0.0f, displayFailed({kDisplayFailed, "Display failed"}));
+        s.Queue(0.0f, displayFailed({DisplayFailedCode, "Display failed"}));
         return;
     }
     s.Queue(0.0f, [&s, adUnitId, info, click = sim.click] {

@@ -7,11 +7,11 @@
 #include "platform/engine/core/runtime.h"
 #include "platform/engine/input/input_script.h"
 #include "platform/engine/particles/particle_system.h"
-#include "platform/engine/physics/physics_world.h"
+#include "platform/engine/physics/detail/physics_world.h"
 #include "platform/engine/ui/canvas.h"
 #include "platform/engine/ui/event_system.h"
 #include "platform/social/social_client.h"
-#include "platform/tween/tween_manager.h"
+#include "platform/tween/detail/tween_manager.h"
 
 namespace Frame {
 

@@ -13,7 +13,7 @@ using Engine::Vector3;
 
 namespace {
 
-constexpr int kSteps = 32;
+constexpr int Steps = 32;
 
 Vector3 Point(const Vector3& p0, const Vector3& p1, const Vector3& p2, const Vector3& p3, float t) {
     const float u = 1.0f - t;
@@ -27,14 +27,14 @@ Vector3 Derivative(const Vector3& p0, const Vector3& p1, const Vector3& p2, cons
 
 /// Five-point Gauss-Legendre integral of the speed over [a, b].
 float ArcLength(const Vector3& p0, const Vector3& p1, const Vector3& p2, const Vector3& p3, float a, float b) {
-    static constexpr double kX[] = {0.0, -0.5384693101056831, 0.5384693101056831, -0.9061798459386640,
-                                    0.9061798459386640};
-    static constexpr double kW[] = {0.5688888888888889, 0.4786286704993665, 0.4786286704993665, 0.2369268850561891,
-                                    0.2369268850561891};
+    static constexpr double Nodes[] = {0.0, -0.5384693101056831, 0.5384693101056831, -0.9061798459386640,
+                                       0.9061798459386640};
+    static constexpr double Weights[] = {0.5688888888888889, 0.4786286704993665, 0.4786286704993665, 0.2369268850561891,
+                                         0.2369268850561891};
     const double half = 0.5 * (b - a), mid = 0.5 * (a + b);
     double sum = 0.0;
     for (int i = 0; i < 5; ++i)
-        sum += kW[i] * Derivative(p0, p1, p2, p3, static_cast<float>(mid + half * kX[i])).Magnitude();
+        sum += Weights[i] * Derivative(p0, p1, p2, p3, static_cast<float>(mid + half * Nodes[i])).Magnitude();
     return static_cast<float>(sum * half);
 }
 
@@ -73,8 +73,8 @@ void SplinePath::Refresh() const {
         Segment s{toWorld(a.position), toWorld(a.direction), toWorld(b.position * 2.0f - b.direction),
                   toWorld(b.position), upToWorld(a.up),      upToWorld(b.up)};
         _segments.push_back(s);
-        for (int k = 0; k < kSteps; ++k) {
-            const float from = static_cast<float>(k) / kSteps, to = static_cast<float>(k + 1) / kSteps;
+        for (int k = 0; k < Steps; ++k) {
+            const float from = static_cast<float>(k) / Steps, to = static_cast<float>(k + 1) / Steps;
             _distances.push_back(_distances.back() + ArcLength(s.p0, s.p1, s.p2, s.p3, from, to));
         }
     }
@@ -112,17 +112,17 @@ SplineSample SplinePath::Sample(float distance) const {
     const std::size_t step = static_cast<std::size_t>(it - _distances.begin()) - 1;
     const float from = _distances[step], to = _distances[step + 1];
     const float within = to > from ? (d - from) / (to - from) : 0.0f;
-    const std::size_t segment = step / kSteps;
+    const std::size_t segment = step / Steps;
     const Segment& s = _segments[segment];
-    const float stepStart = static_cast<float>(step % kSteps) / kSteps;
-    float t = stepStart + within / kSteps;
+    const float stepStart = static_cast<float>(step % Steps) / Steps;
+    float t = stepStart + within / Steps;
     // The linear guess inside a step is off where the speed changes; two Newton steps on the arc length fix it.
     for (int i = 0; i < 2; ++i) {
         const float speed = Derivative(s.p0, s.p1, s.p2, s.p3, t).Magnitude();
         if (speed < 1e-6f)
             break;
         t -= (ArcLength(s.p0, s.p1, s.p2, s.p3, stepStart, t) - (d - from)) / speed;
-        t = std::clamp(t, stepStart, stepStart + 1.0f / kSteps);
+        t = std::clamp(t, stepStart, stepStart + 1.0f / Steps);
     }
     return SampleSegment(s, t);
 }

@@ -64,7 +64,7 @@ private:
     mutable Engine::Quaternion _builtRotation;
     mutable Engine::Vector3 _builtScale;
     mutable std::vector<Segment> _segments;
-    /// Cumulative world distance at every table step; `kSteps` steps per segment, first entry 0.
+    /// Cumulative world distance at every table step; `Steps` steps per segment, first entry 0.
     mutable std::vector<float> _distances;
 };
 

@@ -6,7 +6,7 @@
 
 #include "platform/engine/core/object.h"
 #include "platform/tween/penner.h"
-#include "platform/tween/tween_manager.h"
+#include "platform/tween/detail/tween_manager.h"
 
 namespace Tween {
 

@@ -19,7 +19,7 @@ const Reflect::Registrar SafeAreaSettings::_registration =
         .Field("_canvas", &SafeAreaSettings::_canvas);
 
 namespace {
-const Reflect::Registrar kPaddingModeRegistration =
+const Reflect::Registrar paddingModeRegistration =
     Reflect::Class<SafeAreaSettings::PaddingMode>("Corvane::UIScalingToolkit::SafeAreaSettings::PaddingMode")
         .Value("ScreenSpace", SafeAreaSettings::PaddingMode::ScreenSpace)
         .Value("CanvasSpace", SafeAreaSettings::PaddingMode::CanvasSpace);

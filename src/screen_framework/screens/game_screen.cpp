@@ -17,9 +17,9 @@ const Reflect::Registrar GameScreen::_registration =
         .Field("_blockRaycastsWhenClosed", &GameScreen::_blockRaycastsWhenClosed);
 
 namespace {
-const Reflect::Registrar kListenerRegistration =
+const Reflect::Registrar listenerRegistration =
     Reflect::Class<IScreenListener>("Corvane::UI::Screens::IScreenListener");
-const Reflect::Registrar kScreenRegistration = Reflect::Class<IGameScreen>("Corvane::UI::Screens::IGameScreen");
+const Reflect::Registrar screenRegistration = Reflect::Class<IGameScreen>("Corvane::UI::Screens::IGameScreen");
 } // namespace
 
 template <class Call>

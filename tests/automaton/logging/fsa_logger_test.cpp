@@ -63,7 +63,7 @@ TEST_F(FsaLoggerTest, DestroyedLoggerLeavesNoHandlerBehind) {
     EXPECT_EQ(fsa.StateChanged().HandlerCount(), 0u);
 }
 
-TEST(FsaLogger, UnnamedStatesAndAutomataShowTheirTypeNames) {
+TEST_F(FsaLoggerTest, UnnamedStatesAndAutomataShowTheirTypeNames) {
     NullState<char> state;
     Fsa<char> fsa(&state);
     Lines lines;
@@ -75,7 +75,7 @@ TEST(FsaLogger, UnnamedStatesAndAutomataShowTheirTypeNames) {
     EXPECT_EQ(lines.at(0), "FSA Corvane::FSA::Fsa<char> has been ran from state Corvane::FSA::NullState<char>.");
 }
 
-TEST(FsaLogger, EmptyLogActionIsRejected) {
+TEST_F(FsaLoggerTest, EmptyLogActionIsRejected) {
     Fsa<char> fsa;
     try {
         FsaLogger<char> logger(fsa, nullptr);

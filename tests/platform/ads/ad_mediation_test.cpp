@@ -17,8 +17,8 @@ using AdsSdk::AdMediation;
 using AdsSdk::AdSimulation;
 using AdsSdk::ShowOutcome;
 
-constexpr float kFrame = 0.1f;
-const std::string kUnit = "rewarded-unit";
+constexpr float FrameTime = 0.1f;
+const std::string Unit = "rewarded-unit";
 
 class AdMediationTest : public TestSupport::EngineTest {
 protected:
@@ -48,7 +48,7 @@ protected:
         AdMediation::SetSdkKey("secret-key");
         AdMediation::InitializeSdk();
         while (!AdMediation::IsInitialized())
-            Step(1, kFrame);
+            Step(1, FrameTime);
         calls.clear();
     }
 
@@ -63,9 +63,9 @@ TEST_F(AdMediationTest, InitializationReportsInALaterFrameAfterItsLatency) {
     AdMediation::InitializeSdk();
     EXPECT_TRUE(calls.empty());
     EXPECT_FALSE(AdMediation::IsInitialized());
-    Step(2, kFrame);
+    Step(2, FrameTime);
     EXPECT_TRUE(calls.empty());
-    Step(1, kFrame);
+    Step(1, FrameTime);
     EXPECT_EQ(calls, (std::vector<std::string>{"3 initialized"}));
     EXPECT_TRUE(AdMediation::IsInitialized());
 
@@ -80,7 +80,7 @@ TEST_F(AdMediationTest, InitializationReportsInALaterFrameAfterItsLatency) {
 
 TEST_F(AdMediationTest, InitializingWithoutAKeyFailsWithAnError) {
     AdMediation::InitializeSdk();
-    Step(10, kFrame);
+    Step(10, FrameTime);
     EXPECT_FALSE(AdMediation::IsInitialized());
     EXPECT_TRUE(log.Contains("AdsSdk: cannot initialize without an SDK key"));
 }
@@ -104,19 +104,19 @@ TEST_F(AdMediationTest, ShowOutcomesArriveInOrderOverTheWatchDuration) {
                     .showOutcome = c.outcome,
                     .watchDuration = 0.25f,
                     .click = c.click});
-        AdMediation::LoadRewardedAd(kUnit);
+        AdMediation::LoadRewardedAd(Unit);
         const int start = Engine::Time::FrameCount();
-        while (!AdMediation::IsRewardedAdReady(kUnit))
-            Step(1, kFrame);
+        while (!AdMediation::IsRewardedAdReady(Unit))
+            Step(1, FrameTime);
         ASSERT_EQ(Engine::Time::FrameCount() - start, 4); // 0.35 s at 0.1 s a frame
         calls.clear();
 
         // Frame numbers below count from the show.
         const int shownAt = Engine::Time::FrameCount();
-        AdMediation::ShowRewardedAd(kUnit, "x5_money");
-        EXPECT_FALSE(AdMediation::IsRewardedAdReady(kUnit));
+        AdMediation::ShowRewardedAd(Unit, "x5_money");
+        EXPECT_FALSE(AdMediation::IsRewardedAdReady(Unit));
         EXPECT_TRUE(calls.empty());
-        Step(6, kFrame);
+        Step(6, FrameTime);
         std::vector<std::string> relative;
         for (const std::string& call : calls) {
             const auto space = call.find(' ');
@@ -128,18 +128,18 @@ TEST_F(AdMediationTest, ShowOutcomesArriveInOrderOverTheWatchDuration) {
 
 TEST_F(AdMediationTest, LoadsFailWithoutFillOrInitializationAndShowsWithoutAnAdFail) {
     AdMediation::SetSimulation({.loadLatency = 0});
-    AdMediation::LoadRewardedAd(kUnit);
-    AdMediation::ShowRewardedAd(kUnit);
-    Step(1, kFrame);
+    AdMediation::LoadRewardedAd(Unit);
+    AdMediation::ShowRewardedAd(Unit);
+    Step(1, FrameTime);
     EXPECT_EQ(calls, (std::vector<std::string>{"1 load failed -5601", "1 display failed -24"}));
 
     Initialize({.initLatency = 0, .loadLatency = 0, .fillRate = 0});
-    AdMediation::LoadRewardedAd(kUnit);
-    AdMediation::LoadRewardedAd(kUnit); // one load at a time
-    Step(3, kFrame);
+    AdMediation::LoadRewardedAd(Unit);
+    AdMediation::LoadRewardedAd(Unit); // one load at a time
+    Step(3, FrameTime);
     ASSERT_EQ(calls.size(), 1u);
     EXPECT_NE(calls[0].find("load failed 204"), std::string::npos);
-    EXPECT_FALSE(AdMediation::IsRewardedAdReady(kUnit));
+    EXPECT_FALSE(AdMediation::IsRewardedAdReady(Unit));
 }
 
 TEST_F(AdMediationTest, FillsRepeatUnderTheSameSeed) {
@@ -149,12 +149,12 @@ TEST_F(AdMediationTest, FillsRepeatUnderTheSameSeed) {
         Initialize({.initLatency = 0, .loadLatency = 0, .fillRate = 0.5f, .seed = seed});
         std::string fills;
         for (int i = 0; i < 24; ++i) {
-            AdMediation::LoadRewardedAd(kUnit);
-            Step(1, kFrame);
-            fills += AdMediation::IsRewardedAdReady(kUnit) ? '1' : '0';
-            if (AdMediation::IsRewardedAdReady(kUnit)) {
-                AdMediation::ShowRewardedAd(kUnit);
-                Step(12, kFrame);
+            AdMediation::LoadRewardedAd(Unit);
+            Step(1, FrameTime);
+            fills += AdMediation::IsRewardedAdReady(Unit) ? '1' : '0';
+            if (AdMediation::IsRewardedAdReady(Unit)) {
+                AdMediation::ShowRewardedAd(Unit);
+                Step(12, FrameTime);
             }
         }
         return fills;
@@ -171,12 +171,12 @@ TEST_F(AdMediationTest, CallbacksRunWhileTheGameIsPausedAndNeverInsideTheirCause
     // A reload from the hidden callback, as the game does it, reports in a later frame.
     AdMediation::Rewarded().OnAdHiddenEvent +=
         [](const std::string& id, const AdsSdk::AdInfo&) { AdMediation::LoadRewardedAd(id); };
-    AdMediation::LoadRewardedAd(kUnit);
+    AdMediation::LoadRewardedAd(Unit);
     Engine::Time::SetTimeScale(0.0f);
-    Step(2, kFrame);
-    ASSERT_TRUE(AdMediation::IsRewardedAdReady(kUnit));
-    AdMediation::ShowRewardedAd(kUnit);
-    Step(4, kFrame);
+    Step(2, FrameTime);
+    ASSERT_TRUE(AdMediation::IsRewardedAdReady(Unit));
+    AdMediation::ShowRewardedAd(Unit);
+    Step(4, FrameTime);
     EXPECT_EQ(calls, (std::vector<std::string>{"3 loaded rewarded-unit", "4 displayed ", "4 revenue", "4 reward 1",
                                                "4 hidden", "6 loaded rewarded-unit"}));
     const auto& history = AdMediation::History();
@@ -185,7 +185,7 @@ TEST_F(AdMediationTest, CallbacksRunWhileTheGameIsPausedAndNeverInsideTheirCause
     EXPECT_EQ(history.back().frame, 6);
 }
 
-TEST(AdSettingsTest, KeysAreSerializedFields) {
+TEST(AdSettings, KeysAreSerializedFields) {
     for (const char* name : {"SDKKey", "RewardedID"})
         EXPECT_NE(Reflect::TypeOf<AdsSdk::AdSettings>().FindField(name), nullptr) << name;
 }

@@ -48,7 +48,7 @@ TEST_F(HapticPlayerTest, RequestsAreRecordedWithDefaultOptionsAndForwarded) {
     EXPECT_TRUE(HapticPlayer::Requests().empty());
 }
 
-TEST(HapticTypesTest, TheTenTypesAreNamedInTheirOrder) {
+TEST(HapticTypes, TheTenTypesAreNamedInTheirOrder) {
     const Reflect::Type& type = Reflect::TypeOf<HapticTypes>();
     const char* names[] = {"Selection",    "Success",     "Warning",     "Failure",    "LightImpact",
                            "MediumImpact", "HeavyImpact", "RigidImpact", "SoftImpact", "None"};

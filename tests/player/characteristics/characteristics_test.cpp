@@ -15,10 +15,10 @@ struct UpgradeCase {
     int damage;
 };
 
-class StoredUpgrades : public EvolutionWorld, public testing::WithParamInterface<UpgradeCase> {};
+class StoredUpgradesTest : public EvolutionWorld, public testing::WithParamInterface<UpgradeCase> {};
 
 // The shipped table: health 100, 115, 130, 150, ... 450 (13 entries); damage 10, 12, 14, 17, ...
-TEST_P(StoredUpgrades, GiveTheBaseValuesWhenPlayLaunches) {
+TEST_P(StoredUpgradesTest, GiveTheBaseValuesWhenPlayLaunches) {
     const UpgradeCase& c = GetParam();
     Engine::Settings::SetInt("HealthModificationLevel", c.healthLevel);
     Engine::Settings::SetInt("DamageModificationLevel", c.damageLevel);
@@ -35,13 +35,15 @@ TEST_P(StoredUpgrades, GiveTheBaseValuesWhenPlayLaunches) {
     EXPECT_EQ(characteristics->DamageValue(), 4 * c.damage);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, StoredUpgrades,
+INSTANTIATE_TEST_SUITE_P(Table, StoredUpgradesTest,
                          testing::Values(UpgradeCase{0, 0, 100, 10}, UpgradeCase{2, 3, 130, 17},
                                          UpgradeCase{12, 0, 450, 10},
                                          // Stored values outside the table take its nearest end.
                                          UpgradeCase{99, -4, 450, 10}));
 
-TEST_F(EvolutionWorld, TheUpgradeLevelsAreReadAgainAtEveryPlayLaunch) {
+using CharacteristicsTest = EvolutionWorld;
+
+TEST_F(CharacteristicsTest, TheUpgradeLevelsAreReadAgainAtEveryPlayLaunch) {
     Build();
     LaunchPlay();
     Engine::Settings::SetInt("HealthModificationLevel", 1);
@@ -50,7 +52,7 @@ TEST_F(EvolutionWorld, TheUpgradeLevelsAreReadAgainAtEveryPlayLaunch) {
     EXPECT_EQ(characteristics->HealthValue(), 115);
 }
 
-TEST_F(EvolutionWorld, RefillGivesBackTheBaseHealthAndLogsIt) {
+TEST_F(CharacteristicsTest, RefillGivesBackTheBaseHealthAndLogsIt) {
     Build();
     LaunchPlay();
     Pick({"fire", "fire", "fire", "fire"});

@@ -15,7 +15,7 @@ namespace {
 using namespace CollisionTest;
 namespace Track = Core::TrackObjects;
 
-class Pickups : public PlayerCollisions {
+class PickupsTest : public PlayerCollisions {
 protected:
     /// Builds the world, checks the level's elements and runs until the creature is `z` units in.
     void RunInto(json objects, float z) {
@@ -59,7 +59,7 @@ json Gate(float z, int number, const std::string& element = "fire") {
     return gate;
 }
 
-TEST_F(Pickups, WrongBulletsAndDynamiteOnlyFlashWhileAWrongElementAlsoSoundsAndRightOnesCount) {
+TEST_F(PickupsTest, WrongBulletsAndDynamiteOnlyFlashWhileAWrongElementAlsoSoundsAndRightOnesCount) {
     struct Case {
         const char* kind;
         const char* element;
@@ -88,7 +88,7 @@ TEST_F(Pickups, WrongBulletsAndDynamiteOnlyFlashWhileAWrongElementAlsoSoundsAndR
     }
 }
 
-TEST_F(Pickups, AGateCountsItsElementItsNumberOfTimesInOneContactAndAGateOfZeroGivesNothing) {
+TEST_F(PickupsTest, AGateCountsItsElementItsNumberOfTimesInOneContactAndAGateOfZeroGivesNothing) {
     RunInto(json::array({Gate(3.0f, 3), Gate(8.0f, 0)}), 10.0f);
     EXPECT_EQ(rightPicks, 3);
     EXPECT_EQ(WindowCount(), 3);
@@ -98,13 +98,13 @@ TEST_F(Pickups, AGateCountsItsElementItsNumberOfTimesInOneContactAndAGateOfZeroG
     EXPECT_EQ(left->NumberMultiplication(), 0);
 }
 
-TEST_F(Pickups, AWrongGateCountsAsThatManyWrongPicks) {
+TEST_F(PickupsTest, AWrongGateCountsAsThatManyWrongPicks) {
     RunInto(json::array({Gate(3.0f, 2, "water")}), 5.0f);
     EXPECT_EQ(wrongPicks, 2);
     EXPECT_EQ(rightPicks, 0);
 }
 
-TEST_F(Pickups, DynamiteOfTwoOnAWindowOfOneEntryEmptiesItAndStillRaisesTwoWrongPicks) {
+TEST_F(PickupsTest, DynamiteOfTwoOnAWindowOfOneEntryEmptiesItAndStillRaisesTwoWrongPicks) {
     RunInto(json::array({Carrying("../elements/fire", 2.0f, "fire"), Carrying("dynamite", 6.0f, "water")}), 4.0f);
     ASSERT_EQ(WindowCount(), 1);
     Run(0.8f);
@@ -112,7 +112,7 @@ TEST_F(Pickups, DynamiteOfTwoOnAWindowOfOneEntryEmptiesItAndStillRaisesTwoWrongP
     EXPECT_EQ(wrongPicks, 2);
 }
 
-TEST_F(Pickups, ABulletOfNoDamageOnlyPlaysItsPickupEffects) {
+TEST_F(PickupsTest, ABulletOfNoDamageOnlyPlaysItsPickupEffects) {
     json bullet = Carrying("gun_mashine_bullet", 3.0f, "water");
     bullet["components"][4]["fields"] = {{"_damage", 0}, {"_speed", 0}};
     RunInto(json::array({bullet}), 4.0f);
@@ -121,7 +121,7 @@ TEST_F(Pickups, ABulletOfNoDamageOnlyPlaysItsPickupEffects) {
     EXPECT_EQ(Engine::SceneManager::FindObjectOfType<Track::PickableElement>(), nullptr);
 }
 
-TEST_F(Pickups, DuringTheInvulnerableSecondElementsAndGatesAreLeftWhereTheyAre) {
+TEST_F(PickupsTest, DuringTheInvulnerableSecondElementsAndGatesAreLeftWhereTheyAre) {
     BuildWith(json::array({Carrying("../elements/fire", 2.0f, "fire"), Gate(4.0f, 3)}));
     collider->StartBecomeImmortalRoutine();
     Launch<Core::Game::PlayGameState>();

@@ -13,7 +13,9 @@ namespace {
 
 using namespace CollisionTest;
 
-TEST_F(PlayerCollisions, DuringTheInvulnerableSecondContactsAreLostForGoodAndAfterItTheyCountAgain) {
+using PlayerCollisionsTest = PlayerCollisions;
+
+TEST_F(PlayerCollisionsTest, DuringTheInvulnerableSecondContactsAreLostForGoodAndAfterItTheyCountAgain) {
     // The creature runs 5 units a second: it enters the first volume at about 0.5 s, the second at about 2 s.
     BuildWith(
         json::array({Volume("Spikes Ahead", 2.5f,
@@ -33,7 +35,7 @@ TEST_F(PlayerCollisions, DuringTheInvulnerableSecondContactsAreLostForGoodAndAft
     EXPECT_EQ(LoseReason(), Reason::Fall) << "a death volume without a reason";
 }
 
-TEST_F(PlayerCollisions, OneContactWithADeathAndWaterVolumeLosesTheRunAndSplashes) {
+TEST_F(PlayerCollisionsTest, OneContactWithADeathAndWaterVolumeLosesTheRunAndSplashes) {
     BuildWith(json::array(
         {Volume("Water Pit", 2.0f,
                 {{{"type", "Core::TrackObjects::DeathTrigger"}}, {{"type", "Core::TrackObjects::WaterTrigger"}}})}));
@@ -47,7 +49,7 @@ TEST_F(PlayerCollisions, OneContactWithADeathAndWaterVolumeLosesTheRunAndSplashe
     EXPECT_TRUE(splash->GetComponent<Engine::ParticleSystem>()->IsAlive());
 }
 
-TEST_F(PlayerCollisions, TheFinishLaunchesFinishAndAFallZoneTakesTheLowerPath) {
+TEST_F(PlayerCollisionsTest, TheFinishLaunchesFinishAndAFallZoneTakesTheLowerPath) {
     json finish = TrackTemplate("finish_trigger", 4.0f);
     BuildWith(json::array({Volume("Fall Zone", 1.5f, {{{"type", "Core::Player::Motion::FallCollider"}}}), finish}));
     Launch<Core::Game::PlayGameState>();
@@ -57,7 +59,7 @@ TEST_F(PlayerCollisions, TheFinishLaunchesFinishAndAFallZoneTakesTheLowerPath) {
     EXPECT_TRUE(states->IsCurrentState<Core::Game::FinishGameState>());
 }
 
-TEST_F(PlayerCollisions, TheNormalizerStopsTheRunAndWalksTheCreatureLevelToItsDestinationWhileItStraightensUp) {
+TEST_F(PlayerCollisionsTest, TheNormalizerStopsTheRunAndWalksTheCreatureLevelToItsDestinationWhileItStraightensUp) {
     json normalizer = TrackTemplate("player_normalizer_trigger", 3.0f);
     normalizer["components"][1]["fields"]["_player"] = {{"ref", "player"}};
     // The destination 6 units ahead and 4 to the left, 2 units up: the walk stays at the creature's height.

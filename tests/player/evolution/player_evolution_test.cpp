@@ -29,11 +29,11 @@ struct PickCase {
     int damage;
 };
 
-class PlayerEvolutionPicks : public EvolutionWorld, public testing::WithParamInterface<PickCase> {};
+class PlayerEvolutionPicksTest : public EvolutionWorld, public testing::WithParamInterface<PickCase> {};
 
 // Level 1 counts fire as right; water is right in level 2 and wrong here. The base values are the upgrade table's
 // first entry: health 100, damage 10.
-TEST_P(PlayerEvolutionPicks, MoveTheProgressByWholeEntriesAndTheCharacteristicsByItsWholeFactor) {
+TEST_P(PlayerEvolutionPicksTest, MoveTheProgressByWholeEntriesAndTheCharacteristicsByItsWholeFactor) {
     const PickCase& c = GetParam();
     Build();
     LaunchPlay();
@@ -47,7 +47,7 @@ TEST_P(PlayerEvolutionPicks, MoveTheProgressByWholeEntriesAndTheCharacteristicsB
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Table, PlayerEvolutionPicks,
+    Table, PlayerEvolutionPicksTest,
     testing::Values(
         PickCase{"one right pick", {"fire"}, 0.2f, 1, 0, 100, 10},
         PickCase{"two", {"fire", "fire"}, 0.4f, 2, 0, 200, 20},
@@ -84,7 +84,9 @@ INSTANTIATE_TEST_SUITE_P(
         return name;
     });
 
-TEST_F(EvolutionWorld, AnElementRightInAnotherLevelIsWrongHereAndANullPickIsWrongToo) {
+using PlayerEvolutionTest = EvolutionWorld;
+
+TEST_F(PlayerEvolutionTest, AnElementRightInAnotherLevelIsWrongHereAndANullPickIsWrongToo) {
     Build({.defaultElements = {"water", "ice"}});
     Pick({"water", "ice"});
     EXPECT_EQ(rightEvents, 2);
@@ -94,7 +96,7 @@ TEST_F(EvolutionWorld, AnElementRightInAnotherLevelIsWrongHereAndANullPickIsWron
     EXPECT_FLOAT_EQ(evolution->evolutionProgress(), 0.0f);
 }
 
-TEST_F(EvolutionWorld, TheWrongEventComesBeforeTheEntryLeavesAndTheRightOneAfterItCounts) {
+TEST_F(PlayerEvolutionTest, TheWrongEventComesBeforeTheEntryLeavesAndTheRightOneAfterItCounts) {
     Build();
     std::vector<float> seen;
     evolution->PickedDefaultElement += [&] { seen.push_back(evolution->evolutionProgress()); };
@@ -103,7 +105,7 @@ TEST_F(EvolutionWorld, TheWrongEventComesBeforeTheEntryLeavesAndTheRightOneAfter
     EXPECT_EQ(seen, (std::vector<float>{0.2f, 0.4f, 0.4f}));
 }
 
-TEST_F(EvolutionWorld, TheModifiersAreReappliedOnEveryPickFromTheBaseValues) {
+TEST_F(PlayerEvolutionTest, TheModifiersAreReappliedOnEveryPickFromTheBaseValues) {
     Build({.healthMaxFactor = 1.0f});
     LaunchPlay();
     Pick({"fire", "fire", "fire", "fire", "fire"});
@@ -116,7 +118,7 @@ TEST_F(EvolutionWorld, TheModifiersAreReappliedOnEveryPickFromTheBaseValues) {
     EXPECT_EQ(characteristics->DamageValue(), 10);
 }
 
-TEST_F(EvolutionWorld, TheBarEasesToEachProgressOverItsFillTime) {
+TEST_F(PlayerEvolutionTest, TheBarEasesToEachProgressOverItsFillTime) {
     Build();
     Pick({"fire", "fire"});
     Step(9, 1.0f / 60.0f); // half the fill time
@@ -129,7 +131,7 @@ TEST_F(EvolutionWorld, TheBarEasesToEachProgressOverItsFillTime) {
     EXPECT_FLOAT_EQ(fill->GetFillAmount(), 0.2f);
 }
 
-TEST_F(EvolutionWorld, TheBarClampsWhatItIsGiven) {
+TEST_F(PlayerEvolutionTest, TheBarClampsWhatItIsGiven) {
     Build();
     auto* bar = fill->GetSceneObject()
                     ->GetTransform()
@@ -145,7 +147,7 @@ TEST_F(EvolutionWorld, TheBarClampsWhatItIsGiven) {
     EXPECT_FLOAT_EQ(fill->GetFillAmount(), 0.0f);
 }
 
-TEST_F(EvolutionWorld, WithOneRightElementItsShareIsTheProgress) {
+TEST_F(PlayerEvolutionTest, WithOneRightElementItsShareIsTheProgress) {
     Build({.defaultElements = {"light"}});
     Pick({"light", "light", "fire", "light"});
     for (const auto& type : Element("light")->TransformationTypes())
@@ -153,7 +155,7 @@ TEST_F(EvolutionWorld, WithOneRightElementItsShareIsTheProgress) {
     EXPECT_FLOAT_EQ(evolution->evolutionProgress(), 0.4f);
 }
 
-TEST_F(EvolutionWorld, WithThreeRightElementsEachGetsItsOwnShare) {
+TEST_F(PlayerEvolutionTest, WithThreeRightElementsEachGetsItsOwnShare) {
     Build({.defaultElements = {"light", "stone", "leaf"}});
     Pick({"light", "stone", "stone", "leaf", "leaf", "leaf"});
     // The sixth pick pushed the light out: the shares shift to the latest picks.
@@ -180,10 +182,10 @@ struct TwoElementCase {
     float firstTexture; // what the first element's skin blend receives
 };
 
-class TwoElements : public EvolutionWorld, public testing::WithParamInterface<TwoElementCase> {};
+class TwoElementsTest : public EvolutionWorld, public testing::WithParamInterface<TwoElementCase> {};
 
 // Level 2's water (skin and animation) and ice (skin, effects and animation); the curve reaches 1 at a total of 0.5.
-TEST_P(TwoElements, TheFirstElementsSkinFollowsTheCurveOverTheTotalButStaysOffWithoutAnEntry) {
+TEST_P(TwoElementsTest, TheFirstElementsSkinFollowsTheCurveOverTheTotalButStaysOffWithoutAnEntry) {
     const TwoElementCase& c = GetParam();
     Build({.defaultElements = {"water", "ice"}});
     Pick(c.picks);
@@ -196,7 +198,7 @@ TEST_P(TwoElements, TheFirstElementsSkinFollowsTheCurveOverTheTotalButStaysOffWi
         EXPECT_FLOAT_EQ(type->Value(), c.second);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, TwoElements,
+INSTANTIATE_TEST_SUITE_P(Table, TwoElementsTest,
                          testing::Values(TwoElementCase{{"ice", "ice", "ice", "ice", "ice"}, 0.0f, 1.0f, 0.0f},
                                          TwoElementCase{{"water", "ice", "ice"}, 0.2f, 0.4f, 1.0f},
                                          TwoElementCase{{"water"}, 0.2f, 0.0f, 0.2f + 0.8f * 0.4f},
@@ -204,7 +206,7 @@ INSTANTIATE_TEST_SUITE_P(Table, TwoElements,
                                              {"water", "water", "water", "water", "water", "ice"}, 0.8f, 0.2f, 1.0f},
                                          TwoElementCase{{"water", "fire"}, 0.0f, 0.0f, 0.0f}));
 
-TEST_F(EvolutionWorld, PicksBeforeTheModelConnectedAreIgnoredWithAWarning) {
+TEST_F(PlayerEvolutionTest, PicksBeforeTheModelConnectedAreIgnoredWithAWarning) {
     Build();
     auto* fresh = Engine::SceneObject::Create("Other")->AddComponent<Evolution::PlayerEvolution>();
     fresh->TryToFitElement(Element("fire"));
@@ -212,7 +214,7 @@ TEST_F(EvolutionWorld, PicksBeforeTheModelConnectedAreIgnoredWithAWarning) {
     EXPECT_NE(testing::PrintToString(log.Messages()).find("before the evolution started"), std::string::npos);
 }
 
-TEST_F(EvolutionWorld, ConnectingAModelEmptiesTheWindowButKeepsTheProgress) {
+TEST_F(PlayerEvolutionTest, ConnectingAModelEmptiesTheWindowButKeepsTheProgress) {
     Build();
     Pick({"fire", "fire", "fire"});
     evolution->ApplyTransformations();
@@ -222,7 +224,7 @@ TEST_F(EvolutionWorld, ConnectingAModelEmptiesTheWindowButKeepsTheProgress) {
     EXPECT_FLOAT_EQ(evolution->evolutionProgress(), 0.2f);
 }
 
-TEST_F(EvolutionWorld, AnElementBuildsOneKindPerFlagInTheOrderTextureEffectsMeshAnimation) {
+TEST_F(PlayerEvolutionTest, AnElementBuildsOneKindPerFlagInTheOrderTextureEffectsMeshAnimation) {
     struct Case {
         const char* stem;
         std::vector<std::string> kinds;

@@ -8,9 +8,9 @@
 namespace MotionTest {
 namespace {
 
-using EvolutionBlend = MotionWorld;
+using EvolutionBlendTest = MotionWorld;
 
-TEST_F(EvolutionBlend, RisesOnlyWhileTheProgressIsFullAndFallsBackAfterAWrongPick) {
+TEST_F(EvolutionBlendTest, RisesOnlyWhileTheProgressIsFullAndFallsBackAfterAWrongPick) {
     Build({{{0, 0, 0}, {0, 0, 100}}});
     auto* evolution = controller->GetSceneObject()->GetComponent<Core::Player::Evolution::PlayerEvolution>();
     ASSERT_NE(evolution, nullptr);

@@ -35,7 +35,7 @@ bool Covers(const SceneObject* object, Vector3 point, Vector3 size = Vector3::On
     return std::fabs(local.x) <= size.x * 0.5f + 1e-3f && std::fabs(local.z) <= size.z * 0.5f + 1e-3f;
 }
 
-class ShippedLevels : public TestSupport::EngineTest {
+class ShippedLevelsTest : public TestSupport::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
@@ -44,7 +44,7 @@ protected:
     }
 };
 
-TEST_F(ShippedLevels, EachTrackHasACurveAFallAJumpAndABridgeAndTheRoadLiesUnderEveryStrideOfIt) {
+TEST_F(ShippedLevelsTest, EachTrackHasACurveAFallAJumpAndABridgeAndTheRoadLiesUnderEveryStrideOfIt) {
     auto* sequence = Engine::Resources::Load<Core::Data::LevelsSequence>("data/levels_sequence.asset.json");
     ASSERT_NE(sequence, nullptr);
     ASSERT_FALSE(sequence->Levels.empty());

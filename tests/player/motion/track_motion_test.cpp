@@ -33,9 +33,9 @@ const Reflect::Registrar LandingCounter::_registration = Reflect::Class<LandingC
                                                              .Base<Engine::Behaviour>()
                                                              .Method("Count", &LandingCounter::Count);
 
-using TrackMotion = MotionWorld;
+using TrackMotionTest = MotionWorld;
 
-TEST_F(TrackMotion, TheCreatureStandsStillUntilPlayAndThenRunsAtItsSpeed) {
+TEST_F(TrackMotionTest, TheCreatureStandsStillUntilPlayAndThenRunsAtItsSpeed) {
     Build({{{0, 0, 0}, {0, 0, 100}}});
     Run(1.0f);
     EXPECT_EQ(playerRoot->Position(), Vector3::Zero());
@@ -48,7 +48,7 @@ TEST_F(TrackMotion, TheCreatureStandsStillUntilPlayAndThenRunsAtItsSpeed) {
     EXPECT_NEAR(playerRoot->Position().z, detector->TrackDistance(), 1e-3f);
 }
 
-TEST_F(TrackMotion, ATrackWithoutSectionsOrWithAMissingSplineIsNamedAndTheRunGoesOn) {
+TEST_F(TrackMotionTest, ATrackWithoutSectionsOrWithAMissingSplineIsNamedAndTheRunGoesOn) {
     Build({});
     EXPECT_TRUE(log.Contains("SplineMotionDetector: the track has no sections; the creature only runs straight"));
     movement->IsStopped = true;
@@ -66,7 +66,7 @@ TEST_F(TrackMotion, ATrackWithoutSectionsOrWithAMissingSplineIsNamedAndTheRunGoe
     EXPECT_EQ(detector->SplineNumber(), 1);
 }
 
-TEST_F(TrackMotion, AFramePastASectionEndStartsTheNextSectionAtZero) {
+TEST_F(TrackMotionTest, AFramePastASectionEndStartsTheNextSectionAtZero) {
     // 1.5 units a frame: the seventh step reaches 10.5 on a section 10 long.
     Build({{{0, 0, 0}, {0, 0, 10}}, {{0, 0, 10}, {0, 0, 20}}});
     Step(1, 0.3f);
@@ -80,7 +80,7 @@ TEST_F(TrackMotion, AFramePastASectionEndStartsTheNextSectionAtZero) {
     EXPECT_NEAR(detector->TrackDistance(), 11.5f, 1e-3f);
 }
 
-TEST_F(TrackMotion, AfterTheLastSectionTheSampleHoldsAndOnlyADragPullsTheRootBack) {
+TEST_F(TrackMotionTest, AfterTheLastSectionTheSampleHoldsAndOnlyADragPullsTheRootBack) {
     Build({{{0, 0, 0}, {0, 0, 10}}});
     movement->IsStopped = true;
     Launch<Core::Game::PlayGameState>();
@@ -97,7 +97,7 @@ TEST_F(TrackMotion, AfterTheLastSectionTheSampleHoldsAndOnlyADragPullsTheRootBac
     EXPECT_NEAR(playerRoot->Position().z, 13.0f, 0.1f);
 }
 
-TEST_F(TrackMotion, SteeringStaysWithinTheTrackHowEverFarTheDragGoes) {
+TEST_F(TrackMotionTest, SteeringStaysWithinTheTrackHowEverFarTheDragGoes) {
     Build({{{0, 0, 0}, {0, 0, 200}}});
     struct Case {
         float set;
@@ -121,7 +121,7 @@ TEST_F(TrackMotion, SteeringStaysWithinTheTrackHowEverFarTheDragGoes) {
     EXPECT_NEAR(playerRoot->Position().x, 3.0f, 1e-2f);
 }
 
-TEST_F(TrackMotion, WithoutADragOnlyAHeightGapOfAtLeastTwoTenthsPullsTheRoot) {
+TEST_F(TrackMotionTest, WithoutADragOnlyAHeightGapOfAtLeastTwoTenthsPullsTheRoot) {
     struct Case {
         bool stopped;
         float height;
@@ -143,7 +143,7 @@ TEST_F(TrackMotion, WithoutADragOnlyAHeightGapOfAtLeastTwoTenthsPullsTheRoot) {
     }
 }
 
-TEST_F(TrackMotion, ABridgeColliderInTheBoxKeepsTheRootOnItsStraightRun) {
+TEST_F(TrackMotionTest, ABridgeColliderInTheBoxKeepsTheRootOnItsStraightRun) {
     for (bool bridge : {false, true}) {
         SCOPED_TRACE(bridge ? "beside a bridge rail" : "in the open");
         Engine::Runtime::Reset();
@@ -170,7 +170,7 @@ TEST_F(TrackMotion, ABridgeColliderInTheBoxKeepsTheRootOnItsStraightRun) {
     }
 }
 
-TEST_F(TrackMotion, AJumpZoneEnteredDuringAJumpStartsNoSecondJump) {
+TEST_F(TrackMotionTest, AJumpZoneEnteredDuringAJumpStartsNoSecondJump) {
     Build({{{0, 0, 0}, {0, 0, 200}}},
           {{"_jumpCurve", {{"keys", {{0, 0, 0.4, 0.4}, {0.5, 0.1, 0, 0}, {1, 0, -0.4, -0.4}}}}},
            {"JumpShake", {{{"target", {{"ref", "counter"}}}, {"method", "Count"}}}}},
@@ -197,7 +197,7 @@ TEST_F(TrackMotion, AJumpZoneEnteredDuringAJumpStartsNoSecondJump) {
     EXPECT_NEAR(playerRoot->Position().y, 0.0f, 1e-4f);
 }
 
-TEST_F(TrackMotion, DuringAJumpTheBodyYawRelaxesAndAFallLeavesTheHeightAlone) {
+TEST_F(TrackMotionTest, DuringAJumpTheBodyYawRelaxesAndAFallLeavesTheHeightAlone) {
     // A flat jump curve keeps the root at its height for the whole jump.
     Build({{{0, 0, 0}, {0, 0, 200}, 2.0f}}, {{"_jumpCurve", {{"keys", {{0, 0, 0, 0}, {1, 0, 0, 0}}}}}});
     auto* rotation = playerRoot->GetSceneObject()->GetComponent<Motion::PlayerRotation>();
@@ -227,7 +227,7 @@ TEST_F(TrackMotion, DuringAJumpTheBodyYawRelaxesAndAFallLeavesTheHeightAlone) {
     EXPECT_FLOAT_EQ(playerRoot->Position().y, -2.0f) << "landed on the lower path";
 }
 
-TEST_F(TrackMotion, LoseStopsTheRunAndAContinueGoesOnFromTheSamePlace) {
+TEST_F(TrackMotionTest, LoseStopsTheRunAndAContinueGoesOnFromTheSamePlace) {
     Build({{{0, 0, 0}, {0, 0, 10}}, {{0, 0, 10}, {0, 0, 100}}});
     Launch<Core::Game::PlayGameState>();
     Run(3.0f);
@@ -253,7 +253,7 @@ TEST_F(TrackMotion, LoseStopsTheRunAndAContinueGoesOnFromTheSamePlace) {
     EXPECT_TRUE(controller->IsFinishReached());
 }
 
-class CameraTurn : public TestSupport::EngineTest {
+class CameraTurnTest : public TestSupport::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
@@ -271,7 +271,7 @@ protected:
     Motion::CameraRotation* camera = nullptr;
 };
 
-TEST_F(CameraTurn, TheCameraTurnsOnlyOnceTheCreatureHeadsFiveDegreesAwayAndKeepsItsPitch) {
+TEST_F(CameraTurnTest, TheCameraTurnsOnlyOnceTheCreatureHeadsFiveDegreesAwayAndKeepsItsPitch) {
     struct Case {
         float sourceYaw;
         bool turns;
@@ -292,7 +292,7 @@ TEST_F(CameraTurn, TheCameraTurnsOnlyOnceTheCreatureHeadsFiveDegreesAwayAndKeeps
     }
 }
 
-TEST_F(CameraTurn, ATargetOnceTakenStaysUntilTheCreatureTurnsFiveDegreesAwayAgain) {
+TEST_F(CameraTurnTest, ATargetOnceTakenStaysUntilTheCreatureTurnsFiveDegreesAwayAgain) {
     source->SetRotation(Engine::Quaternion::Euler(0.0f, 8.0f, 0.0f));
     Step(600);
     EXPECT_NEAR(CameraYaw(), 8.0f, 0.1f);

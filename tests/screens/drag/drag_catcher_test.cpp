@@ -34,7 +34,7 @@ const Reflect::Registrar Counter::_registration =
 
 /// The game screen's input as the game scene has it: a full-screen drag panel and the start screen with its
 /// hidden play button, over a main camera.
-class DragPanel : public TestSupport::EngineTest {
+class DragPanelTest : public TestSupport::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
@@ -82,7 +82,7 @@ protected:
     Counter* plays = nullptr;
 };
 
-TEST_F(DragPanel, EveryPressPressesThePlayButtonOnceAndOnlyTheFirstAfterPrestartLaunchesPlay) {
+TEST_F(DragPanelTest, EveryPressPressesThePlayButtonOnceAndOnlyTheFirstAfterPrestartLaunchesPlay) {
     EXPECT_FALSE(playButton->GetSceneObject()->ActiveSelf()) << "the start screen hides its play button";
     InputScript::Tap({540, 900});
     StepUntilIdle();
@@ -100,7 +100,7 @@ TEST_F(DragPanel, EveryPressPressesThePlayButtonOnceAndOnlyTheFirstAfterPrestart
     EXPECT_FALSE(startScreen->GetSceneObject()->ActiveSelf()) << "the start screen closed";
 }
 
-TEST_F(DragPanel, DraggingAcrossTheScreenSteersByItsWidthAndTheSteeringStaysAfterRelease) {
+TEST_F(DragPanelTest, DraggingAcrossTheScreenSteersByItsWidthAndTheSteeringStaysAfterRelease) {
     EXPECT_TRUE(movement->IsStopped);
     InputScript::Press({100, 500});
     InputScript::MoveTo({640, 500}, 10);

@@ -17,7 +17,7 @@ std::vector<Camera*>& Enabled() {
     return cameras;
 }
 
-const int kResetHook = Runtime::AddResetHook([] { Enabled().clear(); });
+const int resetHook = Runtime::AddResetHook([] { Enabled().clear(); });
 
 } // namespace
 
@@ -52,7 +52,7 @@ const std::vector<Camera*>& Camera::AllCameras() {
 }
 
 void Camera::EngineEnable() {
-    (void)kResetHook;
+    (void)resetHook;
     Enabled().push_back(this);
 }
 

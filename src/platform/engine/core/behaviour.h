@@ -22,6 +22,8 @@ public:
 
     /// Runs the routine now up to its first wait. Refused (null handle, error logged) on an inactive object, and
     /// quietly once `OnDestroy` has started.
+    /// @warning An exception that escapes the routine is caught, logged once as an error naming the behaviour
+    /// ("Unhandled exception in a routine of ...") and stops that routine; the frame goes on.
     RoutineHandle StartRoutine(Routine routine);
     void StopRoutine(RoutineHandle handle);
     void StopAllRoutines();
@@ -92,7 +94,10 @@ private:
     bool _startQueued = false;
     /// Set as `OnDestroy` begins: from then on no routine or delayed call is accepted.
     bool _destroyCalled = false;
-    int _updateIndex = -1;
+    /// Where the behaviour sits in the runtime's update list, or one of these two states.
+    static constexpr int NotUpdated = -1;           ///< not between its enable and disable calls
+    static constexpr int WaitingToJoinUpdates = -2; ///< enabled; joins the list at the next update pass
+    int _updateIndex = NotUpdated;
     int _executionOrder = 0;
     std::uint64_t _wakeSequence = 0;
 };

@@ -89,7 +89,7 @@ class Event {
 public:
     using Handler = Delegate<void(Args...)>;
 
-    void Subscribe(Handler h) { _handlers.push_back(Entry{std::make_shared<const Handler>(std::move(h)), kNever}); }
+    void Subscribe(Handler h) { _handlers.push_back(Entry{std::make_shared<const Handler>(std::move(h)), Never}); }
     template <class T>
     void Subscribe(T* obj, void (T::*method)(Args...)) {
         Subscribe(Handler::Bind(obj, method));
@@ -97,7 +97,7 @@ public:
     void Unsubscribe(const Handler& h) {
         for (std::size_t i = _handlers.size(); i-- > 0;) {
             Entry& e = _handlers[i];
-            if (e.removedAt == kNever && *e.handler == h) {
+            if (e.removedAt == Never && *e.handler == h) {
                 if (_raising == 0)
                     _handlers.erase(_handlers.begin() + static_cast<std::ptrdiff_t>(i));
                 else
@@ -144,7 +144,7 @@ public:
     std::size_t Count() const {
         std::size_t n = 0;
         for (const Entry& e : _handlers)
-            n += e.removedAt == kNever ? 1 : 0;
+            n += e.removedAt == Never ? 1 : 0;
         return n;
     }
     bool Empty() const { return Count() == 0; }
@@ -157,14 +157,14 @@ public:
     }
 
 private:
-    static constexpr std::uint64_t kNever = ~std::uint64_t(0);
+    static constexpr std::uint64_t Never = ~std::uint64_t(0);
     struct Entry {
         std::shared_ptr<const Handler> handler;
         /// Raise serial current when removed; raises that started after it skip the handler.
         std::uint64_t removedAt;
     };
     void Compact() {
-        std::erase_if(_handlers, [](const Entry& e) { return e.removedAt != kNever; });
+        std::erase_if(_handlers, [](const Entry& e) { return e.removedAt != Never; });
     }
 
     std::vector<Entry> _handlers;

@@ -6,14 +6,14 @@
 namespace Engine {
 namespace {
 
-constexpr std::size_t kKeys = static_cast<std::size_t>(KeyCode::Count);
+constexpr std::size_t Keys = static_cast<std::size_t>(KeyCode::Count);
 
 struct InputState {
-    std::array<bool, kKeys> next{};
-    std::array<bool, kKeys> now{};
-    std::array<bool, kKeys> previous{};
+    std::array<bool, Keys> next{};
+    std::array<bool, Keys> now{};
+    std::array<bool, Keys> previous{};
     // Presses shorter than a frame still count as a press in the next frame.
-    std::array<bool, kKeys> pressedSince{};
+    std::array<bool, Keys> pressedSince{};
     bool pointerNext = false, pointerNow = false, pointerPrevious = false, pointerPressedSince = false;
     Vector2 pointerPositionNext, pointerPosition;
 };
@@ -71,7 +71,7 @@ void Input::SetPointerPosition(Vector2 position) {
 void Input::BeginFrame() {
     InputState& s = I();
     s.previous = s.now;
-    for (std::size_t i = 0; i < kKeys; ++i) {
+    for (std::size_t i = 0; i < Keys; ++i) {
         // A key pressed and released between two frames is seen down for one frame.
         s.now[i] = s.next[i] || (s.pressedSince[i] && !s.previous[i]);
         s.pressedSince[i] = false;

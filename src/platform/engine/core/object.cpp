@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "platform/engine/core/debug.h"
-#include "platform/engine/core/object_store.h"
+#include "platform/engine/core/detail/object_store.h"
 #include "platform/engine/core/scene_object.h"
 #include "platform/engine/core/time.h"
 

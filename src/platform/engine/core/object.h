@@ -31,6 +31,10 @@ public:
     static void Destroy(Object* obj);
     /// Destroys after `delay` seconds of scaled time (at the end of that frame).
     static void Destroy(Object* obj, float delay);
+    /// Destroys now: `OnDisable` and `OnDestroy` run before it returns, and pointers to `obj` dangle at once
+    /// (a `Ref` reads null). Null does nothing.
+    /// @warning A transform cannot be destroyed on its own: the call is refused with an error logged; destroy its
+    /// object instead. The same holds for `Destroy`.
     static void DestroyImmediate(Object* obj);
 
     /// Slot and generation of the live object; used by `Ref`.

@@ -5,6 +5,8 @@
 //         co_await Other();          // runs Other to completion first
 //     }
 //     StartRoutine(Blink());
+//
+// An exception that escapes a routine is logged as an error ("Unhandled exception in a routine of ...") and stops it.
 #pragma once
 
 #include <coroutine>

@@ -7,9 +7,9 @@
 
 #include "platform/engine/core/behaviour.h"
 #include "platform/engine/core/callback_guard.h"
+#include "platform/engine/core/detail/object_store.h"
 #include "platform/engine/core/input.h"
 #include "platform/engine/core/lifecycle.h"
-#include "platform/engine/core/object_store.h"
 #include "platform/engine/core/routine.h"
 #include "platform/engine/core/scene_manager.h"
 #include "platform/engine/core/time.h"
@@ -25,7 +25,7 @@ struct StartEntry {
 
 struct InvokeEntry {
     Ref<Behaviour> owner;
-    Runtime::MethodKey method;
+    void (Behaviour::*method)();
     float due;
     float repeatRate;
     bool cancelled;
@@ -62,6 +62,10 @@ RuntimeState& R() {
     return r;
 }
 
+// Frame times that add up to the fixed step can leave the accumulator a hair short of it in single precision;
+// without the tolerance such a frame would run no fixed step and the next one two.
+constexpr float FixedStepTolerance = 1e-6f;
+
 } // namespace
 
 Component* Runtime::RunningComponent() {
@@ -81,9 +85,9 @@ std::uint64_t Runtime::NextWakeSequence() {
 }
 
 void Runtime::Register(Behaviour* b) {
-    if (b->_updateIndex != -1)
+    if (b->_updateIndex != Behaviour::NotUpdated)
         return;
-    b->_updateIndex = -2; // pending
+    b->_updateIndex = Behaviour::WaitingToJoinUpdates;
     R().pendingActive.push_back(b);
     R().activeDirty = true;
 }
@@ -93,10 +97,10 @@ void Runtime::Unregister(Behaviour* b) {
     if (b->_updateIndex >= 0) {
         r.active[static_cast<std::size_t>(b->_updateIndex)] = nullptr;
         r.activeDirty = true;
-    } else if (b->_updateIndex == -2) {
+    } else if (b->_updateIndex == Behaviour::WaitingToJoinUpdates) {
         std::erase(r.pendingActive, b);
     }
-    b->_updateIndex = -1;
+    b->_updateIndex = Behaviour::NotUpdated;
 }
 
 void Runtime::MergePending() {
@@ -143,7 +147,7 @@ void Runtime::RunStarts() {
     }
 }
 
-void Runtime::RunUpdates(int which) {
+void Runtime::RunUpdates(UpdatePass pass) {
     MergePending();
     auto& r = R();
     const std::size_t count = r.active.size();
@@ -151,14 +155,14 @@ void Runtime::RunUpdates(int which) {
         Behaviour* b = r.active[i];
         if (!b || !b->_started)
             continue;
-        switch (which) {
-        case 0:
+        switch (pass) {
+        case UpdatePass::Fixed:
             b->RunCallback("FixedUpdate", [b] { b->FixedUpdate(); });
             break;
-        case 1:
+        case UpdatePass::Frame:
             b->RunCallback("Update", [b] { b->Update(); });
             break;
-        default:
+        case UpdatePass::Late:
             b->RunCallback("LateUpdate", [b] { b->LateUpdate(); });
             break;
         }
@@ -266,10 +270,10 @@ void Runtime::Step(float realElapsed) {
 
     if (t.timeScale > 0.0f) {
         t.fixedAccumulator += t.deltaTime;
-        while (t.fixedAccumulator + 1e-6f >= t.fixedDeltaTime) {
+        while (t.fixedAccumulator + FixedStepTolerance >= t.fixedDeltaTime) {
             t.fixedAccumulator -= t.fixedDeltaTime;
             t.inFixedStep = true;
-            RunUpdates(0);
+            RunUpdates(UpdatePass::Fixed);
             RunHooks(FramePhase::FixedStep);
             RoutineScheduler::Run(RoutineWait::FixedStep);
             t.inFixedStep = false;
@@ -280,14 +284,14 @@ void Runtime::Step(float realElapsed) {
     Input::BeginFrame();
     RunHooks(FramePhase::Input);
 
-    RunUpdates(1);
+    RunUpdates(UpdatePass::Frame);
 
     RoutineScheduler::Run(RoutineWait::NextFrame);
     RunInvokes();
 
     RunHooks(FramePhase::AfterRoutines);
 
-    RunUpdates(2);
+    RunUpdates(UpdatePass::Late);
     RunHooks(FramePhase::AfterLateUpdate);
     RoutineScheduler::Run(RoutineWait::EndOfFrame);
 

@@ -26,6 +26,13 @@ enum class FramePhase {
     FrameEnd,        ///< after destruction and scene loads
 };
 
+/// The three passes over the enabled behaviours.
+enum class UpdatePass {
+    Fixed, ///< FixedUpdate, once per fixed step
+    Frame, ///< Update, once per frame after input
+    Late,  ///< LateUpdate, once per frame after the routines and tweens
+};
+
 class Runtime {
 public:
     /// Advances one frame by `realElapsed` seconds of real time.
@@ -43,18 +50,6 @@ public:
     /// Hooks stay.
     static void Reset();
 
-    /// Behaviours between their enable and disable calls take part in the update passes.
-    static void Register(Behaviour* b);
-    static void Unregister(Behaviour* b);
-    static void QueueStart(Behaviour* b);
-    static std::uint64_t NextWakeSequence();
-
-    /// Delayed calls.
-    using MethodKey = void (Behaviour::*)();
-    static void ScheduleInvoke(Behaviour* owner, MethodKey method, float delay, float repeatRate);
-    static void CancelInvokes(const Behaviour* owner, MethodKey method, bool all);
-    static bool HasInvoke(const Behaviour* owner, MethodKey method);
-
     /// The component whose callback (Awake, OnEnable, Start, an update pass, a delayed call, a routine step) runs
     /// right now, the innermost one; null between callbacks.
     static Component* RunningComponent();
@@ -71,8 +66,20 @@ public:
     };
 
 private:
+    // The behaviour's side of the update passes and delayed calls; only Behaviour calls these.
+    friend class Behaviour;
+    /// Behaviours between their enable and disable calls take part in the update passes.
+    static void Register(Behaviour* b);
+    static void Unregister(Behaviour* b);
+    static void QueueStart(Behaviour* b);
+    static std::uint64_t NextWakeSequence();
+    using MethodKey = void (Behaviour::*)();
+    static void ScheduleInvoke(Behaviour* owner, MethodKey method, float delay, float repeatRate);
+    static void CancelInvokes(const Behaviour* owner, MethodKey method, bool all);
+    static bool HasInvoke(const Behaviour* owner, MethodKey method);
+
     static void RunStarts();
-    static void RunUpdates(int which);
+    static void RunUpdates(UpdatePass pass);
     static void RunInvokes();
     static void RunHooks(FramePhase phase);
     static void MergePending();

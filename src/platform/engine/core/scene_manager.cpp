@@ -3,7 +3,7 @@
 
 #include "platform/engine/core/debug.h"
 #include "platform/engine/core/lifecycle.h"
-#include "platform/engine/core/object_store.h"
+#include "platform/engine/core/detail/object_store.h"
 
 namespace Engine {
 namespace {

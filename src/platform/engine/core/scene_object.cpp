@@ -5,8 +5,9 @@
 #include <unordered_set>
 
 #include "platform/engine/core/debug.h"
+#include "platform/engine/core/detail/object_store.h"
+#include "platform/engine/core/layers.h"
 #include "platform/engine/core/lifecycle.h"
-#include "platform/engine/core/object_store.h"
 #include "platform/engine/core/scene.h"
 #include "platform/engine/core/scene_manager.h"
 #include "platform/engine/core/transform.h"
@@ -78,7 +79,11 @@ void VisitComponentsInParents(const SceneObject* obj, bool includeInactive, void
 } // namespace Detail
 
 void SceneObject::SetLayer(int layer) {
-    _layer = std::clamp(layer, 0, 31);
+    _layer = std::clamp(layer, 0, Layers::Count - 1);
+    if (_layer != layer)
+        Debug::LogWarning("Layer " + std::to_string(layer) + " is not a layer (0 to " +
+                              std::to_string(Layers::Count - 1) + "); using " + std::to_string(_layer),
+                          this);
 }
 
 SceneObject* SceneObject::Parent() const {

@@ -31,8 +31,9 @@ public:
     const std::string& GetTag() const { return _tag; }
     void SetTag(std::string tag) { _tag = std::move(tag); }
     bool CompareTag(std::string_view tag) const { return _tag == tag; }
-    /// 0..31.
+    /// 0 to `Layers::Count` - 1.
     int GetLayer() const { return _layer; }
+    /// @warning A number outside the layers is clamped to the nearest layer, with a warning in the log.
     void SetLayer(int layer);
 
     bool ActiveSelf() const { return _activeSelf; }

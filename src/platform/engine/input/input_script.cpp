@@ -87,10 +87,10 @@ bool PlayFrame(Step& step) {
     return true;
 }
 
-const int kResetHook = Runtime::AddResetHook([] { S() = ScriptState{}; });
+const int resetHook = Runtime::AddResetHook([] { S() = ScriptState{}; });
 
 void Push(Step step) {
-    (void)kResetHook;
+    (void)resetHook;
     if (step.frames < 1)
         step.frames = 1;
     S().steps.push_back(std::move(step));

@@ -4,7 +4,7 @@
 #include "platform/engine/core/lifecycle.h"
 #include "platform/engine/core/scene_object.h"
 #include "platform/engine/physics/bullet_proxies.h"
-#include "platform/engine/physics/physics_world.h"
+#include "platform/engine/physics/detail/physics_world.h"
 #include "platform/engine/physics/rigidbody.h"
 
 namespace Engine {

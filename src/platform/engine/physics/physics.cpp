@@ -1,7 +1,7 @@
-// The physics facade.
+// The physics facade: each call forwards to the internal physics world.
 #include "platform/engine/physics/physics.h"
 
-#include "platform/engine/physics/physics_world.h"
+#include "platform/engine/physics/detail/physics_world.h"
 
 namespace Engine {
 

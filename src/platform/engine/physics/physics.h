@@ -1,4 +1,6 @@
-// The physics facade: settings and overlap queries.
+// The physics facade: settings and overlap queries, the part of the physics world that game code may use.
+// It forwards to the internal PhysicsWorld, which also holds what only the engine calls (membership of
+// colliders and bodies, the fixed step, trigger pairs); keeping the two apart keeps Bullet out of game code.
 #pragma once
 
 #include <span>

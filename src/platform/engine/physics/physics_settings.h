@@ -4,38 +4,33 @@
 #include <array>
 #include <cstdint>
 
+#include "platform/engine/core/layers.h"
 #include "platform/engine/math/vector3.h"
 
 namespace Engine {
 
 struct PhysicsSettings {
-    static constexpr int LayerCount = 32;
-
     /// Metres per second squared.
     Vector3 gravity{0.0f, -9.81f, 0.0f};
     /// Seconds of game time per physics step.
     float fixedTimestep = 0.02f;
     /// Bit j of entry i: layers i and j collide and report triggers. Kept symmetric by `SetLayerCollision`.
-    std::array<std::uint32_t, LayerCount> layerCollisionMasks = AllCollide();
+    std::array<std::uint32_t, Layers::Count> layerCollisionMasks = AllCollide();
     /// Whether overlap queries report trigger colliders.
     bool queriesHitTriggers = true;
 
-    void SetLayerCollision(int layerA, int layerB, bool collide) {
-        if (!ValidLayer(layerA) || !ValidLayer(layerB))
-            return;
-        SetBit(layerA, layerB, collide);
-        SetBit(layerB, layerA, collide);
-    }
+    /// @warning A number that is not a layer changes nothing and logs a warning.
+    void SetLayerCollision(int layerA, int layerB, bool collide);
+    /// False when either number is not a layer.
     bool LayersCollide(int layerA, int layerB) const {
-        if (!ValidLayer(layerA) || !ValidLayer(layerB))
+        if (!Layers::IsValid(layerA) || !Layers::IsValid(layerB))
             return false;
         return (layerCollisionMasks[static_cast<std::size_t>(layerA)] >> layerB) & 1u;
     }
 
 private:
-    static constexpr bool ValidLayer(int layer) { return layer >= 0 && layer < LayerCount; }
-    static constexpr std::array<std::uint32_t, LayerCount> AllCollide() {
-        std::array<std::uint32_t, LayerCount> masks{};
+    static constexpr std::array<std::uint32_t, Layers::Count> AllCollide() {
+        std::array<std::uint32_t, Layers::Count> masks{};
         masks.fill(0xFFFFFFFFu);
         return masks;
     }

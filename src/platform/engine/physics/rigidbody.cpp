@@ -5,7 +5,7 @@
 
 #include "platform/engine/core/scene_object.h"
 #include "platform/engine/physics/bullet_proxies.h"
-#include "platform/engine/physics/physics_world.h"
+#include "platform/engine/physics/detail/physics_world.h"
 
 namespace Engine {
 

@@ -13,7 +13,7 @@ std::vector<Light*>& Enabled() {
     return lights;
 }
 
-const int kResetHook = Runtime::AddResetHook([] { Enabled().clear(); });
+const int resetHook = Runtime::AddResetHook([] { Enabled().clear(); });
 
 const Reflect::Registrar lightType = Reflect::Class<LightType>("Engine::LightType")
                                          .Value("Directional", LightType::Directional)

@@ -108,7 +108,7 @@ void Material::CopyPropertiesFrom(const Material& source) {
 }
 
 Color Material::GetMainColor() const {
-    const MaterialColor* e = Find(_colors, PropertyToID(kColor));
+    const MaterialColor* e = Find(_colors, PropertyToID(ColorProperty));
     return e ? e->value : Color::White();
 }
 

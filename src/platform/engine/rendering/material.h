@@ -54,10 +54,10 @@ public:
 
     /// The "_Color" property; white while it is not set.
     Color GetMainColor() const;
-    void SetMainColor(Color color) { SetColor(kColor, color); }
+    void SetMainColor(Color color) { SetColor(ColorProperty, color); }
     /// The "_MainTex" property.
-    Texture2D* GetMainTexture() const { return GetTexture(kMainTexture); }
-    void SetMainTexture(Texture2D* texture) { SetTexture(kMainTexture, texture); }
+    Texture2D* GetMainTexture() const { return GetTexture(MainTextureProperty); }
+    void SetMainTexture(Texture2D* texture) { SetTexture(MainTextureProperty, texture); }
 
     /// Setting an id that was never handed out does nothing; getters of unset properties return zero / null.
     void SetFloat(std::string_view name, float value) { SetFloat(PropertyToID(name), value); }
@@ -83,8 +83,8 @@ public:
     /// Changes on every write of the shader or a property, so that a copy of them elsewhere knows when to refresh.
     std::uint32_t Revision() const { return _revision; }
 
-    static constexpr std::string_view kColor = "_Color";
-    static constexpr std::string_view kMainTexture = "_MainTex";
+    static constexpr std::string_view ColorProperty = "_Color";
+    static constexpr std::string_view MainTextureProperty = "_MainTex";
 
 private:
     static const Reflect::Registrar _registration;

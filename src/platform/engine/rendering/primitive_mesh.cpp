@@ -26,7 +26,7 @@ void AddTriangle(MeshGeometry& g, int a, int b, int c) {
 
 /// Revolves the profile (top to bottom); bands that narrow to a point get one triangle per segment.
 void Lathe(MeshGeometry& g, const std::vector<ProfilePoint>& profile) {
-    const int segments = PrimitiveMesh::kSegments;
+    const int segments = PrimitiveMesh::Segments;
     const int base = static_cast<int>(g.vertices.size());
     const float top = profile.front().y, bottom = profile.back().y;
     for (const ProfilePoint& p : profile) {
@@ -56,7 +56,7 @@ void Lathe(MeshGeometry& g, const std::vector<ProfilePoint>& profile) {
 
 /// A flat disc at height y facing up (`up`) or down.
 void Disc(MeshGeometry& g, float radius, float y, bool up) {
-    const int segments = PrimitiveMesh::kSegments;
+    const int segments = PrimitiveMesh::Segments;
     const int centre = static_cast<int>(g.vertices.size());
     const Vector3 normal(0, up ? 1.0f : -1.0f, 0);
     g.vertices.push_back({0, y, 0});
@@ -149,7 +149,7 @@ void Quad(MeshGeometry& g) {
     AddTriangle(g, 0, 2, 3);
 }
 
-constexpr std::array<const char*, 6> kNames{"Cube", "Sphere", "Capsule", "Cylinder", "Plane", "Quad"};
+constexpr std::array<const char*, 6> Names{"Cube", "Sphere", "Capsule", "Cylinder", "Plane", "Quad"};
 
 } // namespace
 
@@ -162,14 +162,14 @@ MeshGeometry PrimitiveMesh::Build(PrimitiveType type) {
         break;
     case PrimitiveType::Sphere: {
         std::vector<ProfilePoint> profile;
-        SphereProfile(profile, 0.5f, 0.0f, Mathf::PI, kRings, 0.0f);
+        SphereProfile(profile, 0.5f, 0.0f, Mathf::PI, Rings, 0.0f);
         Lathe(g, profile);
         break;
     }
     case PrimitiveType::Capsule: {
         std::vector<ProfilePoint> profile;
-        SphereProfile(profile, 0.5f, 0.0f, half, kRings / 2, 0.5f);
-        SphereProfile(profile, 0.5f, half, Mathf::PI, kRings / 2, -0.5f);
+        SphereProfile(profile, 0.5f, 0.0f, half, Rings / 2, 0.5f);
+        SphereProfile(profile, 0.5f, half, Mathf::PI, Rings / 2, -0.5f);
         Lathe(g, profile);
         break;
     }
@@ -189,14 +189,14 @@ MeshGeometry PrimitiveMesh::Build(PrimitiveType type) {
 }
 
 std::optional<PrimitiveType> PrimitiveMesh::FromName(std::string_view name) {
-    for (std::size_t i = 0; i < kNames.size(); ++i)
-        if (name == kNames[i])
+    for (std::size_t i = 0; i < Names.size(); ++i)
+        if (name == Names[i])
             return static_cast<PrimitiveType>(i);
     return std::nullopt;
 }
 
 const char* PrimitiveMesh::Name(PrimitiveType type) {
-    return kNames[static_cast<std::size_t>(type)];
+    return Names[static_cast<std::size_t>(type)];
 }
 
 } // namespace Engine

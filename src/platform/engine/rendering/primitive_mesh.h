@@ -33,8 +33,8 @@ public:
     static const char* Name(PrimitiveType type);
 
     /// Segments around the y axis of the round shapes, and rings from pole to pole of the sphere.
-    static constexpr int kSegments = 24;
-    static constexpr int kRings = 16;
+    static constexpr int Segments = 24;
+    static constexpr int Rings = 16;
 };
 
 } // namespace Engine

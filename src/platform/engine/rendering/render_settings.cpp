@@ -9,10 +9,10 @@ namespace {
 struct State {
     Ref<Material> skybox;
     bool fog = false;
-    Color fogColor = RenderSettings::kDefaultFogColor;
+    Color fogColor = RenderSettings::DefaultFogColor;
     float fogStart = 0.0f;
     float fogEnd = 300.0f;
-    Color ambient = RenderSettings::kDefaultAmbientLight;
+    Color ambient = RenderSettings::DefaultAmbientLight;
 };
 
 State& Current() {
@@ -20,7 +20,7 @@ State& Current() {
     return state;
 }
 
-const int kResetHook = Runtime::AddResetHook([] { RenderSettings::ResetToDefaults(); });
+const int resetHook = Runtime::AddResetHook([] { RenderSettings::ResetToDefaults(); });
 
 } // namespace
 

@@ -26,8 +26,8 @@ public:
 
     static void ResetToDefaults();
 
-    static constexpr Color kDefaultFogColor{0.5f, 0.5f, 0.5f, 1.0f};
-    static constexpr Color kDefaultAmbientLight{0.212f, 0.227f, 0.259f, 1.0f};
+    static constexpr Color DefaultFogColor{0.5f, 0.5f, 0.5f, 1.0f};
+    static constexpr Color DefaultAmbientLight{0.212f, 0.227f, 0.259f, 1.0f};
 };
 
 } // namespace Engine

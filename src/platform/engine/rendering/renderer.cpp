@@ -16,7 +16,7 @@ std::vector<Renderer*>& Enabled() {
     return renderers;
 }
 
-const int kResetHook = Runtime::AddResetHook([] { Enabled().clear(); });
+const int resetHook = Runtime::AddResetHook([] { Enabled().clear(); });
 
 } // namespace
 

@@ -3,6 +3,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/engine/core/layers.h"
 #include "platform/engine/resources/json_file.h"
 #include "platform/engine/resources/load_error.h"
 #include "platform/engine/resources/resources.h"
@@ -41,7 +42,7 @@ const ProjectSettings& ProjectSettings::LoadFromResources(const std::string& pat
         s._scenes.push_back({e["name"].get<std::string>(), e["path"].get<std::string>()});
     }
     if (auto layers = doc.find("layers"); layers != doc.end()) {
-        if (!layers->is_array() || layers->size() > 32)
+        if (!layers->is_array() || layers->size() > static_cast<std::size_t>(Layers::Count))
             throw LoadError(path, "/layers", "an array of at most 32 layer names");
         s._layers.clear();
         for (std::size_t i = 0; i < layers->size(); ++i) {

@@ -8,7 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/engine/core/debug.h"
-#include "platform/engine/core/object_store.h"
+#include "platform/engine/core/detail/object_store.h"
 #include "platform/engine/core/runtime.h"
 #include "platform/engine/resources/data_asset.h"
 #include "platform/engine/resources/json_file.h"

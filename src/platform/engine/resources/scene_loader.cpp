@@ -6,7 +6,8 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/engine/core/behaviour.h"
-#include "platform/engine/core/object_store.h"
+#include "platform/engine/core/detail/object_store.h"
+#include "platform/engine/core/layers.h"
 #include "platform/engine/core/scene_object.h"
 #include "platform/engine/resources/json_file.h"
 #include "platform/engine/resources/load_error.h"
@@ -87,7 +88,7 @@ struct Builder {
         }
         if (auto it = desc.find("layer"); it != desc.end()) {
             int layer = -1;
-            if (it->is_number_integer() && it->get<std::int64_t>() >= 0 && it->get<std::int64_t>() <= 31)
+            if (it->is_number_integer() && it->get<std::int64_t>() >= 0 && it->get<std::int64_t>() < Layers::Count)
                 layer = it->get<int>();
             else if (it->is_string())
                 layer = ProjectSettings::Current().LayerIndex(it->get<std::string>());

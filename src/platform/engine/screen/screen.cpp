@@ -9,9 +9,9 @@ namespace Engine {
 namespace {
 
 struct ScreenState {
-    int width = Screen::kDefaultWidth;
-    int height = Screen::kDefaultHeight;
-    Rect safeArea{0, 0, static_cast<float>(Screen::kDefaultWidth), static_cast<float>(Screen::kDefaultHeight)};
+    int width = Screen::DefaultWidth;
+    int height = Screen::DefaultHeight;
+    Rect safeArea{0, 0, static_cast<float>(Screen::DefaultWidth), static_cast<float>(Screen::DefaultHeight)};
 };
 
 ScreenState& S() {
@@ -21,7 +21,7 @@ ScreenState& S() {
 
 std::uint64_t version = 1;
 
-const int kResetHook = Runtime::AddResetHook([] { Screen::ResetToDefault(); });
+const int resetHook = Runtime::AddResetHook([] { Screen::ResetToDefault(); });
 
 } // namespace
 
@@ -52,7 +52,7 @@ std::uint64_t Screen::Version() {
 }
 
 void Screen::ResetToDefault() {
-    (void)kResetHook;
+    (void)resetHook;
     S() = ScreenState{};
     ++version;
 }

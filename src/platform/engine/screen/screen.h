@@ -21,8 +21,8 @@ public:
     static std::uint64_t Version();
 
     /// A portrait phone with a full safe area: the headless default and the state after `Runtime::Reset`.
-    static constexpr int kDefaultWidth = 1080;
-    static constexpr int kDefaultHeight = 1920;
+    static constexpr int DefaultWidth = 1080;
+    static constexpr int DefaultHeight = 1920;
     static void ResetToDefault();
 };
 

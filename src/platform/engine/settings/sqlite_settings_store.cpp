@@ -1,4 +1,10 @@
 // A settings store kept in one SQLite file.
+//
+// Index of this file (search for "[SECTION]"):
+//   The schema and the SQLite helpers
+//   Opening: load, create the schema, move a damaged file aside, close
+//   Writing: flush
+//   The store: set, delete, save
 #include "platform/engine/settings/sqlite_settings_store.h"
 
 #include <algorithm>
@@ -12,6 +18,8 @@
 
 namespace Engine {
 namespace {
+
+// [SECTION] The schema and the SQLite helpers
 
 // Version 1: one row per key; kind is the SettingKind number; value is INTEGER, REAL (NULL for NaN, which
 // SQLite cannot hold) or TEXT. Keys and values only ever reach SQLite as bound parameters.
@@ -121,6 +129,8 @@ std::string KeyList(const std::vector<std::string>& keys) {
 }
 
 } // namespace
+
+// [SECTION] Opening: load, create the schema, move a damaged file aside, close
 
 SqliteSettingsStore::SqliteSettingsStore(std::filesystem::path path) : _path(std::move(path)) {
     Open();
@@ -319,6 +329,8 @@ void SqliteSettingsStore::Close() {
     _db = nullptr;
 }
 
+// [SECTION] Writing: flush
+
 bool SqliteSettingsStore::Flush() {
     if (!_db || !HasUnsavedChanges())
         return true;
@@ -370,6 +382,8 @@ const SettingValue* SqliteSettingsStore::Find(const std::string& key) const {
     auto it = _values.find(key);
     return it == _values.end() ? nullptr : &it->second;
 }
+
+// [SECTION] The store: set, delete, save
 
 void SqliteSettingsStore::Set(const std::string& key, SettingValue value) {
     _values[key] = std::move(value);

@@ -21,7 +21,7 @@ CanvasRegistry& Registry() {
     return r;
 }
 
-const int kResetHook = Runtime::AddResetHook([] { Registry().enabled.clear(); });
+const int resetHook = Runtime::AddResetHook([] { Registry().enabled.clear(); });
 
 } // namespace
 
@@ -51,7 +51,7 @@ float Canvas::ScaleFactor() const {
 }
 
 void Canvas::EngineEnable() {
-    (void)kResetHook;
+    (void)resetHook;
     Registry().enabled.push_back(this);
 }
 

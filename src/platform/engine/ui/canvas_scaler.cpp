@@ -17,7 +17,7 @@ const Reflect::Registrar CanvasScaler::_registration =
         .Field("_matchWidthOrHeight", &CanvasScaler::_matchWidthOrHeight);
 
 namespace {
-const Reflect::Registrar kScaleModeRegistration =
+const Reflect::Registrar scaleModeRegistration =
     Reflect::Class<CanvasScaler::ScaleMode>("Engine::CanvasScaler::ScaleMode")
         .Value("ConstantPixelSize", CanvasScaler::ScaleMode::ConstantPixelSize)
         .Value("ScaleWithScreenSize", CanvasScaler::ScaleMode::ScaleWithScreenSize);

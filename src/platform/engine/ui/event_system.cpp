@@ -18,12 +18,12 @@
 namespace Engine {
 namespace {
 
-const Reflect::Registrar kDownRegistration = Reflect::Class<IPointerDownHandler>("Engine::IPointerDownHandler");
-const Reflect::Registrar kUpRegistration = Reflect::Class<IPointerUpHandler>("Engine::IPointerUpHandler");
-const Reflect::Registrar kClickRegistration = Reflect::Class<IPointerClickHandler>("Engine::IPointerClickHandler");
-const Reflect::Registrar kBeginDragRegistration = Reflect::Class<IBeginDragHandler>("Engine::IBeginDragHandler");
-const Reflect::Registrar kDragRegistration = Reflect::Class<IDragHandler>("Engine::IDragHandler");
-const Reflect::Registrar kEndDragRegistration = Reflect::Class<IEndDragHandler>("Engine::IEndDragHandler");
+const Reflect::Registrar downRegistration = Reflect::Class<IPointerDownHandler>("Engine::IPointerDownHandler");
+const Reflect::Registrar upRegistration = Reflect::Class<IPointerUpHandler>("Engine::IPointerUpHandler");
+const Reflect::Registrar clickRegistration = Reflect::Class<IPointerClickHandler>("Engine::IPointerClickHandler");
+const Reflect::Registrar beginDragRegistration = Reflect::Class<IBeginDragHandler>("Engine::IBeginDragHandler");
+const Reflect::Registrar dragRegistration = Reflect::Class<IDragHandler>("Engine::IDragHandler");
+const Reflect::Registrar endDragRegistration = Reflect::Class<IEndDragHandler>("Engine::IEndDragHandler");
 
 struct PressState {
     bool pressed = false;
@@ -46,7 +46,7 @@ SystemState& S() {
     return s;
 }
 
-const int kResetHook = Runtime::AddResetHook([] { EventSystem::Reset(); });
+const int resetHook = Runtime::AddResetHook([] { EventSystem::Reset(); });
 
 bool IsLive(const Component* c) {
     if (auto* b = Reflect::Cast<Behaviour>(c))
@@ -144,7 +144,7 @@ void SendDrag(Vector2 position) {
 } // namespace
 
 void EventSystem::RaycastAll(Vector2 screenPoint, std::vector<Graphic*>& out) {
-    (void)kResetHook;
+    (void)resetHook;
     out.clear();
     std::vector<Graphic*>& drawn = S().drawn;
     const std::vector<Canvas*>& canvases = Canvas::RootCanvasesInDrawingOrder();

@@ -16,7 +16,7 @@ std::vector<Graphic*>& Enabled() {
     return graphics;
 }
 
-const int kResetHook = Runtime::AddResetHook([] { Enabled().clear(); });
+const int resetHook = Runtime::AddResetHook([] { Enabled().clear(); });
 
 } // namespace
 
@@ -45,7 +45,7 @@ const std::vector<Graphic*>& Graphic::All() {
 }
 
 void Graphic::EngineEnable() {
-    (void)kResetHook;
+    (void)resetHook;
     Enabled().push_back(this);
 }
 

@@ -18,18 +18,18 @@ const Reflect::Registrar Image::_registration = Reflect::Class<Image>("Engine::I
                                                     .Field("_fillClockwise", &Image::_fillClockwise);
 
 namespace {
-const Reflect::Registrar kTypeRegistration = Reflect::Class<Image::Type>("Engine::Image::Type")
-                                                 .Value("Simple", Image::Type::Simple)
-                                                 .Value("Filled", Image::Type::Filled);
-const Reflect::Registrar kFillMethodRegistration = Reflect::Class<Image::FillMethod>("Engine::Image::FillMethod")
-                                                       .Value("Horizontal", Image::FillMethod::Horizontal)
-                                                       .Value("Vertical", Image::FillMethod::Vertical)
-                                                       .Value("Radial360", Image::FillMethod::Radial360);
-const Reflect::Registrar kFillOriginRegistration = Reflect::Class<Image::FillOrigin>("Engine::Image::FillOrigin")
-                                                       .Value("Origin0", Image::FillOrigin::Origin0)
-                                                       .Value("Origin1", Image::FillOrigin::Origin1)
-                                                       .Value("Origin2", Image::FillOrigin::Origin2)
-                                                       .Value("Origin3", Image::FillOrigin::Origin3);
+const Reflect::Registrar typeRegistration = Reflect::Class<Image::Type>("Engine::Image::Type")
+                                                .Value("Simple", Image::Type::Simple)
+                                                .Value("Filled", Image::Type::Filled);
+const Reflect::Registrar fillMethodRegistration = Reflect::Class<Image::FillMethod>("Engine::Image::FillMethod")
+                                                      .Value("Horizontal", Image::FillMethod::Horizontal)
+                                                      .Value("Vertical", Image::FillMethod::Vertical)
+                                                      .Value("Radial360", Image::FillMethod::Radial360);
+const Reflect::Registrar fillOriginRegistration = Reflect::Class<Image::FillOrigin>("Engine::Image::FillOrigin")
+                                                      .Value("Origin0", Image::FillOrigin::Origin0)
+                                                      .Value("Origin1", Image::FillOrigin::Origin1)
+                                                      .Value("Origin2", Image::FillOrigin::Origin2)
+                                                      .Value("Origin3", Image::FillOrigin::Origin3);
 } // namespace
 
 void Image::SetFillAmount(float amount) {
@@ -64,17 +64,17 @@ bool Image::IsFilledAt(Vector2 n) const {
     case FillMethod::Radial360:
         break;
     }
-    static constexpr Vector2 kStart[] = {{0, -1}, {1, 0}, {0, 1}, {-1, 0}};
-    const Vector2 s = kStart[origin & 3];
+    static constexpr Vector2 Start[] = {{0, -1}, {1, 0}, {0, 1}, {-1, 0}};
+    const Vector2 s = Start[origin & 3];
     const Vector2 d = n - Vector2(0.5f, 0.5f);
     // Counter-clockwise angle from the start direction, y up.
     float angle = std::atan2(s.x * d.y - s.y * d.x, Vector2::Dot(s, d));
     if (_fillClockwise)
         angle = -angle;
-    constexpr float kTurn = 2.0f * std::numbers::pi_v<float>;
+    constexpr float Turn = 2.0f * std::numbers::pi_v<float>;
     if (angle < 0.0f)
-        angle += kTurn;
-    return angle / kTurn <= _fillAmount;
+        angle += Turn;
+    return angle / Turn <= _fillAmount;
 }
 
 } // namespace Engine

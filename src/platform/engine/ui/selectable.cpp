@@ -15,7 +15,7 @@ std::vector<Selectable*>& Enabled() {
     return selectables;
 }
 
-const int kResetHook = Runtime::AddResetHook([] { Enabled().clear(); });
+const int resetHook = Runtime::AddResetHook([] { Enabled().clear(); });
 
 } // namespace
 
@@ -51,7 +51,7 @@ const std::vector<Selectable*>& Selectable::All() {
 }
 
 void Selectable::EngineEnable() {
-    (void)kResetHook;
+    (void)resetHook;
     Enabled().push_back(this);
     RefreshTint();
 }

@@ -10,16 +10,16 @@ const Reflect::Registrar Text::_registration = Reflect::Class<Text>("Engine::Tex
                                                    .Field("_alignment", &Text::_alignment);
 
 namespace {
-const Reflect::Registrar kAnchorRegistration = Reflect::Class<TextAnchor>("Engine::TextAnchor")
-                                                   .Value("UpperLeft", TextAnchor::UpperLeft)
-                                                   .Value("UpperCenter", TextAnchor::UpperCenter)
-                                                   .Value("UpperRight", TextAnchor::UpperRight)
-                                                   .Value("MiddleLeft", TextAnchor::MiddleLeft)
-                                                   .Value("MiddleCenter", TextAnchor::MiddleCenter)
-                                                   .Value("MiddleRight", TextAnchor::MiddleRight)
-                                                   .Value("LowerLeft", TextAnchor::LowerLeft)
-                                                   .Value("LowerCenter", TextAnchor::LowerCenter)
-                                                   .Value("LowerRight", TextAnchor::LowerRight);
+const Reflect::Registrar anchorRegistration = Reflect::Class<TextAnchor>("Engine::TextAnchor")
+                                                  .Value("UpperLeft", TextAnchor::UpperLeft)
+                                                  .Value("UpperCenter", TextAnchor::UpperCenter)
+                                                  .Value("UpperRight", TextAnchor::UpperRight)
+                                                  .Value("MiddleLeft", TextAnchor::MiddleLeft)
+                                                  .Value("MiddleCenter", TextAnchor::MiddleCenter)
+                                                  .Value("MiddleRight", TextAnchor::MiddleRight)
+                                                  .Value("LowerLeft", TextAnchor::LowerLeft)
+                                                  .Value("LowerCenter", TextAnchor::LowerCenter)
+                                                  .Value("LowerRight", TextAnchor::LowerRight);
 } // namespace
 
 } // namespace Engine

@@ -13,7 +13,7 @@ const Reflect::Registrar RaycastBlocker::_registration =
         .Base<IRaycastBlocker>();
 
 namespace {
-const Reflect::Registrar kInterfaceRegistration =
+const Reflect::Registrar interfaceRegistration =
     Reflect::Class<IRaycastBlocker>("Corvane::UI::Screens::Raycasts::IRaycastBlocker");
 } // namespace
 

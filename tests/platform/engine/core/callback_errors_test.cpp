@@ -56,7 +56,7 @@ private:
 const Reflect::Registrar Thrower::_registration =
     Reflect::Class<Thrower>("Tests::Thrower").Base<Engine::Behaviour>().Field("throwIn", &Thrower::throwIn);
 
-class CallbackErrors : public TestSupport::EngineTest {
+class CallbackErrorsTest : public TestSupport::EngineTest {
 protected:
     /// An active object whose thrower is set up before it wakes, followed by a well-behaved neighbour.
     Thrower* Make(const std::string& name, const std::string& throwIn) {
@@ -70,7 +70,7 @@ protected:
     }
 };
 
-TEST_F(CallbackErrors, EachCallbackIsItsOwnUnitAndTheFrameGoesOn) {
+TEST_F(CallbackErrorsTest, EachCallbackIsItsOwnUnitAndTheFrameGoesOn) {
     for (const char* callback :
          {"OnEnable", "Start", "FixedUpdate", "Update", "LateUpdate", "a delayed call", "OnDisable", "OnDestroy"}) {
         SCOPED_TRACE(callback);
@@ -104,7 +104,7 @@ TEST_F(CallbackErrors, EachCallbackIsItsOwnUnitAndTheFrameGoesOn) {
     }
 }
 
-TEST_F(CallbackErrors, AThrownAwakeLeavesTheComponentDisabledAndTheWakeGoesOn) {
+TEST_F(CallbackErrorsTest, AThrownAwakeLeavesTheComponentDisabledAndTheWakeGoesOn) {
     Thrower* failing = Make("failing", "Awake");
     Thrower* after = Make("after", "");
     Step(2);
@@ -120,7 +120,7 @@ TEST_F(CallbackErrors, AThrownAwakeLeavesTheComponentDisabledAndTheWakeGoesOn) {
     EXPECT_EQ(failing->updates, 1) << "enabling it again is allowed";
 }
 
-TEST_F(CallbackErrors, NothingLeavesASceneLoadOrInstantiate) {
+TEST_F(CallbackErrorsTest, NothingLeavesASceneLoadOrInstantiate) {
     auto source = std::make_shared<Engine::CodeSceneSource>();
     source->Add("broken", [](Engine::Scene&) {
         SceneObject::Create("bad")->AddComponent<Thrower>()->throwIn = "Awake";
@@ -149,7 +149,7 @@ TEST_F(CallbackErrors, NothingLeavesASceneLoadOrInstantiate) {
     EXPECT_EQ(Engine::CallbackGuard::Count(), 2u);
 }
 
-TEST_F(CallbackErrors, AThrowingEventHandlerIsReportedAndTheNextOneStillRuns) {
+TEST_F(CallbackErrorsTest, AThrowingEventHandlerIsReportedAndTheNextOneStillRuns) {
     Thrower* owner = Make("listener", "");
     Engine::Event<int> changed;
     std::vector<int> seen;

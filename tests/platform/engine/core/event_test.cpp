@@ -22,9 +22,9 @@ private:
 };
 const Reflect::Registrar Listener::_registration = Reflect::Class<Listener>().Base<Engine::Behaviour>();
 
-class Events : public TestSupport::EngineTest {};
+class EventsTest : public TestSupport::EngineTest {};
 
-TEST_F(Events, HandlerAddedDuringARaiseIsNotCalledByItButOneRemovedStillIs) {
+TEST_F(EventsTest, HandlerAddedDuringARaiseIsNotCalledByItButOneRemovedStillIs) {
     Engine::Event<> ev;
     Calls calls;
     Engine::Delegate<void()> late([&] { calls.push_back("late"); });
@@ -42,7 +42,7 @@ TEST_F(Events, HandlerAddedDuringARaiseIsNotCalledByItButOneRemovedStillIs) {
     EXPECT_EQ(calls, (Calls{"first", "late"}));
 }
 
-TEST_F(Events, RemovalIsByIdentityOfTheBoundMethodOrTheDelegate) {
+TEST_F(EventsTest, RemovalIsByIdentityOfTheBoundMethodOrTheDelegate) {
     Calls calls;
     auto* a = Engine::SceneObject::Create("a")->AddComponent<Listener>();
     a->calls = &calls;
@@ -60,7 +60,7 @@ TEST_F(Events, RemovalIsByIdentityOfTheBoundMethodOrTheDelegate) {
     EXPECT_EQ(ev.Count(), 2u);
 }
 
-TEST_F(Events, HandlerOfADestroyedObjectIsSkipped) {
+TEST_F(EventsTest, HandlerOfADestroyedObjectIsSkipped) {
     Calls calls;
     auto* a = Engine::SceneObject::Create("a")->AddComponent<Listener>();
     auto* b = Engine::SceneObject::Create("b")->AddComponent<Listener>();
@@ -74,7 +74,7 @@ TEST_F(Events, HandlerOfADestroyedObjectIsSkipped) {
     EXPECT_EQ(calls, (Calls{"b"}));
 }
 
-TEST_F(Events, NestedRaiseRunsToCompletionBeforeTheRemainingHandlers) {
+TEST_F(EventsTest, NestedRaiseRunsToCompletionBeforeTheRemainingHandlers) {
     Engine::Event<int> ev;
     Calls calls;
     ev += [&](int depth) {

@@ -49,7 +49,7 @@ const Reflect::Registrar LateProbe::_registration = Reflect::Class<LateProbe>().
 using Engine::SceneObject;
 using Calls = std::vector<std::string>;
 
-class Lifecycle : public TestSupport::EngineTest {
+class LifecycleTest : public TestSupport::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
@@ -63,7 +63,7 @@ protected:
     }
 };
 
-TEST_F(Lifecycle, WakeOrderFollowsExecutionOrderThenHierarchy) {
+TEST_F(LifecycleTest, WakeOrderFollowsExecutionOrderThenHierarchy) {
     Batch([] {
         SceneObject* a = SceneObject::Create("a");
         a->AddComponent<LateProbe>();
@@ -77,7 +77,7 @@ TEST_F(Lifecycle, WakeOrderFollowsExecutionOrderThenHierarchy) {
                             "b.OnEnable", "a.Awake", "a.OnEnable"}));
 }
 
-TEST_F(Lifecycle, DisabledComponentIsWokenButNotEnabledNorStarted) {
+TEST_F(LifecycleTest, DisabledComponentIsWokenButNotEnabledNorStarted) {
     Probe* p = nullptr;
     Batch([&] {
         p = SceneObject::Create("a")->AddComponent<Probe>();
@@ -90,7 +90,7 @@ TEST_F(Lifecycle, DisabledComponentIsWokenButNotEnabledNorStarted) {
     EXPECT_EQ(calls, (Calls{"a.Awake", "a.OnEnable", "a.Start", "a.Update"}));
 }
 
-TEST_F(Lifecycle, StartRunsBeforeFirstUpdateAndForObjectsWokenDuringStart) {
+TEST_F(LifecycleTest, StartRunsBeforeFirstUpdateAndForObjectsWokenDuringStart) {
     Probe* p = SceneObject::Create("a")->AddComponent<Probe>();
     p->onStart = [](Probe&) { SceneObject::Create("spawned")->AddComponent<Probe>(); };
     EXPECT_EQ(calls, (Calls{"a.Awake", "a.OnEnable"}));
@@ -99,7 +99,7 @@ TEST_F(Lifecycle, StartRunsBeforeFirstUpdateAndForObjectsWokenDuringStart) {
                             "a.Update", "spawned.Update"}));
 }
 
-TEST_F(Lifecycle, ObjectWokenDuringUpdateStartsNextFrame) {
+TEST_F(LifecycleTest, ObjectWokenDuringUpdateStartsNextFrame) {
     Probe* p = SceneObject::Create("a")->AddComponent<Probe>();
     bool spawned = false;
     p->onUpdate = [&](Probe&) {
@@ -114,7 +114,7 @@ TEST_F(Lifecycle, ObjectWokenDuringUpdateStartsNextFrame) {
     EXPECT_EQ(calls, (Calls{"late.Start", "a.Update", "late.Update"}));
 }
 
-TEST_F(Lifecycle, ActivatingAnInactiveSubtreeWakesItSorted) {
+TEST_F(LifecycleTest, ActivatingAnInactiveSubtreeWakesItSorted) {
     SceneObject* root = nullptr;
     Batch([&] {
         root = SceneObject::Create("root");
@@ -131,7 +131,7 @@ TEST_F(Lifecycle, ActivatingAnInactiveSubtreeWakesItSorted) {
     EXPECT_EQ(calls, (Calls{"x.OnDisable", "y.OnDisable", "y.OnEnable", "x.OnEnable"}));
 }
 
-TEST_F(Lifecycle, DestroyTakesEffectAtTheEndOfTheFrame) {
+TEST_F(LifecycleTest, DestroyTakesEffectAtTheEndOfTheFrame) {
     SceneObject* a = SceneObject::Create("a");
     a->AddComponent<Probe>();
     SceneObject::Create("child", a)->AddComponent<Probe>();
@@ -148,7 +148,7 @@ TEST_F(Lifecycle, DestroyTakesEffectAtTheEndOfTheFrame) {
               (Calls{"a.Update", "child.Update", "a.OnDisable", "child.OnDisable", "a.OnDestroy", "child.OnDestroy"}));
 }
 
-TEST_F(Lifecycle, DestroyOfAnInactiveObjectSkipsDisableAndDestroyOfNeverWokenOnes) {
+TEST_F(LifecycleTest, DestroyOfAnInactiveObjectSkipsDisableAndDestroyOfNeverWokenOnes) {
     SceneObject* a = SceneObject::Create("a");
     a->AddComponent<Probe>();
     SceneObject* sleeping = SceneObject::Create("sleeping");
@@ -162,7 +162,7 @@ TEST_F(Lifecycle, DestroyOfAnInactiveObjectSkipsDisableAndDestroyOfNeverWokenOne
     EXPECT_EQ(calls, (Calls{"a.OnDestroy"}));
 }
 
-TEST_F(Lifecycle, DestroyingOneComponentLeavesTheObject) {
+TEST_F(LifecycleTest, DestroyingOneComponentLeavesTheObject) {
     SceneObject* a = SceneObject::Create("a");
     Probe* p = a->AddComponent<Probe>();
     Engine::Ref<Probe> ref(p);
@@ -176,7 +176,7 @@ TEST_F(Lifecycle, DestroyingOneComponentLeavesTheObject) {
     EXPECT_EQ(a->Components().size(), 1u);
 }
 
-TEST_F(Lifecycle, SceneTeardownDisablesThenDestroysAllBeforeTheNewSceneWakes) {
+TEST_F(LifecycleTest, SceneTeardownDisablesThenDestroysAllBeforeTheNewSceneWakes) {
     auto source = std::make_shared<Engine::CodeSceneSource>();
     source->Add("first", [](Engine::Scene&) {
         SceneObject* keep = SceneObject::Create("keep");
@@ -228,7 +228,7 @@ private:
 };
 const Reflect::Registrar LateRequests::_registration = Reflect::Class<LateRequests>().Base<Engine::Behaviour>();
 
-TEST_F(Lifecycle, RoutinesAndDelayedCallsAskedForDuringOnDestroyAreRefusedQuietly) {
+TEST_F(LifecycleTest, RoutinesAndDelayedCallsAskedForDuringOnDestroyAreRefusedQuietly) {
     // The component goes alone (its object stays) and with its object; neither may leave anything running.
     SceneObject* keep = SceneObject::Create("keep");
     Engine::Object::Destroy(keep->AddComponent<LateRequests>());
@@ -238,7 +238,7 @@ TEST_F(Lifecycle, RoutinesAndDelayedCallsAskedForDuringOnDestroyAreRefusedQuietl
     EXPECT_TRUE(log.Entries().empty()) << "refused without an error";
 }
 
-TEST_F(Lifecycle, AnObjectMadeDuringASceneTeardownBelongsToTheSceneBeingLoaded) {
+TEST_F(LifecycleTest, AnObjectMadeDuringASceneTeardownBelongsToTheSceneBeingLoaded) {
     auto source = std::make_shared<Engine::CodeSceneSource>();
     source->Add("first",
                 [](Engine::Scene&) { SceneObject::Create("a")->AddComponent<LateRequests>()->spawn = "made"; });
@@ -263,7 +263,7 @@ TEST_F(Lifecycle, AnObjectMadeDuringASceneTeardownBelongsToTheSceneBeingLoaded) 
     EXPECT_EQ(Engine::SceneManager::PersistentScene().RootObjects(), std::vector<SceneObject*>{made});
 }
 
-TEST_F(Lifecycle, AChildMadeUnderADyingObjectGoesWithIt) {
+TEST_F(LifecycleTest, AChildMadeUnderADyingObjectGoesWithIt) {
     SceneObject* parent = SceneObject::Create("parent");
     auto* spawner = parent->AddComponent<LateRequests>();
     spawner->spawn = "late child";
@@ -273,7 +273,7 @@ TEST_F(Lifecycle, AChildMadeUnderADyingObjectGoesWithIt) {
     EXPECT_EQ(LateRequests::made, nullptr);
 }
 
-TEST_F(Lifecycle, ComponentLookupsFollowHierarchyOrder) {
+TEST_F(LifecycleTest, ComponentLookupsFollowHierarchyOrder) {
     SceneObject* root = SceneObject::Create("root");
     SceneObject* a = SceneObject::Create("a", root);
     SceneObject* b = SceneObject::Create("b", root);

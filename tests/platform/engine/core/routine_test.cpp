@@ -66,7 +66,7 @@ private:
 
 const Reflect::Registrar Runner::_registration = Reflect::Class<Runner>().Base<Engine::Behaviour>();
 
-class Routines : public TestSupport::EngineTest {
+class RoutinesTest : public TestSupport::EngineTest {
 protected:
     Runner* runner = nullptr;
     SceneObject* parent = nullptr;
@@ -77,7 +77,7 @@ protected:
     }
 };
 
-TEST_F(Routines, ScaledWaitFreezesAtTimeScaleZeroWhileRealWaitRuns) {
+TEST_F(RoutinesTest, ScaledWaitFreezesAtTimeScaleZeroWhileRealWaitRuns) {
     runner->StartRoutine(runner->Scaled(0.5f));
     runner->StartRoutine(runner->Real(0.5f));
     Engine::Time::SetTimeScale(0.0f);
@@ -88,7 +88,7 @@ TEST_F(Routines, ScaledWaitFreezesAtTimeScaleZeroWhileRealWaitRuns) {
     EXPECT_EQ(runner->log, (Calls{"real", "scaled"}));
 }
 
-TEST_F(Routines, DeactivatingAParentStopsRoutinesButDisablingTheComponentDoesNot) {
+TEST_F(RoutinesTest, DeactivatingAParentStopsRoutinesButDisablingTheComponentDoesNot) {
     runner->StartRoutine(runner->Frames());
     Step(1);
     runner->SetEnabled(false);
@@ -101,21 +101,21 @@ TEST_F(Routines, DeactivatingAParentStopsRoutinesButDisablingTheComponentDoesNot
     EXPECT_EQ(runner->log.size(), 4u);
 }
 
-TEST_F(Routines, NestedRoutineCompletesBeforeTheOuterGoesOn) {
+TEST_F(RoutinesTest, NestedRoutineCompletesBeforeTheOuterGoesOn) {
     runner->StartRoutine(runner->Outer());
     EXPECT_EQ(runner->log, (Calls{"outer start", "inner start"}));
     Step(1);
     EXPECT_EQ(runner->log, (Calls{"outer start", "inner start", "inner end", "outer end"}));
 }
 
-TEST_F(Routines, RoutineThatDeactivatesItsOwnObjectRunsToItsNextWaitThenStops) {
+TEST_F(RoutinesTest, RoutineThatDeactivatesItsOwnObjectRunsToItsNextWaitThenStops) {
     runner->StartRoutine(runner->DeactivateSelf());
     Step(3);
     EXPECT_EQ(runner->log, (Calls{"before", "after, same step"}));
     EXPECT_EQ(Engine::RoutineScheduler::Count(), 0u);
 }
 
-TEST_F(Routines, CannotStartOnAnInactiveObjectAndStopRoutineEndsOne) {
+TEST_F(RoutinesTest, CannotStartOnAnInactiveObjectAndStopRoutineEndsOne) {
     parent->SetActive(false);
     EXPECT_FALSE(runner->StartRoutine(runner->Frames()));
     EXPECT_EQ(log.Messages(Engine::LogLevel::Error).size(), 1u);
@@ -129,7 +129,7 @@ TEST_F(Routines, CannotStartOnAnInactiveObjectAndStopRoutineEndsOne) {
     EXPECT_TRUE(runner->log.empty());
 }
 
-TEST_F(Routines, DelayedCallsSurviveDeactivationAndStopWithTheComponent) {
+TEST_F(RoutinesTest, DelayedCallsSurviveDeactivationAndStopWithTheComponent) {
     runner->InvokeRepeating(&Runner::Tick, 0.1f, 0.1f);
     runner->Invoke(&Runner::Tick, 0.05f);
     EXPECT_TRUE(runner->IsInvoking(&Runner::Tick));

@@ -51,7 +51,7 @@ public:
     void Update() override { updateDelta = Engine::Time::DeltaTime(); }
 };
 
-class Frame : public TestSupport::EngineTest {
+class FrameTest : public TestSupport::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
@@ -68,7 +68,7 @@ protected:
     std::vector<int> hooks;
 };
 
-TEST_F(Frame, PhasesCallbacksAndRoutineWaitsRunInFrameOrder) {
+TEST_F(FrameTest, PhasesCallbacksAndRoutineWaitsRunInFrameOrder) {
     using Engine::FramePhase;
     Hook(FramePhase::FixedStep, "FixedStep phase");
     Hook(FramePhase::BeforeInput, "BeforeInput phase");
@@ -91,7 +91,7 @@ TEST_F(Frame, PhasesCallbacksAndRoutineWaitsRunInFrameOrder) {
                             "OnDestroy", "FrameEnd phase"}));
 }
 
-TEST_F(Frame, AHookThatAddsOrRemovesHooksWhileHooksRunIsSafe) {
+TEST_F(FrameTest, AHookThatAddsOrRemovesHooksWhileHooksRunIsSafe) {
     using Engine::FramePhase;
     // The first hook adds many (the list grows under it) and removes the one after it, then reads its own
     // capture: small captures live inside the hook list's storage.
@@ -121,7 +121,7 @@ TEST_F(Frame, AHookThatAddsOrRemovesHooksWhileHooksRunIsSafe) {
     EXPECT_EQ(calls.size(), 67u);
 }
 
-TEST_F(Frame, RunsEveryFixedStepItsTimeHoldsAndIsClampedToTheMaximumDelta) {
+TEST_F(FrameTest, RunsEveryFixedStepItsTimeHoldsAndIsClampedToTheMaximumDelta) {
     const float maximum = Engine::Time::MaximumDeltaTime();
     struct Case {
         const char* what;

@@ -82,7 +82,7 @@ TEST_F(MaterialTest, ATexturePropertyReadsNullOnceItsTextureIsDestroyed) {
     EXPECT_EQ(m->GetMainTexture(), tex);
     Object::DestroyImmediate(tex);
     EXPECT_EQ(m->GetMainTexture(), nullptr);
-    EXPECT_TRUE(m->HasProperty(Material::kMainTexture));
+    EXPECT_TRUE(m->HasProperty(Material::MainTextureProperty));
 }
 
 TEST_F(MaterialTest, InstantiateCopiesEverythingAndThenChangesAlone) {

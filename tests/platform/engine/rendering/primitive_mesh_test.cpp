@@ -18,7 +18,7 @@ struct ShapeCase {
     Vector3 size;
 };
 
-const ShapeCase kShapes[] = {
+const ShapeCase Shapes[] = {
     {PrimitiveType::Cube, 24, 12, {1, 1, 1}},      {PrimitiveType::Sphere, 425, 720, {1, 1, 1}},
     {PrimitiveType::Capsule, 450, 768, {1, 2, 1}}, {PrimitiveType::Cylinder, 102, 96, {1, 2, 1}},
     {PrimitiveType::Plane, 121, 200, {10, 0, 10}}, {PrimitiveType::Quad, 4, 2, {1, 1, 0}},
@@ -27,7 +27,7 @@ const ShapeCase kShapes[] = {
 class MeshTest : public TestSupport::EngineTest {};
 
 TEST_F(MeshTest, PrimitivesHaveTheirVertexCountsAndBoundsForTable) {
-    for (const ShapeCase& c : kShapes) {
+    for (const ShapeCase& c : Shapes) {
         SCOPED_TRACE(PrimitiveMesh::Name(c.type));
         Mesh* mesh = Mesh::CreatePrimitive(c.type);
         EXPECT_EQ(mesh->GetName(), PrimitiveMesh::Name(c.type));
@@ -39,7 +39,7 @@ TEST_F(MeshTest, PrimitivesHaveTheirVertexCountsAndBoundsForTable) {
 }
 
 TEST_F(MeshTest, PrimitiveGeometryIsSoundAndFacesOutwardForTable) {
-    for (const ShapeCase& c : kShapes) {
+    for (const ShapeCase& c : Shapes) {
         SCOPED_TRACE(PrimitiveMesh::Name(c.type));
         MeshGeometry g = PrimitiveMesh::Build(c.type);
         ASSERT_EQ(g.normals.size(), g.vertices.size());
@@ -77,7 +77,7 @@ TEST_F(MeshTest, ClosedShapesPointTheirNormalsAwayFromTheCentre) {
 }
 
 TEST_F(MeshTest, ShapeNamesRoundTripAndUnknownNamesGiveNothing) {
-    for (const ShapeCase& c : kShapes)
+    for (const ShapeCase& c : Shapes)
         EXPECT_EQ(PrimitiveMesh::FromName(PrimitiveMesh::Name(c.type)), c.type);
     EXPECT_FALSE(PrimitiveMesh::FromName("cube").has_value());
     EXPECT_FALSE(PrimitiveMesh::FromName("").has_value());

@@ -29,8 +29,8 @@ TEST_F(RenderSettingsTest, ValuesHoldUntilTheRuntimeResets) {
     Runtime::Reset();
     EXPECT_EQ(RenderSettings::GetSkybox(), nullptr);
     EXPECT_FALSE(RenderSettings::GetFog());
-    EXPECT_EQ(RenderSettings::GetFogColor(), RenderSettings::kDefaultFogColor);
-    EXPECT_EQ(RenderSettings::GetAmbientLight(), RenderSettings::kDefaultAmbientLight);
+    EXPECT_EQ(RenderSettings::GetFogColor(), RenderSettings::DefaultFogColor);
+    EXPECT_EQ(RenderSettings::GetAmbientLight(), RenderSettings::DefaultAmbientLight);
 }
 
 TEST_F(RenderSettingsTest, EnabledLightsAreListedInOrder) {

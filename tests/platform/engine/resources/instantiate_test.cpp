@@ -114,7 +114,7 @@ TEST_F(InstantiateTest, TemplatesInstantiateUnderAParentOrAtAPlace) {
 
 namespace {
 
-class TemplateNesting : public ResourceTest::ResourceTestBase {
+class TemplateNestingTest : public ResourceTest::ResourceTestBase {
 protected:
     /// A template "templates/NAME.json" whose spawner copies `other` when it wakes or when it starts.
     void WriteSpawner(const std::string& name, const std::string& other, bool onAwake) {
@@ -131,7 +131,7 @@ protected:
     }
 };
 
-TEST_F(TemplateNesting, ATemplateWhoseCopyCopiesItselfIsRefusedWithTheChainNamed) {
+TEST_F(TemplateNestingTest, ATemplateWhoseCopyCopiesItselfIsRefusedWithTheChainNamed) {
     struct Case {
         bool onAwake;
         std::vector<std::string> chain; ///< each copies the next, the last copies the first
@@ -161,7 +161,7 @@ TEST_F(TemplateNesting, ATemplateWhoseCopyCopiesItselfIsRefusedWithTheChainNamed
     }
 }
 
-TEST_F(TemplateNesting, CopiesMadeOutsideOneAnotherAndChainsOfDistinctTemplatesAreMade) {
+TEST_F(TemplateNestingTest, CopiesMadeOutsideOneAnotherAndChainsOfDistinctTemplatesAreMade) {
     Write("templates/leaf.json", R"({"objects": [{"name": "leaf"}]})");
     WriteSpawner("branch", "leaf", false);
     const auto* branch = Engine::Resources::Load<Engine::ObjectTemplate>("templates/branch.json");

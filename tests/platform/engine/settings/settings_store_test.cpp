@@ -17,7 +17,7 @@ struct StoreKind {
     bool persistent;
 };
 
-class SettingsStoreContract : public testing::TestWithParam<StoreKind> {
+class SettingsStoreContractTest : public testing::TestWithParam<StoreKind> {
 protected:
     void SetUp() override { Reopen(); }
     void TearDown() override { store.reset(); }
@@ -40,7 +40,7 @@ private:
     EvorunTest::TempDirectory _dir;
 };
 
-TEST_P(SettingsStoreContract, ValuesOfEveryKindRoundTripExactly) {
+TEST_P(SettingsStoreContractTest, ValuesOfEveryKindRoundTripExactly) {
     const std::string withNul("a\0b", 3);
     store->SetInt("min", std::numeric_limits<int>::min());
     store->SetInt("max", std::numeric_limits<int>::max());
@@ -62,7 +62,7 @@ TEST_P(SettingsStoreContract, ValuesOfEveryKindRoundTripExactly) {
     EXPECT_EQ(store->GetString("empty", "default"), "");
 }
 
-TEST_P(SettingsStoreContract, NonFiniteFloatsRoundTrip) {
+TEST_P(SettingsStoreContractTest, NonFiniteFloatsRoundTrip) {
     store->SetFloat("nan", std::numeric_limits<float>::quiet_NaN());
     store->SetFloat("inf", -std::numeric_limits<float>::infinity());
     Reopen();
@@ -70,7 +70,7 @@ TEST_P(SettingsStoreContract, NonFiniteFloatsRoundTrip) {
     EXPECT_EQ(store->GetFloat("inf"), -std::numeric_limits<float>::infinity());
 }
 
-TEST_P(SettingsStoreContract, MissingKeysAndOtherKindsGiveTheDefault) {
+TEST_P(SettingsStoreContractTest, MissingKeysAndOtherKindsGiveTheDefault) {
     store->SetInt("int", 7);
     store->SetFloat("float", 1.5f);
     store->SetString("string", "12");
@@ -88,7 +88,7 @@ TEST_P(SettingsStoreContract, MissingKeysAndOtherKindsGiveTheDefault) {
     EXPECT_EQ(store->GetInt("int", -1), 7);
 }
 
-TEST_P(SettingsStoreContract, WritingAnotherKindReplacesTheValue) {
+TEST_P(SettingsStoreContractTest, WritingAnotherKindReplacesTheValue) {
     store->SetInt("key", 3);
     store->SetString("key", "three");
     Reopen();
@@ -100,7 +100,7 @@ TEST_P(SettingsStoreContract, WritingAnotherKindReplacesTheValue) {
     EXPECT_EQ(store->GetFloat("key"), 3.0f);
 }
 
-TEST_P(SettingsStoreContract, DeleteKeyRemovesOnlyThatKey) {
+TEST_P(SettingsStoreContractTest, DeleteKeyRemovesOnlyThatKey) {
     store->SetInt("a", 1);
     store->SetInt("b", 2);
     store->DeleteKey("a");
@@ -112,7 +112,7 @@ TEST_P(SettingsStoreContract, DeleteKeyRemovesOnlyThatKey) {
     EXPECT_EQ(store->GetInt("b"), 2);
 }
 
-TEST_P(SettingsStoreContract, DeleteAllEmptiesTheStoreAndLaterWritesStay) {
+TEST_P(SettingsStoreContractTest, DeleteAllEmptiesTheStoreAndLaterWritesStay) {
     store->SetInt("a", 1);
     store->SetString("b", "x");
     store->DeleteAll();
@@ -124,7 +124,7 @@ TEST_P(SettingsStoreContract, DeleteAllEmptiesTheStoreAndLaterWritesStay) {
     ASSERT_EQ(store->Entries().size(), 1u);
 }
 
-TEST_P(SettingsStoreContract, KeysAndValuesWithSqlCharactersAreStoredVerbatim) {
+TEST_P(SettingsStoreContractTest, KeysAndValuesWithSqlCharactersAreStoredVerbatim) {
     const std::string keys[] = {"it's", "a\"b", "x; DROP TABLE settings; --", "' OR '1'='1", "%_*?", ""};
     for (const std::string& key : keys)
         store->SetString(key, key + "'); DELETE FROM settings; --");
@@ -139,7 +139,7 @@ TEST_P(SettingsStoreContract, KeysAndValuesWithSqlCharactersAreStoredVerbatim) {
     EXPECT_EQ(store->Entries().size(), std::size(keys) - 1);
 }
 
-TEST_P(SettingsStoreContract, EntriesListEveryKeyWithItsKindInKeyOrder) {
+TEST_P(SettingsStoreContractTest, EntriesListEveryKeyWithItsKindInKeyOrder) {
     store->SetString("b", "text");
     store->SetInt("c", 4);
     store->SetFloat("a", 0.5f);
@@ -155,7 +155,7 @@ TEST_P(SettingsStoreContract, EntriesListEveryKeyWithItsKindInKeyOrder) {
     EXPECT_EQ(entries[2].value, SettingValue(4));
 }
 
-INSTANTIATE_TEST_SUITE_P(Stores, SettingsStoreContract,
+INSTANTIATE_TEST_SUITE_P(Stores, SettingsStoreContractTest,
                          testing::Values(StoreKind{"Memory", false}, StoreKind{"Sqlite", true}),
                          [](const testing::TestParamInfo<StoreKind>& info) { return std::string(info.param.name); });
 

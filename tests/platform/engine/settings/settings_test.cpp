@@ -12,13 +12,13 @@
 namespace Engine {
 namespace {
 
-class SettingsFacade : public testing::Test {
+class SettingsFacadeTest : public testing::Test {
 protected:
     void SetUp() override { Settings::SetStore(nullptr); }
     void TearDown() override { Settings::SetStore(nullptr); }
 };
 
-TEST_F(SettingsFacade, WorksWithoutAnInstalledStore) {
+TEST_F(SettingsFacadeTest, WorksWithoutAnInstalledStore) {
     Settings::SetInt("Coins", 3);
     Settings::SetFloat("Volume", 0.25f);
     Settings::SetString("Name", "x");
@@ -29,7 +29,7 @@ TEST_F(SettingsFacade, WorksWithoutAnInstalledStore) {
     EXPECT_EQ(Settings::GetString("Coins", "d"), "d");
 }
 
-TEST_F(SettingsFacade, ForwardsToTheInstalledStore) {
+TEST_F(SettingsFacadeTest, ForwardsToTheInstalledStore) {
     auto owned = std::make_unique<MemorySettingsStore>();
     MemorySettingsStore* installed = owned.get();
     installed->SetInt("Before", 1);
@@ -44,14 +44,14 @@ TEST_F(SettingsFacade, ForwardsToTheInstalledStore) {
     EXPECT_TRUE(installed->Entries().empty());
 }
 
-TEST_F(SettingsFacade, ClearingTheStoreStartsAFreshMemoryStore) {
+TEST_F(SettingsFacadeTest, ClearingTheStoreStartsAFreshMemoryStore) {
     Settings::SetInt("Coins", 9);
     Settings::SetStore(nullptr);
     EXPECT_FALSE(Settings::HasKey("Coins"));
     EXPECT_EQ(Settings::GetInt("Coins", -1), -1);
 }
 
-TEST_F(SettingsFacade, StoredNumbersOutsideTheirDeclaredRangeReadAsTheNearestBoundWithOneWarning) {
+TEST_F(SettingsFacadeTest, StoredNumbersOutsideTheirDeclaredRangeReadAsTheNearestBoundWithOneWarning) {
     Settings::Bound("Test.Loops", 0, 1000);
     Settings::Bound("Test.Item*", 0, 3);
     Settings::Bound("Test.Progress", 0, 1);

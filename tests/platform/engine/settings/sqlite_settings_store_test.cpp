@@ -115,9 +115,9 @@ struct DamageCase {
     std::optional<std::vector<std::string>> kept;
 };
 
-class SqliteSettingsStoreDamage : public SqliteSettingsStoreTest, public testing::WithParamInterface<DamageCase> {};
+class SqliteSettingsStoreDamageTest : public SqliteSettingsStoreTest, public testing::WithParamInterface<DamageCase> {};
 
-TEST_P(SqliteSettingsStoreDamage, DamagedFileIsMovedAsideWithAWarningAndTheStoreStartsFresh) {
+TEST_P(SqliteSettingsStoreDamageTest, DamagedFileIsMovedAsideWithAWarningAndTheStoreStartsFresh) {
     GetParam().damage(file);
     const std::string original = ReadBytes(file);
     const std::filesystem::path aside = dir / "settings.db.damaged-1";
@@ -167,7 +167,7 @@ void CorruptPages(const std::filesystem::path& path) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Files, SqliteSettingsStoreDamage,
+    Files, SqliteSettingsStoreDamageTest,
     testing::Values(DamageCase{"Garbage", WriteGarbage, "not a database", std::vector<std::string>{}},
                     DamageCase{"CorruptPages", CorruptPages, "integrity check failed", std::nullopt},
                     DamageCase{"ForeignDatabase",

@@ -25,9 +25,9 @@ struct Layout {
     Rect screenRect;
 };
 
-using RectTransformLayout = UiFixture;
+using RectTransformLayoutTest = UiFixture;
 
-TEST_F(RectTransformLayout, AnchorsGiveTheScreenRectangleForTable) {
+TEST_F(RectTransformLayoutTest, AnchorsGiveTheScreenRectangleForTable) {
     const Layout layouts[] = {
         {"centred fixed size", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {200, 100}, {440, 910, 200, 100}},
         {"centred, offset", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {-40, 60}, {200, 100}, {400, 970, 200, 100}},
@@ -50,7 +50,7 @@ TEST_F(RectTransformLayout, AnchorsGiveTheScreenRectangleForTable) {
     }
 }
 
-TEST_F(RectTransformLayout, NestedRectsFollowTheirParentAndTheCanvasScale) {
+TEST_F(RectTransformLayoutTest, NestedRectsFollowTheirParentAndTheCanvasScale) {
     Engine::SceneObject* canvas = MakeCanvas("Canvas");
     canvas->GetComponent<Engine::Canvas>()->SetScaleFactor(2.0f);
     // The canvas is 540 x 960 units; the panel is its upper half with a 20-unit margin.
@@ -73,7 +73,7 @@ TEST_F(RectTransformLayout, NestedRectsFollowTheirParentAndTheCanvasScale) {
     EXPECT_EQ(canvas->GetComponent<Engine::Canvas>(), child->GetCanvas());
 }
 
-TEST_F(RectTransformLayout, LocalAndWorldPositionsStayInStepWithTheLayout) {
+TEST_F(RectTransformLayoutTest, LocalAndWorldPositionsStayInStepWithTheLayout) {
     Engine::SceneObject* canvas = MakeCanvas("Canvas");
     canvas->GetComponent<Engine::Canvas>()->SetScaleFactor(2.0f);
     auto* panel = Rt(Engine::SceneObject::CreateWith<Engine::RectTransform>("Panel", canvas));
@@ -111,7 +111,7 @@ struct ScalerCase {
     float expected;
 };
 
-TEST_F(RectTransformLayout, ScalerFollowsScreenAgainstReferenceForTable) {
+TEST_F(RectTransformLayoutTest, ScalerFollowsScreenAgainstReferenceForTable) {
     const ScalerCase cases[] = {
         {1080, 1920, 1080, 1920, 0.0f, 1.0f},
         {540, 960, 1080, 1920, 0.5f, 0.5f},
@@ -133,7 +133,7 @@ TEST_F(RectTransformLayout, ScalerFollowsScreenAgainstReferenceForTable) {
     }
 }
 
-TEST_F(RectTransformLayout, ScaledCanvasKeepsItsLayoutInReferenceUnits) {
+TEST_F(RectTransformLayoutTest, ScaledCanvasKeepsItsLayoutInReferenceUnits) {
     Engine::Screen::SetSize(540, 960);
     Engine::SceneObject* canvas = MakeCanvas("Canvas");
     auto* scaler = canvas->AddComponent<Engine::CanvasScaler>();
@@ -157,7 +157,7 @@ namespace {
 
 // Rects keep their placement until something they depend on changes; each change below reaches the grandchild's
 // screen rectangle at once, before any frame, and the frame's layout pass brings its local position along.
-TEST_F(RectTransformLayout, EveryChangeALayoutDependsOnReachesTheRectsBelowAtOnce) {
+TEST_F(RectTransformLayoutTest, EveryChangeALayoutDependsOnReachesTheRectsBelowAtOnce) {
     struct Change {
         const char* name;
         void (*apply)(Engine::SceneObject* canvas, Engine::SceneObject* panel, Engine::SceneObject* other);
@@ -218,7 +218,7 @@ TEST_F(RectTransformLayout, EveryChangeALayoutDependsOnReachesTheRectsBelowAtOnc
 }
 
 // A field written without its setter (as data files and tools do) is still picked up by the next frame.
-TEST_F(RectTransformLayout, AScaleFactorWrittenBehindTheSettersIsPickedUpByTheNextFrame) {
+TEST_F(RectTransformLayoutTest, AScaleFactorWrittenBehindTheSettersIsPickedUpByTheNextFrame) {
     Engine::SceneObject* canvas = MakeCanvas("Canvas");
     Engine::SceneObject* button = MakeRect("Button", canvas, {10, 10, 100, 50});
     Engine::Runtime::StepFrames(1, 1.0f / 60.0f);

@@ -15,9 +15,9 @@ namespace {
 using Engine::Image;
 using Engine::Vector2;
 
-using Widgets = UiFixture;
+using WidgetsTest = UiFixture;
 
-TEST_F(Widgets, ImageFillCoversTheRightPartForTable) {
+TEST_F(WidgetsTest, ImageFillCoversTheRightPartForTable) {
     struct Case {
         Image::FillMethod method;
         Image::FillOrigin origin;
@@ -64,7 +64,7 @@ TEST_F(Widgets, ImageFillCoversTheRightPartForTable) {
     EXPECT_EQ((Engine::Rect{150, 0, 50, 100}), image->FilledRect());
 }
 
-TEST_F(Widgets, SliderClampsNotifiesOnChangeAndFollowsTheDrag) {
+TEST_F(WidgetsTest, SliderClampsNotifiesOnChangeAndFollowsTheDrag) {
     Engine::SceneObject* canvas = MakeCanvas("Canvas");
     Engine::SceneObject* obj = MakeImage("Volume", canvas, {100, 100, 400, 50});
     auto* slider = obj->AddComponent<Engine::Slider>();

@@ -1,4 +1,5 @@
 // The pool of tween slots and the frame step that advances them; used through Tweens, Handle and Sequence.
+// Internal to the platform (a detail/ header): game code and the libraries never include it.
 #pragma once
 
 #include <cstdint>

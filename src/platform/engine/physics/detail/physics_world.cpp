@@ -1,5 +1,15 @@
 // The physics world on Bullet: membership, fixed step, trigger pairs and overlap queries.
-#include "platform/engine/physics/physics_world.h"
+//
+// Index of this file (search for "[SECTION]"):
+//   Bullet adapters: collider look-up, the layer filter, contact callbacks
+//   The world: trigger pairs, trigger events, the Bullet objects
+//   Start-up and settings
+//   Following the transforms: colliders, bodies, writing simulated bodies back
+//   Trigger messages
+//   Membership: refresh and forget
+//   Syncing with the transforms and the fixed step
+//   Overlap queries
+#include "platform/engine/physics/detail/physics_world.h"
 
 #include <algorithm>
 #include <memory>
@@ -16,6 +26,8 @@
 
 namespace Engine {
 namespace {
+
+// [SECTION] Bullet adapters: collider look-up, the layer filter, contact callbacks
 
 Collider* ColliderOf(const btCollisionObject* object) {
     return object ? static_cast<Collider*>(object->getUserPointer()) : nullptr;
@@ -108,6 +120,8 @@ struct QueryCallback : btCollisionWorld::ContactResultCallback {
     }
 };
 
+// [SECTION] The world: trigger pairs, trigger events, the Bullet objects
+
 struct TriggerPair {
     int idA;
     int idB;
@@ -169,6 +183,8 @@ void RemoveFromList(std::vector<ColliderProxy*>& list, ColliderProxy* p) {
 
 } // namespace
 
+// [SECTION] Start-up and settings
+
 void PhysicsWorld::FixedStep() {
     if (worldInstance)
         Step(Time::FixedDeltaTime());
@@ -205,6 +221,8 @@ const PhysicsSettings& PhysicsWorld::Settings() {
 }
 
 namespace {
+
+// [SECTION] Following the transforms: colliders, bodies, writing simulated bodies back
 
 /// The placement a collider's shape stands at: its centre carried through the transform.
 void ColliderPlacement(const Collider* c, Vector3& position, Quaternion& rotation) {
@@ -327,6 +345,8 @@ void WriteBack(RigidbodyProxy& p) {
     p.lastRotation = t->Rotation();
 }
 
+// [SECTION] Trigger messages
+
 void Dispatch(World& w, const TriggerEvent& e) {
     Collider* a = e.a.Get();
     Collider* b = e.b.Get();
@@ -413,6 +433,8 @@ void TriggerPass(World& w) {
 }
 
 } // namespace
+
+// [SECTION] Membership: refresh and forget
 
 void PhysicsWorld::Refresh(SceneObject* owner) {
     if (!owner)
@@ -521,6 +543,8 @@ void PhysicsWorld::Forget(Rigidbody* body) {
     w.bodies.erase(std::remove(w.bodies.begin(), w.bodies.end(), &bp), w.bodies.end());
 }
 
+// [SECTION] Syncing with the transforms and the fixed step
+
 void PhysicsWorld::SyncTransforms() {
     World& w = W();
     for (ColliderProxy* p : w.colliders)
@@ -543,6 +567,8 @@ void PhysicsWorld::Step(float dt) {
     w.broadphase.calculateOverlappingPairs(&w.dispatcher);
     TriggerPass(w);
 }
+
+// [SECTION] Overlap queries
 
 namespace {
 

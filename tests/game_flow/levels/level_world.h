@@ -30,6 +30,10 @@ struct Entry {
     int bossDamage;
 };
 
+// The last entry's boss (health 5, damage 3) drives the growth over loops: per loop
+// trunc(float(loops * 3) * 0.7) damage and trunc(float(loops * 5) * 1.4) health.
+inline const std::vector<Entry> ThreeLevels = {{100, 10, 1}, {150, 20, 2}, {200, 5, 3}};
+
 /// A level template: a root with a resolver, its LevelInfo and proxy, a boss below it.
 inline Engine::ObjectTemplate* MakeLevelTemplate(const std::string& name) {
     nlohmann::json document = nlohmann::json::parse(R"({"objects": [{"name": ")" + name + R"(", "components": [

@@ -1,15 +1,17 @@
-// The level sequence: which level a scene load plays, its boss and reward, and the moves on Win and by hand.
+// The level component: which level a scene load plays, its boss and reward, restarts, the F key and an empty
+// sequence.
 #include <algorithm>
 
 #include <gtest/gtest.h>
 
-#include "level_world.h"
+#include "game_flow/levels/level_world.h"
 #include "platform/engine/core/input.h"
 #include "platform/engine/settings/settings.h"
 #include "progress_store/data.h"
 
 namespace LevelsTest {
 
+// The level world adds this reader to every game scene it builds; its type is registered here, once per program.
 const Reflect::Registrar WinRewardReader::_registration =
     Reflect::Class<WinRewardReader>("LevelsTest::WinRewardReader").Base<Engine::Behaviour>();
 
@@ -17,11 +19,7 @@ namespace {
 
 using Zeph::Data::Data;
 
-// The last entry's boss (health 5, damage 3) drives the growth over loops: per loop
-// trunc(float(loops * 3) * 0.7) damage and trunc(float(loops * 5) * 1.4) health.
-const std::vector<Entry> kThree = {{100, 10, 1}, {150, 20, 2}, {200, 5, 3}};
-
-class Levels : public LevelWorld {};
+class LevelDeterminantTest : public LevelWorld {};
 
 struct LoadCase {
     const char* what;
@@ -36,7 +34,7 @@ struct LoadCase {
     int bossDamage;
 };
 
-TEST_F(Levels, ASceneLoadPlaysTheSavedPositionWithItsRewardAndScaledBoss) {
+TEST_F(LevelDeterminantTest, ASceneLoadPlaysTheSavedPositionWithItsRewardAndScaledBoss) {
     const LoadCase cases[] = {
         {"fresh install", -1, 0, 0, 0, 0, 1, 100, 10, 1},
         {"last entry, first pass", 2, 0, 0, 0, 2, 3, 200, 5, 3},
@@ -57,7 +55,7 @@ TEST_F(Levels, ASceneLoadPlaysTheSavedPositionWithItsRewardAndScaledBoss) {
         Data::SaveLevelsLoop(c.loops);
         Data::SaveEnemyBonusHP(c.bonusHp);
         Data::SaveEnemyBonusDamage(c.bonusDamage);
-        Open(kThree);
+        Open(ThreeLevels);
 
         ASSERT_NE(Level(), nullptr);
         ASSERT_NE(Level()->LevelInformation(), nullptr);
@@ -80,42 +78,18 @@ TEST_F(Levels, ASceneLoadPlaysTheSavedPositionWithItsRewardAndScaledBoss) {
     }
 }
 
-TEST_F(Levels, WinningTheLastEntryWrapsOnceAndTheNextPassAdvancesOnePositionPerWin) {
-    Engine::Settings::SetInt("LevelNumber", 2);
-    Open(kThree);
-
-    Launch<Core::Game::WinGameState>();
-    Launch<Core::Game::WinGameState>();
-    EXPECT_EQ(Engine::Settings::GetInt("LevelNumber", -1), 0);
-    EXPECT_EQ(Data::GetLevelsLoop(), 1);
-
-    Launch<Core::Game::CompleteGameState>();
-    Step(2);
-    EXPECT_EQ(Iterator()->LevelIndex(), 0);
-    EXPECT_EQ(Level()->LevelInformation()->LevelNumber(), 4);
-    EXPECT_EQ(Iterator()->CurrentReward(), 100 + 250);
-    EXPECT_EQ(Boss()->MaxHp(), 10 + 7);
-    EXPECT_EQ(Boss()->Damage(), 1 + 2);
-
-    Launch<Core::Game::WinGameState>();
-    Launch<Core::Game::WinGameState>();
-    EXPECT_EQ(Engine::Settings::GetInt("LevelNumber", -1), 1);
-    EXPECT_EQ(Iterator()->LevelNumber(), 5);
-    EXPECT_EQ(Data::GetLevelsLoop(), 1);
-}
-
-TEST_F(Levels, AComponentThatSubscribesToWinWhenItStartsReadsTheRewardOfTheLevelJustWon) {
+TEST_F(LevelDeterminantTest, AComponentThatSubscribesToWinWhenItStartsReadsTheRewardOfTheLevelJustWon) {
     Engine::Settings::SetInt("LevelNumber", 1);
-    Open(kThree);
+    Open(ThreeLevels);
     Launch<Core::Game::WinGameState>();
     auto* reader = Engine::SceneManager::FindObjectOfType<WinRewardReader>();
     EXPECT_EQ(reader->readings, (std::vector<std::pair<int, int>>{{1, 150}}));
     EXPECT_EQ(Iterator()->LevelIndex(), 2);
 }
 
-TEST_F(Levels, ARestartAfterALossReplaysTheSamePosition) {
+TEST_F(LevelDeterminantTest, ARestartAfterALossReplaysTheSamePosition) {
     Engine::Settings::SetInt("LevelNumber", 1);
-    Open(kThree);
+    Open(ThreeLevels);
     Launch<Core::Game::LoseGameState>();
     Reload();
     EXPECT_EQ(Iterator()->LevelIndex(), 1);
@@ -123,27 +97,8 @@ TEST_F(Levels, ARestartAfterALossReplaysTheSamePosition) {
     EXPECT_EQ(Engine::Settings::GetInt("LevelNumber", -1), 1);
 }
 
-TEST_F(Levels, SteppingBackFromTheFirstPositionGoesToTheLastEntryAndOneLoopFewer) {
-    const struct {
-        int loops;
-        int loopsAfter;
-    } cases[] = {{0, 0}, {2, 1}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.loops);
-        Engine::Settings::SetInt("LevelNumber", 0);
-        Data::SaveLevelsLoop(c.loops);
-        Open(kThree);
-        Iterator()->MovePrev();
-        EXPECT_EQ(Iterator()->LevelIndex(), 2);
-        EXPECT_EQ(Engine::Settings::GetInt("LevelNumber", -1), 2);
-        EXPECT_EQ(Data::GetLevelsLoop(), c.loopsAfter);
-        Iterator()->MovePrev();
-        EXPECT_EQ(Engine::Settings::GetInt("LevelNumber", -1), 1);
-    }
-}
-
-TEST_F(Levels, TheFKeyAdvancesAndReloadsTheScene) {
-    Open(kThree);
+TEST_F(LevelDeterminantTest, TheFKeyAdvancesAndReloadsTheScene) {
+    Open(ThreeLevels);
     Engine::Input::SetKey(Engine::KeyCode::F, true);
     Step();
     Engine::Input::SetKey(Engine::KeyCode::F, false);
@@ -152,7 +107,7 @@ TEST_F(Levels, TheFKeyAdvancesAndReloadsTheScene) {
     EXPECT_EQ(Level()->LevelInformation()->LevelNumber(), 2);
 }
 
-TEST_F(Levels, AnEmptySequenceIsRefusedWhenTheLevelComponentStarts) {
+TEST_F(LevelDeterminantTest, AnEmptySequenceIsRefusedWhenTheLevelComponentStarts) {
     Open({});
     EXPECT_EQ(Level()->LevelInformation(), nullptr);
     const auto errors = log.Messages(Engine::LogLevel::Error);
@@ -161,15 +116,6 @@ TEST_F(Levels, AnEmptySequenceIsRefusedWhenTheLevelComponentStarts) {
     const auto messages = log.Messages();
     EXPECT_EQ(std::find(messages.begin(), messages.end(), "GameState: Prestart"), messages.end());
     EXPECT_EQ(Engine::SceneManager::Find("Level 1"), nullptr);
-}
-
-TEST_F(Levels, TheAggregatorRefusesIndicesOutsideTheSequence) {
-    Open(kThree);
-    auto* aggregator = Engine::SceneManager::FindObjectOfType<Receiver::LevelsAggregator>();
-    EXPECT_EQ(aggregator->Count(), 3);
-    EXPECT_EQ((*aggregator)[2].Reward(), 200);
-    EXPECT_THROW((*aggregator)[3], std::out_of_range);
-    EXPECT_THROW((*aggregator)[-1], std::out_of_range);
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 // Owns every live engine object in numbered slots and carries out destruction at the end of the frame.
+// Internal to the platform (a detail/ header): game code and the libraries use Object, Ref and Destroy.
 #pragma once
 
 #include <cstdint>

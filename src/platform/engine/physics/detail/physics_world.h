@@ -1,4 +1,5 @@
 // The one physics world: membership of colliders and bodies, the fixed step, trigger pairs and queries.
+// Internal to the platform (a detail/ header): game code and the libraries use Physics, the colliders and Rigidbody.
 #pragma once
 
 #include <span>

@@ -1,5 +1,15 @@
 // The pool of tween slots and the frame step that advances them; used through Tweens, Handle and Sequence.
-#include "platform/tween/tween_manager.h"
+//
+// Index of this file (search for "[SECTION]"):
+//   Shake randomness
+//   The pool: chunks of slots, create, find, free, clear
+//   The frame step
+//   Rendering a tween: start-up values, shake directions, path waypoints
+//   Advancing, finishing and looping
+//   Control: jump to the end, kill, complete, rewind
+//   Sequences: insert and intervals
+//   Killing by group: all tweens, a target's tweens
+#include "platform/tween/detail/tween_manager.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,6 +23,8 @@
 namespace Tween {
 
 namespace {
+
+// [SECTION] Shake randomness
 
 // Shakes replay their directions from a per-tween seed (drawn from the engine generator when the shake is
 // made), so rewinding or going back in a yoyo loop meets the same path again without storing it.
@@ -37,6 +49,8 @@ int Segments(const Slot& s) {
 }
 
 } // namespace
+
+// [SECTION] The pool: chunks of slots, create, find, free, clear
 
 TweenManager& TweenManager::Get() {
     static TweenManager manager;
@@ -133,6 +147,8 @@ void TweenManager::Clear() {
     }
 }
 
+// [SECTION] The frame step
+
 void TweenManager::Update(float scaledDelta, float unscaledDelta) {
     if (_updating)
         return;
@@ -167,6 +183,8 @@ void TweenManager::Update(float scaledDelta, float unscaledDelta) {
     _freedDuringStep.clear();
     _updating = false;
 }
+
+// [SECTION] Rendering a tween: start-up values, shake directions, path waypoints
 
 void TweenManager::Startup(Slot& s) {
     s.started = true;
@@ -302,6 +320,8 @@ float TweenManager::FullDuration(const Slot& s) const {
 float TweenManager::FinalTimeline(const Slot& s) const {
     return s.loopType == LoopType::Yoyo && s.loops > 0 && s.loops % 2 == 0 ? 0.0f : s.duration;
 }
+
+// [SECTION] Advancing, finishing and looping
 
 float TweenManager::Duration(std::uint32_t index, bool withLoops) {
     Slot& s = At(index);
@@ -474,6 +494,8 @@ void TweenManager::GotoChild(std::uint32_t index, float fromLocal, float toLocal
     }
 }
 
+// [SECTION] Control: jump to the end, kill, complete, rewind
+
 void TweenManager::JumpToEnd(std::uint32_t index) {
     Slot& s = At(index);
     const Guard guard{index, s.generation};
@@ -541,6 +563,8 @@ void TweenManager::Rewind(std::uint32_t index) {
     s.playing = false;
 }
 
+// [SECTION] Sequences: insert and intervals
+
 bool TweenManager::Insert(std::uint32_t sequence, std::uint32_t child, float atTime) {
     Slot& q = At(sequence);
     Slot& c = At(child);
@@ -590,6 +614,8 @@ void TweenManager::PrependInterval(std::uint32_t sequence, float seconds) {
     q.duration += seconds;
     q.cold->lastAppendStart += seconds;
 }
+
+// [SECTION] Killing by group: all tweens, a target's tweens
 
 int TweenManager::KillAll(bool complete) {
     int count = 0;

@@ -1,0 +1,1 @@
+// Fixture: the public header beside it.
