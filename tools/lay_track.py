@@ -16,6 +16,8 @@ import json
 import math
 import os
 
+import dress_creature
+
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "resources")
 ROAD_WIDTH = 6.0  # the sideways mover's track width: the creature never leaves the road sideways
 BORDER = 0.2
@@ -376,7 +378,9 @@ def player(section_refs, first_yaw):
     """The creature: the moving root with the motion components, the model pivot and a model of primitives."""
     skin, belly, eye, pupil = (f"materials/player/{m}.asset.json" for m in ("skin", "belly", "eye", "pupil"))
     model = [
-        mesh_object("Body", "sphere", (0, 0.95, 0), (1.1, 1.0, 1.3), materials=[skin]),
+        # The body carries the element textures that blend in as the creature evolves.
+        mesh_object("Body", "sphere", (0, 0.95, 0), (1.1, 1.0, 1.3), renderer_id="bodyRenderer",
+                    materials=[dress_creature.BODY_MATERIAL]),
         mesh_object("Belly", "sphere", (0, 0.85, 0.3), (0.8, 0.75, 0.8), materials=[belly]),
         mesh_object("Head", "sphere", (0, 1.85, 0.35), (1.15, 1.05, 1.05), materials=[skin]),
         mesh_object("Left Eye", "sphere", (-0.28, 2.05, 0.78), (0.4, 0.45, 0.3), materials=[eye]),
@@ -426,11 +430,8 @@ def player(section_refs, first_yaw):
         "children": [water_splash(), {
             "name": "Model Pivot",
             "components": [{"type": "Core::Player::Motion::PlayerMotionApplier"}],
-            "children": [{"name": "Model", "components": [
-                {"type": "Engine::Animator"},
-                {"type": "Core::Player::Transformation::PlayerTransformationDelegator"},
-                {"type": "Core::Player::Transformation::PlayerTransformationApplier"},
-            ], "children": model}],
+            "children": [{"name": "Model", "components": dress_creature.model_components("bodyRenderer"),
+                          "children": model + dress_creature.model_children()}],
         }],
     }
 
@@ -480,7 +481,8 @@ def arm_player(player_object):
         "_weaponRootR": {"ref": "rightHand"}, "_weaponRootL": {"ref": "leftHand"},
         "_weaponHandler": {"ref": "weaponHandler"}}})
     model = player_object["children"][-1]["children"][0]
-    model["components"][0]["id"] = "playerAnimator"
+    # The battle drives the animator the creature's model runs with (dressed with the id "modelAnimator").
+    assert any(c.get("id") == "modelAnimator" for c in model["components"]), "the model has lost its animator"
     model["children"].append({"name": "Weapons", "id": "weaponHandler", "children": [
         {"name": "Right Hand", "id": "rightHand", "transform": {"localPosition": [0.8, 1.1, 0.35]}},
         {"name": "Left Hand", "id": "leftHand", "transform": {"localPosition": [-0.8, 1.1, 0.35]}}]})
@@ -564,7 +566,7 @@ def arena_objects(sections):
 def final_game():
     return {"name": "Final Game", "components": [{"type": "Core::Battle::FinalGame", "fields": {
         "_weaponController": {"ref": "weaponController"},
-        "_playerAnimator": {"ref": "playerAnimator"},
+        "_playerAnimator": {"ref": "modelAnimator"},
         # Above the creature's camera, whatever its priority.
         "_cameraPriorityOn": 20,
         "_enemyDamageFX": {"asset": "templates/effects/boss_hit.template.json"}}}]}

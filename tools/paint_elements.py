@@ -23,8 +23,10 @@ TEXTURE = 128
 # Across the list every kind is present; "Light" never grows body parts however its flags read.
 ELEMENTS = [
     {"name": "Fire", "stem": "fire", "light": (255, 150, 40), "dark": (200, 40, 20), "shape": "flame",
-     "texture": True, "vfx": True, "mesh": False, "animation": False, "pattern": "flames",
-     "speed": (0.0, 0.6), "noise": 0.7, "smooth": 0.15, "emissionSpeed": (0.0, 0.9)},
+     "texture": True, "vfx": True, "mesh": True, "animation": True, "pattern": "flames",
+     "speed": (0.0, 0.6), "noise": 0.7, "smooth": 0.15, "emissionSpeed": (0.0, 0.9),
+     # The blazing run only at full evolution.
+     "bonus": ("Second", 1.0, 1.3)},
     {"name": "Water", "stem": "water", "light": (90, 190, 255), "dark": (20, 80, 200), "shape": "drop",
      "texture": True, "vfx": False, "mesh": False, "animation": True, "pattern": "waves",
      "speed": (0.3, 0.0), "noise": 0.5, "smooth": 0.3, "emissionSpeed": (0.2, 0.0),
@@ -36,7 +38,7 @@ ELEMENTS = [
      "texture": True, "vfx": False, "mesh": True, "animation": False, "pattern": "cells",
      "speed": (0.0, 0.0), "noise": 0.9, "smooth": 0.05, "emissionSpeed": (0.0, 0.0)},
     {"name": "Ice", "stem": "ice", "light": (210, 245, 255), "dark": (110, 180, 230), "shape": "crystal",
-     "texture": True, "vfx": True, "mesh": False, "animation": True, "pattern": "cracks",
+     "texture": True, "vfx": True, "mesh": True, "animation": True, "pattern": "cracks",
      "speed": (0.05, 0.05), "noise": 0.6, "smooth": 0.2, "emissionSpeed": (0.1, 0.0),
      "bonus": ("Second", 0.8, 1.4)},
     {"name": "Leaf", "stem": "leaf", "light": (150, 230, 80), "dark": (40, 140, 40), "shape": "leaf",

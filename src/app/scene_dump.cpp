@@ -17,8 +17,12 @@ json Describe(const Reflect::Object* target) {
         return json{{"object", so->Path()}};
     if (auto* c = dynamic_cast<const Engine::Component*>(target))
         return json{{"component", c->GetSceneObject()->Path()}, {"type", c->GetType().FullName()}};
-    if (auto* a = dynamic_cast<const Engine::DataAsset*>(target))
+    if (auto* a = dynamic_cast<const Engine::DataAsset*>(target)) {
+        // A copy made at run time (a renderer's own material) has no file to name: its values are what changed.
+        if (a->ResourcePath().empty())
+            return json{{"instance", a->GetName()}, {"fields", Engine::SerializedValue::WriteFields(a, Describe)}};
         return json{{"asset", a->ResourcePath()}};
+    }
     return json{{"object", target->ToString()}};
 }
 

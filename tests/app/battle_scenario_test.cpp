@@ -50,7 +50,9 @@ TEST(BattleScenario, SteadyTapsInTheArenaFellTheBossAndWinTheLevel) {
     // The taps begin on the track (where they only press the drag area) and go on through the battle.
     const nlohmann::json report = PlayTheFirstLevel(std::string(SteerThroughTheFires) + Taps(10.0, 70.0), dir);
     EXPECT_EQ(report["gameStates"], nlohmann::json({"Prestart", "Play", "Prefinish", "Finish", "Win"}));
-    EXPECT_EQ(report["player"]["evolutionProgress"], 1.0) << "every fire picked, no water";
+    // A full window makes the creature run faster (the fire's bonus run), which brings the water on the left into
+    // this steering's right swipe: four fires stay in the window.
+    EXPECT_GE(report["player"]["evolutionProgress"].get<double>(), 0.8) << "the fires picked, at most one water";
     const nlohmann::json& battle = report["battle"];
     ASSERT_TRUE(battle.is_object()) << report.dump(2);
     EXPECT_LE(battle["enemyHp"].get<int>(), 0);

@@ -17,15 +17,7 @@ using nlohmann::json;
 
 // Level 1 counts fire as right. On its road: three fires in the middle, then a water in the middle with a fire
 // two units to its left, a fire on the left, and later a water on the left beside a fire on the right.
-const char* const Steering = "# start the level: the creature runs through the three fires in the middle\n"
-                             "at 1.5 tap 540 800\n"
-                             "# two swipes to the left lane, past the water and onto the fires there\n"
-                             "at 3.6 down 1000 800\n"
-                             "at 3.7 drag 100 800 over 0.4\n"
-                             "at 4.2 up\n"
-                             "at 4.3 down 1000 800\n"
-                             "at 4.4 drag 100 800 over 0.4\n"
-                             "at 4.9 up\n";
+const char* const Steering = AppTest::FirstLevelSteering;
 
 struct Stop {
     const char* seconds;

@@ -16,6 +16,19 @@ extern char** environ;
 
 namespace AppTest {
 
+/// The first level's scripted run: three fires in the middle, then two swipes to the left lane past a water and onto
+/// two more fires (the window full by 8 s); the water on the left lane takes one entry back by 10 s.
+inline const char* const FirstLevelSteering =
+    "# start the level: the creature runs through the three fires in the middle\n"
+    "at 1.5 tap 540 800\n"
+    "# two swipes to the left lane, past the water and onto the fires there\n"
+    "at 3.6 down 1000 800\n"
+    "at 3.7 drag 100 800 over 0.4\n"
+    "at 4.2 up\n"
+    "at 4.3 down 1000 800\n"
+    "at 4.4 drag 100 800 over 0.4\n"
+    "at 4.9 up\n";
+
 struct Outcome {
     int status = -1;
     std::string output;

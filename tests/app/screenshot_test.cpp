@@ -36,9 +36,11 @@ Rgb ColourOf(const json& c) {
     return {c.at("r").get<float>(), c.at("g").get<float>(), c.at("b").get<float>()};
 }
 
-/// The "_Color" of a material asset.
+/// The "_Color" of a material asset, or of a renderer's own copy, which the dump writes out whole.
 Rgb MaterialColour(const json& reference) {
-    const json material = ReadJson(ResourcesDir() / reference.at("asset").get<std::string>());
+    const json material = reference.contains("instance")
+                              ? reference
+                              : ReadJson(ResourcesDir() / reference.at("asset").get<std::string>());
     for (const json& c : material.at("fields").at("_colors"))
         if (c.at("name") == "_Color")
             return ColourOf(c.at("value"));

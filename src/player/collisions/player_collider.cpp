@@ -1,6 +1,7 @@
 // The creature's contacts.
 #include "player/collisions/player_collider.h"
 
+#include "elements/basic_element.h"
 #include "platform/engine/core/scene_manager.h"
 #include "platform/engine/core/scene_object.h"
 #include "platform/engine/particles/particle_system.h"
@@ -25,7 +26,8 @@ const Reflect::Registrar PlayerCollider::_registration =
     Reflect::Class<PlayerCollider>("Core::Player::Collisions::PlayerCollider")
         .Base<Engine::Behaviour>()
         .Method("Construct", &PlayerCollider::Construct)
-        .Method("StartBecomeImmortalRoutine", &PlayerCollider::StartBecomeImmortalRoutine);
+        .Method("StartBecomeImmortalRoutine", &PlayerCollider::StartBecomeImmortalRoutine)
+        .Field("_countLightElement", &PlayerCollider::_countLightElement);
 
 void PlayerCollider::Construct(Motion::PlayerMotionController* playerMotionController,
                                Evolution::PlayerEvolution* playerEvolution,
@@ -75,11 +77,8 @@ void PlayerCollider::OnTriggerEnter(Engine::Collider* other) {
 void PlayerCollider::PickUp(TrackObjects::PickableElement& element, Engine::SceneObject* object,
                             Evolution::PlayerEvolution* evolution) {
     if (element.IsGate()) {
-        for (int i = 0; i < element.NumberMultiplication(); ++i) {
-            Evolution::BasicElement* picked = element.PickUp();
-            if (evolution)
-                evolution->TryToFitElement(picked);
-        }
+        for (int i = 0; i < element.NumberMultiplication(); ++i)
+            Take(element.PickUp(), evolution);
     } else if (element.IsDynamite()) {
         object->GetComponent<TrackObjects::Dynamite>()->AddDamage();
     } else if (element.IsBullet()) {
@@ -90,10 +89,15 @@ void PlayerCollider::PickUp(TrackObjects::PickableElement& element, Engine::Scen
         else if (auto* stone = object->GetComponent<TrackObjects::CatapultStone>())
             stone->AddDamage();
     } else {
-        Evolution::BasicElement* picked = element.PickUp();
-        if (evolution)
-            evolution->TryToFitElement(picked);
+        Take(element.PickUp(), evolution);
     }
+}
+
+void PlayerCollider::Take(Evolution::BasicElement* picked, Evolution::PlayerEvolution* evolution) {
+    if (evolution)
+        evolution->TryToFitElement(picked);
+    if (picked && picked->Name() == Evolution::BasicElement::LightName)
+        PickUpLight.Invoke(++_countLightElement);
 }
 
 void PlayerCollider::StartBecomeImmortalRoutine() {

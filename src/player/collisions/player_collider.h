@@ -31,8 +31,10 @@ public:
     void StartBecomeImmortalRoutine();
     bool IsImmortal() const { return _isImmortal; }
 
-    /// Subscribed by the radioactive hands; nothing here raises it.
+    /// Raised on every pick of the element named "Light", with the number of such picks in this level so far
+    /// (1 on the first); a gate's element counts once per copy.
     Engine::Event<int> PickUpLight;
+    int PickUpLightCount() const { return _countLightElement; }
 
 private:
     static const Reflect::Registrar _registration;
@@ -41,8 +43,11 @@ private:
     /// A gate counts its element `NumberMultiplication` times; dynamite and bullets take their damage.
     void PickUp(TrackObjects::PickableElement& element, Engine::SceneObject* object,
                 Evolution::PlayerEvolution* evolution);
+    /// Hands one picked element to the evolution and counts it when it is light.
+    void Take(Evolution::BasicElement* picked, Evolution::PlayerEvolution* evolution);
 
     bool _isImmortal = false;
+    // The collider is part of the level's player, so the count starts again with every level.
     int _countLightElement = 0;
     Engine::Ref<Motion::PlayerMotionController> _playerMotionController;
     Engine::Ref<Evolution::PlayerEvolution> _playerEvolution;

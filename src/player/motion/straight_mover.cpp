@@ -9,6 +9,7 @@ namespace Core::Player::Motion {
 const Reflect::Registrar StraightMover::_registration =
     Reflect::Class<StraightMover>("Core::Player::Motion::StraightMover")
         .Base<Engine::Behaviour>()
+        .Base<Transformation::IRunSpeed>()
         .Method("Construct", &StraightMover::Construct)
         .Field("_speed", &StraightMover::_speed)
         .Field("_speedMultiplier", &StraightMover::_speedMultiplier);

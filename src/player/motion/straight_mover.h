@@ -1,6 +1,7 @@
 // Moves the creature's root forward along its own heading at the run speed.
 #pragma once
 
+#include "elements/i_run_speed.h"
 #include "platform/engine/core/behaviour.h"
 #include "platform/engine/core/object.h"
 #include "platform/engine/math/vector3.h"
@@ -8,16 +9,16 @@
 
 namespace Core::Player::Motion {
 
-class StraightMover final : public Engine::Behaviour {
+class StraightMover final : public Engine::Behaviour, public Transformation::IRunSpeed {
 public:
     void Construct(SplineMotionDetector* splineMotionDetector);
 
     /// Hands the run speed to the detector.
     void Awake() override;
 
-    float SpeedMultiplier() const { return _speedMultiplier; }
+    float SpeedMultiplier() const override { return _speedMultiplier; }
     /// Also sets the detector's speed to the run speed times `value`.
-    void SetSpeedMultiplier(float value);
+    void SetSpeedMultiplier(float value) override;
     /// Distance per second before the multiplier.
     float GetSpeed() const { return _speed; }
 

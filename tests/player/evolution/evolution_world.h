@@ -16,6 +16,7 @@
 #include "player/characteristics/player_characteristics.h"
 #include "player/evolution/player_evolution.h"
 #include "support/content_fixture.h"
+#include "support/creature_model.h"
 
 namespace EvolutionTest {
 
@@ -35,6 +36,7 @@ struct WorldOptions {
     /// The first element's texture boost over the total progress, with two right elements: a straight line from 0
     /// to 1 over the first half (tangents equal to the chord's slope), then 1.
     json twoElementCurve = {{"keys", {{0, 0, 2, 2}, {0.5, 1, 2, 0}, {1, 1, 0, 0}}}};
+    TestSupport::CreatureModelOptions model;
 };
 
 class EvolutionWorld : public TestSupport::ContentTest {
@@ -60,11 +62,9 @@ protected:
                       {{"type", "Core::Player::Characteristics::DamageModifier"},
                        {"id", "damage"},
                        {"fields", {{"_maxFactor", options.damageMaxFactor}}}}}},
-                    {"children",
-                     {{{"name", "Model"},
-                       {"components",
-                        {{{"type", "Core::Player::Transformation::PlayerTransformationDelegator"}},
-                         {{"type", "Core::Player::Transformation::PlayerTransformationApplier"}}}}}}}};
+                    {"children", json::array({TestSupport::CreatureModel(options.model)})}};
+        player["components"].push_back({{"type", "Core::Player::Motion::SplineMotionDetector"}});
+        player["components"].push_back({{"type", "Core::Player::Motion::StraightMover"}});
         json world{
             {"objects",
              {{{"name", "World"},
@@ -90,7 +90,7 @@ protected:
                         {"id", "fill"},
                         {"fields", {{"_type", "Filled"}, {"_fillMethod", "Horizontal"}, {"_fillAmount", 0}}}}}}}}}},
                  player}}}}}};
-        Engine::SceneObject* root = Instantiate(std::move(world), "evolution_world.template.json");
+        root = Instantiate(std::move(world), "evolution_world.template.json");
         ASSERT_NE(root, nullptr);
         states = root->GetComponentInChildren<Core::Game::GameStateBehavior>();
         evolution = root->GetComponentInChildren<Evolution::PlayerEvolution>();
@@ -116,6 +116,7 @@ protected:
             evolution->TryToFitElement(Element(stem));
     }
 
+    Engine::SceneObject* root = nullptr;
     Core::Game::GameStateBehavior* states = nullptr;
     Evolution::PlayerEvolution* evolution = nullptr;
     Core::Player::Characteristics::PlayerCharacteristics* characteristics = nullptr;

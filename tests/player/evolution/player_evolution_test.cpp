@@ -229,11 +229,11 @@ TEST_F(PlayerEvolutionTest, AnElementBuildsOneKindPerFlagInTheOrderTextureEffect
         const char* stem;
         std::vector<std::string> kinds;
     };
-    const std::vector<Case> cases{{"fire", {"texture", "vfx"}},
+    const std::vector<Case> cases{{"fire", {"texture", "vfx", "mesh", "animation"}},
                                   {"water", {"texture", "animation"}},
                                   {"light", {"texture", "vfx", "mesh"}},
                                   {"stone", {"texture", "mesh"}},
-                                  {"ice", {"texture", "vfx", "animation"}},
+                                  {"ice", {"texture", "vfx", "mesh", "animation"}},
                                   {"leaf", {"vfx", "mesh", "animation"}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stem);

@@ -14,6 +14,7 @@
 #include "player/motion/movement_data.h"
 #include "player/motion/player_motion_controller.h"
 #include "support/content_fixture.h"
+#include "support/creature_model.h"
 
 namespace MotionTest {
 
@@ -77,10 +78,11 @@ protected:
                       {{"type", "Engine::CapsuleCollider"},
                        {"fields", {{"center", {0, 1, 0}}, {"radius", 0.5}, {"height", 2}, {"isTrigger", true}}}},
                       {{"type", "Engine::Rigidbody"}, {"fields", {{"isKinematic", true}, {"useGravity", false}}}},
-                      {{"type", "Core::Player::Evolution::PlayerEvolution"}},
-                      {{"type", "Core::Player::Transformation::PlayerTransformationDelegator"}}}},
+                      {{"type", "Core::Player::Evolution::PlayerEvolution"}}}},
                     {"children",
-                     {{{"name", "Pivot"}, {"components", {{{"type", "Core::Player::Motion::PlayerMotionApplier"}}}}}}}};
+                     {{{"name", "Pivot"},
+                       {"components", {{{"type", "Core::Player::Motion::PlayerMotionApplier"}}}},
+                       {"children", json::array({TestSupport::CreatureModel()})}}}}};
         for (json& component : playerComponents)
             player["components"].push_back(std::move(component));
         for (json& child : playerChildren)
