@@ -219,6 +219,40 @@ TEST_F(DesktopRunTest, LevelStartShowsTheStylesRoadBelowItsSkyWithTheFarRoadInIt
     EXPECT_GT(creaturePixels, middle / 20) << creaturePixels << " of " << middle << " pixels are the creature's";
 }
 
+/// How many pixels of the middle third have one of `colours` (lit, so only roughly).
+int PixelsOfColours(const Picture& picture, const std::vector<Rgb>& colours) {
+    const int w = picture.Width(), h = picture.Height();
+    int count = 0;
+    for (int y = h / 3; y < h * 2 / 3; y += 2)
+        for (int x = w / 4; x < w * 3 / 4; x += 2)
+            for (const Rgb& c : colours)
+                if (Distance(picture.At(x, y), c) < 0.12f) {
+                    ++count;
+                    break;
+                }
+    return count;
+}
+
+TEST_F(DesktopRunTest, AnEvolvedCreatureTakesOnItsElementsColours) {
+    const std::filesystem::path start = _dir / "start.png", evolved = _dir / "evolved.png";
+    TAKE_OR_SKIP((std::vector<std::string>{"--frames", "120", "--dump-scene", "dump.json", "--hide-ui"}), start);
+    const std::vector<Rgb> ownColours = CreatureColours(ReadJson(_dir / "dump.json"));
+    ASSERT_FALSE(ownColours.empty()) << "the level has no creature";
+
+    // Steered through the first level's fires, the window is full by 8 s and the body wears the fire's skin. In a
+    // window the script speaks window pixels: the phone script's steps at half size for the 540x960 window.
+    std::ofstream(_dir / "input.txt") << "at 1.5 tap 270 400\n"
+                                         "at 3.6 down 500 400\nat 3.7 drag 50 400 over 0.4\nat 4.2 up\n"
+                                         "at 4.3 down 500 400\nat 4.4 drag 50 400 over 0.4\nat 4.9 up\n";
+    TAKE_OR_SKIP((std::vector<std::string>{"--seconds", "8", "--input", "input.txt", "--hide-ui"}), evolved);
+    Picture before(start), after(evolved);
+    ASSERT_TRUE(before.Ok() && after.Ok());
+    const int own = PixelsOfColours(before, ownColours), left = PixelsOfColours(after, ownColours);
+    EXPECT_GT(own, 0);
+    // The head and legs keep their own colours; the body (most of the creature) takes the fire's.
+    EXPECT_LT(left * 4, own * 3) << own << " pixels in the creature's own colours before, " << left << " after";
+}
+
 TEST_F(DesktopRunTest, TheWindowSizeGivesThePictureSize) {
     const std::filesystem::path file = _dir / "small.png";
     TAKE_OR_SKIP((std::vector<std::string>{"--frames", "2", "--window", "120x200"}), file);
