@@ -109,14 +109,14 @@ def rounded(v):
 class Section:
     """One section: its kind, start point and heading, end point and heading, and its path as nodes."""
 
-    def __init__(self, kind, spec, start, yaw):
+    def __init__(self, kind, shape, start, yaw):
         self.kind, self.start, self.yaw0 = kind, start, yaw
         if kind == "curve":
-            degrees, radius = spec
+            degrees, radius = shape
             self.turn, self.radius = degrees, radius
             self.length = math.radians(abs(degrees)) * radius
         else:
-            self.turn, self.radius, self.length = 0.0, 0.0, float(spec)
+            self.turn, self.radius, self.length = 0.0, 0.0, float(shape)
         self.yaw1 = yaw + self.turn
         self.end = self.point_at(self.length)[0]
 
@@ -148,10 +148,10 @@ class Section:
         return out
 
 
-def lay(sections_spec):
+def lay(plan):
     sections, start, yaw = [], (0.0, 0.0, 0.0), 0.0
-    for kind, spec in sections_spec:
-        s = Section(kind, spec, start, yaw)
+    for kind, shape in plan:
+        s = Section(kind, shape, start, yaw)
         sections.append(s)
         start, yaw = s.end, s.yaw1
     return sections

@@ -22,16 +22,16 @@ constexpr float LongestClip = 30.0f;
 
 /// A WAV file as mono samples at the device's rate; empty when it cannot be read.
 std::vector<float> ReadWav(const std::string& path, std::string& error) {
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec wav{};
     Uint8* data = nullptr;
     Uint32 length = 0;
-    if (!SDL_LoadWAV(path.c_str(), &spec, &data, &length)) {
+    if (!SDL_LoadWAV(path.c_str(), &wav, &data, &length)) {
         error = SDL_GetError();
         return {};
     }
     SDL_AudioCVT cvt;
     std::vector<float> samples;
-    if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_F32SYS, 1, AudioDevice::SampleRate) >= 0) {
+    if (SDL_BuildAudioCVT(&cvt, wav.format, wav.channels, wav.freq, AUDIO_F32SYS, 1, AudioDevice::SampleRate) >= 0) {
         std::vector<Uint8> buffer(static_cast<std::size_t>(length) * std::max(1, cvt.len_mult));
         std::copy(data, data + length, buffer.begin());
         cvt.buf = buffer.data();
