@@ -7,6 +7,8 @@ TEST_DIR := build/test
 FUZZ_DIR := build/fuzz
 FUZZ_SECONDS ?= 600
 GENERATOR := -G Ninja
+# The sanitizer build keeps line tables only: stack traces keep file and line, the build tree stays a few GB.
+TEST_DEBUG_FLAGS ?= -g1
 
 PREFIX ?= /usr/local
 PACKAGE_DIR := build/package
@@ -23,7 +25,8 @@ $(RELEASE_DIR)/build.ninja: | deps
 	cmake -S . -B $(RELEASE_DIR) $(GENERATOR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DEVORUN_TESTS=OFF
 
 $(TEST_DIR)/build.ninja: | deps
-	cmake -S . -B $(TEST_DIR) $(GENERATOR) -DCMAKE_BUILD_TYPE=Debug -DEVORUN_SANITIZE=ON -DEVORUN_BENCH=ON
+	cmake -S . -B $(TEST_DIR) $(GENERATOR) -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="$(TEST_DEBUG_FLAGS)" \
+		-DEVORUN_SANITIZE=ON -DEVORUN_BENCH=ON
 
 build: deps $(RELEASE_DIR)/build.ninja
 	cmake --build $(RELEASE_DIR) -j $(JOBS)
