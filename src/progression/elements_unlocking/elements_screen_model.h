@@ -1,6 +1,8 @@
 // The persisted element progress: the highest unlocked element the player has looked at.
 #pragma once
 
+#include <memory>
+
 #include "platform/engine/core/event.h"
 #include "platform/reflect/object.h"
 #include "platform/reflect/registration.h"
@@ -26,8 +28,13 @@ public:
 
     Engine::Event<> LastViewedUnlockedElementIndexChanged;
 
+    /// Expires when the model is destroyed (see ModelHandle).
+    std::weak_ptr<const void> Lifetime() const { return _lifetime; }
+
 private:
     static const Reflect::Registrar _registration;
+
+    std::shared_ptr<const int> _lifetime = std::make_shared<const int>(0);
 
     Engine::Ref<ElementsUnlockingSequence> _sequence;
 };

@@ -6,6 +6,7 @@
 #include "platform/engine/core/behaviour.h"
 #include "platform/engine/ui/image.h"
 #include "progression/elements_unlocking/elements_screen_model.h"
+#include "progression/flow/model_handle.h"
 
 namespace Core::ElementsUnlocking {
 
@@ -26,7 +27,7 @@ private:
 
     Engine::Ref<Engine::Image> _notification;
     Engine::Ref<Game::GameStateBehavior> _gameStateBehavior;
-    ElementsScreenModel* _elementsScreenModel = nullptr;
+    ModelHandle<ElementsScreenModel> _elementsScreenModel;
     Engine::Ref<LevelSystem::Definition::Receiver::LevelDeterminant> _levelDeterminant;
 };
 

@@ -10,6 +10,7 @@
 #include "platform/engine/ui/text.h"
 #include "progression/elements_unlocking/elements_screen_model.h"
 #include "progression/elements_unlocking/elements_screen_view_cell.h"
+#include "progression/flow/model_handle.h"
 
 namespace Core::ElementsUnlocking {
 
@@ -37,8 +38,7 @@ private:
     Engine::Ref<Engine::Text> _playToUnlockText;
     std::vector<Engine::Ref<ElementsScreenViewCell>> _cells;
     Engine::Ref<LevelSystem::Definition::Receiver::LevelDeterminant> _levelDeterminant;
-    /// Shared through the global container; it outlives the scene.
-    ElementsScreenModel* _model = nullptr;
+    ModelHandle<ElementsScreenModel> _model;
     bool _cellsCreated = false;
 };
 

@@ -7,6 +7,7 @@
 #include "platform/engine/core/behaviour.h"
 #include "platform/engine/ui/button.h"
 #include "progression/flow/i_level_complete_screen.h"
+#include "progression/flow/model_handle.h"
 #include "progression/skins/new_skin_claim_button.h"
 #include "progression/skins/new_skin_shower.h"
 #include "progression/skins/skins_screen_model.h"
@@ -53,7 +54,7 @@ private:
     ILevelCompleteScreen* _levelCompleteScreen = nullptr;
     /// Keeps `_levelCompleteScreen` honest: it is an engine object whose destruction this reference sees.
     Engine::Ref<Engine::Object> _levelCompleteScreenObject;
-    SkinsScreenModel* _skinsScreenModel = nullptr;
+    ModelHandle<SkinsScreenModel> _skinsScreenModel;
     Engine::Ref<LevelSystem::Definition::Receiver::LevelDeterminant> _levelDeterminant;
     Engine::Ref<NewSkinShower> _newSkinShower;
     Engine::Ref<NewSkinClaimButton> _newSkinClaimButton;

@@ -3,6 +3,7 @@
 
 #include "platform/engine/core/behaviour.h"
 #include "platform/engine/core/scene_object.h"
+#include "progression/flow/model_handle.h"
 #include "progression/skins/skins_screen_model.h"
 #include "progression/skins/skins_screen_view.h"
 
@@ -31,7 +32,7 @@ private:
     /// they are injected; it is replaced when the changer starts.
     Engine::Ref<Engine::SceneObject> _currentSkin;
     Engine::Ref<SkinsScreenView> _skinsScreenView;
-    SkinsScreenModel* _skinsScreenModel = nullptr;
+    ModelHandle<SkinsScreenModel> _skinsScreenModel;
     bool _subscribed = false;
 };
 

@@ -1,6 +1,8 @@
 // The persisted skin choice: the worn skin and the highest available skin the player has looked at.
 #pragma once
 
+#include <memory>
+
 #include "platform/engine/core/event.h"
 #include "platform/reflect/object.h"
 #include "platform/reflect/registration.h"
@@ -34,8 +36,13 @@ public:
     static std::string BruteAdsThreeTimesKey(int index);
     static std::string BuySkinKey(int index);
 
+    /// Expires when the model is destroyed (see ModelHandle).
+    std::weak_ptr<const void> Lifetime() const { return _lifetime; }
+
 private:
     static const Reflect::Registrar _registration;
+
+    std::shared_ptr<const int> _lifetime = std::make_shared<const int>(0);
 
     Engine::Ref<SkinsUnlockingSequence> _sequence;
 };

@@ -5,6 +5,7 @@
 #include "game_flow/levels/level_determinant.h"
 #include "platform/engine/core/behaviour.h"
 #include "platform/engine/ui/image.h"
+#include "progression/flow/model_handle.h"
 #include "progression/skins/skins_screen_model.h"
 
 namespace Core::Skins {
@@ -26,7 +27,7 @@ private:
 
     Engine::Ref<Engine::Image> _notification;
     Engine::Ref<Game::GameStateBehavior> _gameStateBehavior;
-    SkinsScreenModel* _skinsScreenModel = nullptr;
+    ModelHandle<SkinsScreenModel> _skinsScreenModel;
     Engine::Ref<LevelSystem::Definition::Receiver::LevelDeterminant> _levelDeterminant;
 };
 

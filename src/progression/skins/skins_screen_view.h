@@ -11,6 +11,7 @@
 #include "platform/engine/ui/text.h"
 #include "progression/coins/coin_manager.h"
 #include "progression/coins/ui_coin_manager.h"
+#include "progression/flow/model_handle.h"
 #include "progression/skins/skins_screen_model.h"
 #include "progression/skins/skins_screen_view_cell.h"
 
@@ -41,7 +42,7 @@ public:
     void RefreshAll();
 
     const std::vector<Engine::Ref<SkinsScreenViewCell>>& Cells() const { return _cells; }
-    SkinsScreenModel* Model() const { return _model; }
+    SkinsScreenModel* Model() const { return _model.Get(); }
 
 private:
     static const Reflect::Registrar _registration;
@@ -58,8 +59,7 @@ private:
     std::vector<Engine::Ref<SkinsScreenViewCell>> _cells;
 
     Engine::Ref<LevelSystem::Definition::Receiver::LevelDeterminant> _levelDeterminant;
-    /// Shared through the global container; it outlives the scene.
-    SkinsScreenModel* _model = nullptr;
+    ModelHandle<SkinsScreenModel> _model;
     bool _cellsCreated = false;
 };
 
