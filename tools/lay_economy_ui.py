@@ -372,19 +372,21 @@ def badge(component, cid):
                                                       {"type": component, "fields": {"_notification": {"ref": cid}}}])
 
 
-def side_button(name, y, caption, colour, calls, badge_node):
-    return ui(name, (1, 0), (-110, y), (160, 160), [image(colour), button(calls=calls)],
+def side_button(name, y, caption, colour, calls, badge_node, side=1):
+    """A square button by the screen's edge (`side` 1 right, 0 left), `y` canvas units up from the bottom. The
+    buttons keep clear of the band around 800 where a first touch, starting the run, usually lands."""
+    return ui(name, (side, 0), (-110 if side else 110, y), (160, 160), [image(colour), button(calls=calls)],
               [label("Caption", caption, (0.5, 0.5), (0, 0), (160, 160), 36), badge_node])
 
 
 def start_screen_buttons():
     return [
-        side_button("Heads Button", 800, "帽子", [0.95, 0.55, 0.25, 1], [("headsWindowComponent", "OpenWindow")],
+        side_button("Heads Button", 1000, "帽子", [0.95, 0.55, 0.25, 1], [("headsWindowComponent", "OpenWindow")],
                     badge("Core::Items::HatNotification", "hatBadge")),
-        side_button("Weapons Button", 980, "武器", [0.35, 0.55, 0.9, 1], [("weaponsWindowComponent", "OpenWindow")],
+        side_button("Weapons Button", 1180, "武器", [0.35, 0.55, 0.9, 1], [("weaponsWindowComponent", "OpenWindow")],
                     badge("Core::Items::WeaponNotification", "weaponBadge")),
-        side_button("Elements Button", 1160, "元素", [0.3, 0.72, 0.55, 1], [("elementsScreenScreen", "Open")],
-                    badge("Core::ElementsUnlocking::ElementsScreenNotification", "elementsBadge")),
+        side_button("Elements Button", 1000, "元素", [0.3, 0.72, 0.55, 1], [("elementsScreenScreen", "Open")],
+                    badge("Core::ElementsUnlocking::ElementsScreenNotification", "elementsBadge"), side=0),
         ui("Treasure Keys", (0, 1), (150, -260), (260, 80), [], [
             ui(f"Key {i + 1}", (0, 0.5), (40 + 85 * i, 0), (76, 76), [image(WHITE, sprite("key"), raycast=False)],
                oid=f"startKey{i}", active=False) for i in range(3)]),
