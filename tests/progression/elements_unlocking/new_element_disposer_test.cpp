@@ -36,8 +36,8 @@ TEST_F(ElementsUnlockingTest, AWonLevelShowsTheWayToTheNextElementRoundedUp) {
         int element; // -1: none left
         const char* text;
         bool unlocked;
-    } cases[] = {{1, 0, "34%", false}, {4, 1, "34%", false}, {5, 1, "67%", false},
-                 {6, 1, "100%", true}, {10, 2, "100%", true},  {12, -1, "", false}};
+    } cases[] = {{1, 0, "34%", false}, {4, 1, "34%", false},  {5, 1, "67%", false},
+                 {6, 1, "100%", true}, {10, 2, "100%", true}, {12, -1, "", false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.wonLevel);
         Engine::SceneObject* object = Engine::SceneObject::Create("Complete");

@@ -5,11 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/ads/ad_mediation.h"
 #include "platform/engine/core/random.h"
 #include "platform/engine/core/scene_manager.h"
 #include "platform/engine/core/scene_object.h"
 #include "platform/engine/settings/settings.h"
-#include "platform/ads/ad_mediation.h"
 #include "progress_store/data.h"
 #include "progression/economy_world.h"
 #include "progression/treasure/treasure_screen.h"
@@ -78,7 +78,7 @@ protected:
 TEST_F(TreasureTest, KeysTakenOnTheTrackAreCountedAndOneIsGivenBackOnALoss) {
     Data::SaveTreasureKeysCount(1);
     OpenScene();
-    Engine::SceneObject* key = Engine::SceneObject::Create("Key");
+    Engine::Ref<Engine::SceneObject> key = Engine::SceneObject::Create("Key");
     key->AddComponent<TreasureKey>()->Pull();
     key->GetComponent<TreasureKey>()->Pull();
     EXPECT_EQ(handler->keysCount(), 2) << "a second touch of the same key counts nothing";
@@ -123,7 +123,8 @@ TEST_F(TreasureTest, AHeadDrawnWhenOnlyTheCoinHeadsAreLockedPaysTheSuperMoneyIns
     Engine::Settings::SetInt(TreasureScreen::FirstUnlockItemKey, 1);
     Own(ItemClass::Heads, {1, 3, 5, 7, 8});
     Own(ItemClass::Weapons, {1, 2, 3, 4});
-    screen->GetSceneObject()->SetActive(true);
+    screen->OpenWindow();
+    Step();
     for (int seed = 0; screen->GetUnlockType() != UnlockType::Head; ++seed) {
         ASSERT_LT(seed, 100) << "a head is drawn half the time";
         Engine::Random::InitState(seed);
