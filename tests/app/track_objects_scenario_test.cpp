@@ -95,7 +95,8 @@ TEST(TrackObjectsScenario, AThreeTimesGateWithTheLevelsElementAddsThreeEntriesIn
 }
 
 TEST(TrackObjectsScenario, ARunSteeredClearOfEveryObstacleWalksFromTheNormalizerIntoTheFinish) {
-    const nlohmann::json report = RunScript(Script(), 75.0);
+    // The refill offer holds the battle for its five seconds before the loss.
+    const nlohmann::json report = RunScript(Script(), 82.0);
     // Past the finish the boss, left untapped, wins the battle: no obstacle ended the run.
     EXPECT_EQ(report["gameStates"], nlohmann::json({"Prestart", "Play", "Prefinish", "Finish", "Lose"}));
     EXPECT_EQ(report["loseReasons"], nlohmann::json({"Boss"}));
