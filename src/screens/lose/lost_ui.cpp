@@ -83,9 +83,12 @@ void LostUI::ReachFinished() {
 void LostUI::OnLose() {
     if (_countShowScreen > 0)
         return;
+    // Once per level: after a continue the screen shows again, but the level's key is gone already.
     if (auto* keys = Engine::SceneManager::FindObjectOfType<Core::Progression::ITreasureKeys>();
-        keys && keys->HasKeyInThisLevel())
+        keys && !_keySpent && keys->HasKeyInThisLevel()) {
         keys->SpendKey();
+        _keySpent = true;
+    }
     auto* lose = Core::Game::FindState<Core::Game::LoseGameState>(_gameStateBehavior.Get());
     if (lose && lose->Reason == Core::Game::LoseGameState::LoseReason::Boss) {
         GetSceneObject()->SetActive(true);

@@ -99,6 +99,7 @@ private:
     int _countShowScreen = 0;
     int _countShowAd = 0;
     int _countClickContionueButton = 0;
+    bool _keySpent = false;
 };
 
 } // namespace Core::UI
