@@ -33,25 +33,10 @@ constexpr const char* ContinueTap = "540 860";
 constexpr const char* RestartTap = "540 560";
 constexpr const char* RefillTap = "540 860";
 
-// The first level steered through its fires (as in the battle's scenario); the battle starts near 28 s.
-const char* const SteerThroughTheFires = "at 1.5 down 1040 800\n"
-                                         "at 4.4 drag 60 800 over 1\n"
-                                         "at 7.3 up\n"
-                                         "at 7.5 down 40 800\n"
-                                         "at 7.6 drag 1040 800 over 1\n"
-                                         "at 8.7 up\n"
-                                         "at 8.8 down 40 800\n"
-                                         "at 8.9 drag 760 800 over 0.4\n"
-                                         "at 9.4 up\n";
+using AppTest::SteerThroughTheFires;
+using AppTest::Taps;
 
-/// Taps in the middle of the screen five times a second from `from` to `to` seconds: the boss falls near 29 s.
-std::string Taps(double from, double to) {
-    std::ostringstream out;
-    for (int i = 0; from + i * 0.2 < to; ++i)
-        out << "at " << from + i * 0.2 << " tap 540 960\n";
-    return out.str();
-}
-
+/// With steady taps (`Taps(10, 30)`) the boss falls near 29 s.
 std::string Tap(double at, const char* where) {
     std::ostringstream out;
     out << "at " << at << " tap " << where << "\n";

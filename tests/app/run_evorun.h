@@ -30,6 +30,27 @@ inline const char* const FirstLevelSteering =
     "at 4.4 drag 100 800 over 0.4\n"
     "at 4.9 up\n";
 
+// The first level's right elements: three fires on the centre line, two on the left (beside a water) and one on
+// the right (across from another water). The drag area turns about 490 pixels into one unit sideways. The battle
+// starts near 28 s.
+inline const char* const SteerThroughTheFires = "at 1.5 down 1040 800\n"
+                                                "at 4.4 drag 60 800 over 1\n"
+                                                "at 7.3 up\n"
+                                                "at 7.5 down 40 800\n"
+                                                "at 7.6 drag 1040 800 over 1\n"
+                                                "at 8.7 up\n"
+                                                "at 8.8 down 40 800\n"
+                                                "at 8.9 drag 760 800 over 0.4\n"
+                                                "at 9.4 up\n";
+
+/// Taps in the middle of the screen five times a second from `from` to `to` seconds.
+inline std::string Taps(double from, double to) {
+    std::ostringstream out;
+    for (int i = 0; from + i * 0.2 < to; ++i)
+        out << "at " << from + i * 0.2 << " tap 540 960\n";
+    return out.str();
+}
+
 struct Outcome {
     int status = -1;
     std::string output;
