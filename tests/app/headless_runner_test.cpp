@@ -179,7 +179,8 @@ TEST(HeadlessRunner, UnknownOptionsAndMalformedValuesExitWithStatusTwo) {
 }
 
 TEST(Resources, EveryTypeNamedInTheResourcesIsRegistered) {
-    // Every class of ours has a namespace; an unqualified "type" is a field of that name (an animator parameter's kind).
+    // Every class of ours has a namespace; an unqualified "type" is a field of that name (an animator parameter's
+    // kind).
     const std::regex typeEntry("\"type\"\\s*:\\s*\"([^\":]+::[^\"]+)\"");
     int named = 0;
     for (const auto& entry :
