@@ -1,8 +1,10 @@
 // Whole levels played by the autoplay bot through the real program, recorded play replayed, and the balance report.
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -19,6 +21,26 @@ using nlohmann::json;
 
 const char* const TrackObjectsLevel = "templates/levels/level_track_objects.template.json";
 const char* const FirstLevel = "templates/levels/level_01.template.json";
+
+/// A copy of the shipped resources in `dir` whose level sequence plays `templates` (level template paths) in
+/// order, each with the boss and reward of the shipped entry at its position (the last entry's past the end).
+std::filesystem::path ResourcesWithLevels(const std::filesystem::path& dir, const std::vector<std::string>& templates) {
+    const std::filesystem::path copy = dir / "resources";
+    std::filesystem::copy(std::filesystem::path(EVORUN_SOURCE_DIR) / "resources", copy,
+                          std::filesystem::copy_options::recursive);
+    const std::filesystem::path sequence = copy / "data" / "levels_sequence.asset.json";
+    json asset = ReadJson(sequence);
+    const json shipped = asset["fields"]["Levels"];
+    json levels = json::array();
+    for (std::size_t i = 0; i < templates.size(); ++i) {
+        json entry = shipped[std::min(i, shipped.size() - 1)];
+        entry["_instance"]["asset"] = templates[i];
+        levels.push_back(entry);
+    }
+    asset["fields"]["Levels"] = levels;
+    std::ofstream(sequence) << asset.dump(2);
+    return copy;
+}
 
 std::string ReadText(const std::filesystem::path& path) {
     std::stringstream text;
@@ -57,7 +79,7 @@ TEST(AutoplayScenario, TheBotPassesEveryTrackObjectAndWinsTheirTestLevel) {
     for (const char* skill : {"--autoplay=1", "--autoplay=0.7"}) {
         SCOPED_TRACE(skill);
         EvorunTest::TempDirectory dir;
-        const std::filesystem::path resources = AppTest::ResourcesStartingWith(dir.Path(), TrackObjectsLevel);
+        const std::filesystem::path resources = ResourcesWithLevels(dir.Path(), {TrackObjectsLevel});
         Outcome run = RunEvorun({"--headless", "--resources", resources.string(), "--seed", "2", skill, "--seconds",
                                  "100", "--report", "r.json"},
                                 dir.Path());
@@ -71,7 +93,7 @@ TEST(AutoplayScenario, TheBotPassesEveryTrackObjectAndWinsTheirTestLevel) {
 
 TEST(AutoplayScenario, TheBalanceReportPlaysEachLevelWithEverySeedAndASlowerHandFightsLonger) {
     EvorunTest::TempDirectory dir;
-    const std::filesystem::path resources = AppTest::ResourcesStartingWith(dir.Path(), FirstLevel, true);
+    const std::filesystem::path resources = ResourcesWithLevels(dir.Path(), {FirstLevel});
     json figures[2];
     const char* skills[2] = {"--autoplay=1", "--autoplay=0.5"};
     for (int i = 0; i < 2; ++i) {

@@ -82,21 +82,4 @@ inline nlohmann::json ReadJson(const std::filesystem::path& path) {
     return nlohmann::json::parse(in);
 }
 
-/// A copy of the shipped resources in `dir` whose level sequence starts with `firstLevel` (a level template's
-/// path) in place of the first level; with `only`, the sequence holds that one level alone.
-inline std::filesystem::path ResourcesStartingWith(const std::filesystem::path& dir, const std::string& firstLevel,
-                                                   bool only = false) {
-    const std::filesystem::path copy = dir / "resources";
-    std::filesystem::copy(std::filesystem::path(EVORUN_SOURCE_DIR) / "resources", copy,
-                          std::filesystem::copy_options::recursive);
-    const std::filesystem::path sequence = copy / "data" / "levels_sequence.asset.json";
-    nlohmann::json json = ReadJson(sequence);
-    nlohmann::json& levels = json["fields"]["Levels"];
-    levels[0]["_instance"]["asset"] = firstLevel;
-    if (only)
-        levels = nlohmann::json::array({levels[0]});
-    std::ofstream(sequence) << json.dump(2);
-    return copy;
-}
-
 } // namespace AppTest
