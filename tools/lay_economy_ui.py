@@ -299,6 +299,28 @@ def elements_screen():
             "_cellsRoot": {"ref": "elementsCells"}, "_playToUnlockText": {"ref": "elementsHint"}}}])
 
 
+def element_progress(node):
+    """The level complete screen's way to the next element: the element's shadow, the bar and its percentage."""
+    node["components"] = [
+        {"type": "Core::ElementsUnlocking::NewElementDisposer",
+         "fields": {"_elementsUnlockingSequence": {"asset": "data/elements_unlocking_sequence.asset.json"}}},
+        {"type": "Core::ElementsUnlocking::ElementProgressBar", "fields": {
+            "_fill": {"ref": "elementProgressFill"}, "_progressNumberShower": {"ref": "elementProgressText"},
+            "_fillingTime": 0.4}},
+        {"type": "Core::ElementsUnlocking::ElementProgress", "fields": {
+            "_unlockingElementIcon": {"ref": "elementProgressIcon"}, "_newElementFX": {"ref": "elementProgressFX"}}}]
+    fill = image(GOLD, cid="elementProgressFill", raycast=False)
+    fill["fields"].update({"_type": "Filled", "_fillMethod": "Horizontal", "_fillAmount": 0.0})
+    node["children"] = [
+        ui("Burst", (0, 0.5), (110, 0), (240, 240), [image([1, 0.9, 0.4, 0.6], raycast=False)],
+           oid="elementProgressFX", active=False),
+        ui("Icon", (0, 0.5), (110, 0), (190, 190), [image(WHITE, cid="elementProgressIcon", raycast=False)]),
+        ui("Bar", (0, 0.5), (500, 0), (520, 70), [image(INK, raycast=False)], [
+            ui("Fill", stretch=((0, 0), (1, 1)), size=(-12, -12), components=[fill])]),
+        label("Percent", "0%", (0, 0.5), (500, 0), (520, 70), 44, cid="elementProgressText"),
+        label("Caption", "新元素", (0, 0.5), (500, 70), (520, 60), 38)]
+
+
 # [SECTION] Treasure
 
 def treasure_screen():
@@ -349,7 +371,7 @@ def treasure_screen():
            [label("Caption", "继续", (0.5, 0.5), (0, 0), (540, 130), 60)], oid="treasureContinueAfter", active=False)])
     head_icons = [sprite(f"head_{i}") for i in range(len(dress_creature.HEADS))]
     weapon_icons = [sprite(f"weapon_{i}") for i in range(5)]
-    return ui("Treasure Screen", stretch=((0, 0), (1, 1)), size=(0, 0), active=False, components=[
+    return ui("Treasure Screen", stretch=((0, 0), (1, 1)), size=(0, 0), active=False, oid="treasureScreen", components=[
         image([0.1, 0.08, 0.25, 0.95]),
         {"type": "Core::Treasure::TreasureScreen", "id": "treasureScreenComponent", "fields": {
             "_weaponIcons": weapon_icons, "_headIcons": head_icons, "_moneyIcon": sprite("money"),
@@ -448,8 +470,12 @@ def main():
                                       [f"head_{i}" for i in range(len(dress_creature.HEADS))],
                                       [name for name, _ in dress_creature.HEADS], "Heads", sorted(HEAD_PRICES.items())))
     weapons = item_window("weapons", "Weapons Window", 5, [f"weapon_{i}" for i in range(5)], WEAPON_NAMES, "Weapons")
-    for node in (skins_screen(), heads, weapons, elements_screen(), treasure_screen()):
+    for node in (skins_screen(), heads, weapons, elements_screen(), new_skin_screen(), treasure_screen()):
         put(canvas, node)
+    complete = find_in(scene, "Level Complete Screen")
+    element_progress(find(complete, "Element Progress"))
+    component(complete, "Core::UI::LevelComplete::LevelCompleteScreen")["fields"]["_treasureScreen"] = {
+        "ref": "treasureScreen"}
 
     start = find(find_in(scene, "Level Start Screen"), "Safe Area")
     skins_button = find(start, "Skins Button")

@@ -41,8 +41,53 @@ void ElementProgress::ShowUnlockedElement(Engine::Sprite* elementIcon) {
                  });
 }
 
+void ElementProgress::Awake() {
+    Bind();
+}
+
+void ElementProgress::Bind() {
+    // Also reached before the object was ever active: the level complete screen asks while it is hidden.
+    if (_bound)
+        return;
+    _bound = true;
+    _disposer = GetComponent<NewElementDisposer>();
+    _bar = GetComponent<ElementProgressBar>();
+    if (_bar) {
+        _bar->OnNewElementUnlocked.Subscribe(Engine::Event<>::Handler::Owned(this, [this] { OnNewElementUnlocked.Invoke(); }));
+        _bar->OnNewElementLocked.Subscribe(Engine::Event<>::Handler::Owned(this, [this] { OnNewElementLocked.Invoke(); }));
+    }
+}
+
 void ElementProgress::OnDestroy() {
     _punch.Kill();
+}
+
+bool ElementProgress::HasElementToUnlock(int levelNumber) const {
+    // The disposer remembers the levels of the element it hands out; asking again for the same level is harmless.
+    auto* disposer = GetComponent<NewElementDisposer>();
+    return disposer && disposer->GetElement(levelNumber) != nullptr;
+}
+
+void ElementProgress::ShowProgress(int levelNumber) {
+    Bind();
+    if (!_disposer)
+        return;
+    _element = _disposer->GetElement(levelNumber);
+    if (!_element)
+        return;
+    Initialize(_element->Shadow());
+    Activate();
+    if (_bar)
+        _bar->FillElementProgress(_disposer->CalculateElementProgress(levelNumber));
+}
+
+void ElementProgress::ShowUnlockedElement() {
+    if (_element)
+        ShowUnlockedElement(_element->GetSprite());
+}
+
+void ElementProgress::Hide() {
+    Deactivate();
 }
 
 } // namespace Core::ElementsUnlocking

@@ -60,7 +60,6 @@ const Reflect::Registrar TreasureScreen::_registration =
         .Method("CloseWindow", &TreasureScreen::CloseWindow)
         .Method("PlayOpenCrateAnim", &TreasureScreen::PlayOpenCrateAnim)
         .Method("OnClickAddKey", &TreasureScreen::OnClickAddKey)
-        .Field("_levelCompleteScreen", &TreasureScreen::_levelCompleteScreen)
         .Field("_weaponIcons", &TreasureScreen::_weaponIcons)
         .Field("_headIcons", &TreasureScreen::_headIcons)
         .Field("_moneyIcon", &TreasureScreen::_moneyIcon)
@@ -80,10 +79,6 @@ const Reflect::Registrar TreasureScreen::_registration =
         .Field("_keysLeft", &TreasureScreen::_keysLeft)
         .Field("_audioSource", &TreasureScreen::_audioSource)
         .Field("_openChestSound", &TreasureScreen::_openChestSound);
-
-ILevelCompleteScreen* TreasureScreen::LevelCompleteScreen() const {
-    return dynamic_cast<ILevelCompleteScreen*>(_levelCompleteScreen.Get());
-}
 
 void TreasureScreen::Start() {
     if (_showKeysWindow) {
@@ -276,8 +271,7 @@ void TreasureScreen::OpenWindow() {
 }
 
 void TreasureScreen::CloseWindow() {
-    if (ILevelCompleteScreen* levelComplete = LevelCompleteScreen())
-        levelComplete->OnLevelChange();
+    OnWindowClosed.Invoke();
     GetSceneObject()->SetActive(false);
 }
 

@@ -11,7 +11,7 @@
 #include "platform/engine/ui/sprite.h"
 #include "progress_store/item_types.h"
 #include "progression/coins/coin_manager.h"
-#include "progression/flow/i_level_complete_screen.h"
+#include "progression/treasure/i_treasure_window.h"
 #include "progression/treasure/treasure_cell.h"
 #include "track/keys/treasure_keys_handler.h"
 
@@ -21,7 +21,7 @@ enum class UnlockType : int { Weapon = 0, Head = 1, Money = 2 };
 
 /// Shown at most once per scene (the level complete screen guards it). A first series of three picks and up to
 /// two more, each paid with a rewarded ad; at most one item prize per screen.
-class TreasureScreen final : public Engine::Behaviour {
+class TreasureScreen final : public Engine::Behaviour, public Progression::ITreasureWindow {
 public:
     static constexpr const char* FirstUnlockItemKey = "FirstUnlockItem";
     static constexpr int PicksPerSeries = 3;
@@ -32,8 +32,8 @@ public:
 
     void Start() override;
 
-    void OpenWindow();
-    /// Goes on with the level complete flow, then hides the screen.
+    void OpenWindow() override;
+    /// Raises `OnWindowClosed` (the level complete screen goes on to the next level), then hides the screen.
     void CloseWindow();
     /// The chest shakes open and the crates slide in.
     void PlayOpenCrateAnim();
@@ -58,12 +58,9 @@ private:
     void GrantMoney(TreasureCell* cell, Engine::Sprite* icon, int rewards);
     /// Wears item `index` of the class; false when there is none to grant.
     bool GrantItem(Zeph::Data::ItemClass itemClass, TreasureCell* cell);
-    ILevelCompleteScreen* LevelCompleteScreen() const;
 
     Engine::Ref<Coins::CoinManager> _coinManager;
     Engine::Ref<TreasureKeysHandler> _keysHandler;
-    /// The level complete screen component; any component implementing ILevelCompleteScreen.
-    Engine::Ref<Engine::Behaviour> _levelCompleteScreen;
     std::vector<Engine::Ref<Engine::Sprite>> _weaponIcons;
     std::vector<Engine::Ref<Engine::Sprite>> _headIcons;
     Engine::Ref<Engine::Sprite> _moneyIcon;
