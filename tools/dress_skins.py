@@ -22,17 +22,17 @@ ICON = 128
 # Skins 2, 4 and 6 are sold for coins (the new-skin screen never announces them); 7 to 10 take three ads.
 SKINS = [
     ("Sprout", (92, 199, 82), (232, 240, 190), (1.1, 1.0, 1.3), (1.15, 1.05, 1.05), [], 0, 0),
-    ("Ember", (232, 96, 52), (255, 214, 150), (1.15, 1.0, 1.3), (1.15, 1.05, 1.05), ["horns"], 2, 0),
-    ("Frost", (120, 196, 240), (235, 248, 255), (1.0, 1.1, 1.2), (1.2, 1.1, 1.1), ["crest"], 3, 300),
-    ("Pebble", (140, 136, 150), (205, 200, 210), (1.35, 0.9, 1.4), (1.1, 0.95, 1.0), ["plates"], 4, 0),
-    ("Bubblegum", (246, 122, 190), (255, 220, 240), (1.0, 1.05, 1.15), (1.3, 1.2, 1.15), ["ears"], 5, 500),
-    ("Sunny", (250, 206, 60), (255, 244, 200), (1.2, 1.0, 1.25), (1.15, 1.05, 1.05), ["spikes"], 6, 0),
-    ("Midnight", (70, 64, 150), (150, 140, 220), (1.1, 1.15, 1.3), (1.1, 1.0, 1.0), ["horns", "crest"], 7, 800),
-    ("Jade Dragon", (36, 160, 120), (200, 240, 200), (1.2, 1.1, 1.45), (1.1, 1.0, 1.1), ["wings", "horns"], 8, 0),
-    ("Lava Golem", (170, 48, 40), (255, 150, 60), (1.45, 1.05, 1.45), (1.05, 0.95, 1.0), ["plates", "spikes"], 10, 0),
-    ("Glacier Yeti", (236, 244, 255), (180, 210, 240), (1.4, 1.2, 1.35), (1.25, 1.15, 1.1), ["ears", "plates"], 12, 0),
-    ("Royal Purple", (150, 70, 200), (230, 200, 250), (1.15, 1.05, 1.3), (1.2, 1.1, 1.05), ["wings", "crest"], 14, 0),
-    ("Tiger", (246, 146, 40), (255, 236, 200), (1.15, 1.0, 1.4), (1.15, 1.05, 1.1), ["stripes", "ears"], 16, 0),
+    ("Ember", (232, 96, 52), (255, 214, 150), (1.15, 1.0, 1.3), (1.15, 1.05, 1.05), ["horns"], 1, 0),
+    ("Frost", (120, 196, 240), (235, 248, 255), (1.0, 1.1, 1.2), (1.2, 1.1, 1.1), ["crest"], 2, 300),
+    ("Pebble", (140, 136, 150), (205, 200, 210), (1.35, 0.9, 1.4), (1.1, 0.95, 1.0), ["plates"], 3, 0),
+    ("Bubblegum", (246, 122, 190), (255, 220, 240), (1.0, 1.05, 1.15), (1.3, 1.2, 1.15), ["ears"], 4, 500),
+    ("Sunny", (250, 206, 60), (255, 244, 200), (1.2, 1.0, 1.25), (1.15, 1.05, 1.05), ["spikes"], 5, 0),
+    ("Midnight", (70, 64, 150), (150, 140, 220), (1.1, 1.15, 1.3), (1.1, 1.0, 1.0), ["horns", "crest"], 6, 800),
+    ("Jade Dragon", (36, 160, 120), (200, 240, 200), (1.2, 1.1, 1.45), (1.1, 1.0, 1.1), ["wings", "horns"], 7, 0),
+    ("Lava Golem", (170, 48, 40), (255, 150, 60), (1.45, 1.05, 1.45), (1.05, 0.95, 1.0), ["plates", "spikes"], 9, 0),
+    ("Glacier Yeti", (236, 244, 255), (180, 210, 240), (1.4, 1.2, 1.35), (1.25, 1.15, 1.1), ["ears", "plates"], 11, 0),
+    ("Royal Purple", (150, 70, 200), (230, 200, 250), (1.15, 1.05, 1.3), (1.2, 1.1, 1.05), ["wings", "crest"], 13, 0),
+    ("Tiger", (246, 146, 40), (255, 236, 200), (1.15, 1.0, 1.4), (1.15, 1.05, 1.1), ["stripes", "ears"], 15, 0),
 ]
 
 
@@ -446,6 +446,32 @@ def crate(opened):
     return outline(pixels)
 
 
+def play_mark():
+    """The rewarded-ad mark: a white play triangle on a green disc."""
+    pixels = [[(0, 0, 0, 0)] * ICON for _ in range(ICON)]
+    disc(64, 64, 56, (60, 180, 90), pixels)
+    for y in range(ICON):
+        for x in range(ICON):
+            if 48 <= x <= 92 and abs(y - 64) <= (92 - x) * 0.6:
+                pixels[y][x] = (255, 255, 255, 255)
+    return outline(pixels)
+
+
+def burst():
+    """Sun rays behind a new skin or element: twelve soft wedges."""
+    pixels = []
+    for y in range(ICON):
+        row = []
+        for x in range(ICON):
+            dx, dy = x + 0.5 - 64, y + 0.5 - 64
+            r = math.hypot(dx, dy) / 64
+            ray = 0.5 + 0.5 * math.cos(12 * math.atan2(dy, dx))
+            alpha = max(0.0, min(1.0, (1 - r) * 1.6)) * (0.35 + 0.65 * ray)
+            row.append((255, 220, 90, round(255 * alpha)))
+        pixels.append(row)
+    return pixels
+
+
 def question_mark():
     shapes = collect_shapes({"name": "Icon", "children": body_meshes(0)})
     return silhouette(render(shapes))
@@ -499,6 +525,8 @@ def main():
     write_icon("key", key_icon())
     write_icon("crate_closed", crate(False))
     write_icon("crate_opened", crate(True))
+    write_icon("ad_mark", play_mark())
+    write_icon("burst", burst())
 
 
 if __name__ == "__main__":

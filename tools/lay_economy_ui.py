@@ -96,15 +96,17 @@ def label(name, value, anchor, pos, size, font=44, colour=WHITE, cid=None, activ
     return ui(name, anchor, pos, size, [text(value, font, colour, cid)], active=active)
 
 
-def screen(name, oid, children, extra=(), backdrop=(0, 0, 0, 0.6)):
-    """A full-canvas screen of the screen framework: closed at the start, faded in and out."""
-    return ui(name, stretch=((0, 0), (1, 1)), size=(0, 0), oid=oid, components=[
+def screen(name, oid, children, extra=(), backdrop=(0, 0, 0, 0.6), framework=True):
+    """A full-canvas screen of the screen framework: closed at the start, faded in and out. Without `framework`
+    the screen's own component shows and hides its object."""
+    managed = [
         {"type": "Engine::CanvasGroup"},
         {"type": "Corvane::UI::Screens::GameScreen", "id": oid + "Screen", "fields": {"_closeOnStart": True}},
         {"type": "Corvane::UI::Animations::ScreenCanvasGroupAlphaAnimation", "fields": {
             "_openData": {"Duration": 0.25, "Ease": 5}, "_closeData": {"Duration": 0.2, "Ease": 4},
-            "_closedState": 0.0}},
-        image(list(backdrop)), *extra], children=[
+            "_closedState": 0.0}}] if framework else []
+    return ui(name, stretch=((0, 0), (1, 1)), size=(0, 0), oid=oid, components=[
+        *managed, image(list(backdrop)), *extra], children=[
         ui("Safe Area", stretch=((0, 0), (1, 1)), size=(0, 0),
            components=[{"type": "Corvane::UIScalingToolkit::SafeAreaRect"}], children=children)])
 
@@ -145,8 +147,8 @@ def skin_cell_template():
             ui("Icon", pos=(0, 20), size=(180, 180), components=[image(WHITE, cid="cellIcon", raycast=False)]),
             ui("Placeholder", pos=(0, 20), size=(180, 180),
                components=[image(WHITE, sprite("skin_locked"), cid="cellPlaceholder", raycast=False, enabled=False)]),
-            ui("Ad Mark", (1, 1), (-34, -34), (60, 60), [image(GREEN, raycast=False)],
-               [label("Play", "▶", (0.5, 0.5), (0, 0), (60, 60), 36)], oid="cellAdMark"),
+            ui("Ad Mark", (1, 1), (-34, -34), (60, 60), [image(WHITE, sprite("ad_mark"), raycast=False)],
+               oid="cellAdMark"),
             ui("Counter", (0.5, 0), (0, 30), (140, 50), [image(INK, raycast=False)],
                [label("Count", "0/3", (0.5, 0.5), (0, 0), (140, 50), 36, cid="cellCounterText")],
                oid="cellCounterPanel", active=False),
@@ -163,7 +165,7 @@ def skin_cell_template():
 
 
 def skins_screen():
-    cells = ui("Cells", (0.5, 1), (0, -160), (960, 1100), [
+    cells = ui("Cells", (0.5, 1), (0, -170), (960, 1100), pivot=(0.5, 1), components=[
         {"type": "Engine::GridLayoutGroup", "fields": {"_cellSize": [220, 260], "_spacing": [26, 24], "_columns": 4}}],
         oid="skinsCells")
     return screen("Skins Screen", "skinsScreen", [panel("皮肤", "skinsScreenScreen", [
@@ -179,7 +181,8 @@ def skins_screen():
 
 def new_skin_screen():
     return screen("New Skin Screen", "newSkinScreen", [
-        ui("Burst", pos=(0, 200), size=(900, 900), components=[image(GOLD, cid="newSkinBurst", raycast=False)]),
+        ui("Burst", pos=(0, 200), size=(1000, 1000),
+           components=[image(WHITE, sprite("burst"), cid="newSkinBurst", raycast=False)]),
         ui("Icon", pos=(0, 200), size=(620, 620), components=[image(WHITE, cid="newSkinIcon", raycast=False)]),
         label("Title", "新皮肤!", (0.5, 1), (0, -260), (900, 140), 96),
         ui("Claim Button", (0.5, 0), (0, 460), (620, 170),
@@ -193,7 +196,8 @@ def new_skin_screen():
                                                           "_animatedBackground": {"ref": "newSkinBurst"},
                                                           "_fullCircleTimeToAnimate": 6.0}},
         {"type": "Core::Skins::NewSkinScreen", "id": "newSkinScreenComponent",
-         "fields": {"claimButton": {"ref": "newSkinClaimUiButton"}}}], backdrop=(0.1, 0.08, 0.25, 0.92))
+         "fields": {"claimButton": {"ref": "newSkinClaimUiButton"}}}], backdrop=(0.1, 0.08, 0.25, 0.92),
+        framework=False)
 
 
 # [SECTION] Heads and weapons
@@ -211,7 +215,7 @@ def item_cell(kind, index, icon, caption):
         ui("Icon", pos=(0, 25), size=(200, 200), components=[image(WHITE, sprite(icon), cid=prefix + "Icon",
                                                                    raycast=False)]),
         question_mark((0, 25), prefix + "Question"),
-        ui("Ad", (1, 1), (-34, -34), (56, 56), [image(GREEN, cid=prefix + "Ad", raycast=False)]),
+        ui("Ad", (1, 1), (-34, -34), (56, 56), [image(WHITE, sprite("ad_mark"), cid=prefix + "Ad", raycast=False)]),
         label("Name", caption, (0.5, 0), (0, 38), (250, 56), 34, INK)])
 
 
@@ -247,9 +251,9 @@ def item_window(kind, title, count, icons, captions, item_class, goods=()):
         ui("Safe Area", stretch=((0, 0), (1, 1)), size=(0, 0),
            components=[{"type": "Corvane::UIScalingToolkit::SafeAreaRect"}], children=[
             panel(title_text(kind), oid + "Component", [
-                ui("Cells", (0.5, 1), (0, -160), (960, 1000), [
+                ui("Cells", (0.5, 1), (0, -170), (960, 1000), pivot=(0.5, 1), components=[
                     {"type": "Engine::GridLayoutGroup", "fields": {"_cellSize": [260, 300], "_spacing": [40, 30],
-                                                                   "_columns": 3}}], cells),
+                                                                   "_columns": 3}}], children=cells),
                 coins_ad_button("Coins Button", f"{kind}_coins", [(oid + "Component", "ShowRewardedAd")],
                                 f"{kind}CoinsText"),
             ], close_method="CloseWindow")])])
@@ -289,7 +293,7 @@ def element_cell_template():
 
 
 def elements_screen():
-    cells = ui("Cells", (0.5, 1), (0, -160), (960, 900), [
+    cells = ui("Cells", (0.5, 1), (0, -170), (960, 900), pivot=(0.5, 1), components=[
         {"type": "Engine::GridLayoutGroup", "fields": {"_cellSize": [200, 240], "_spacing": [30, 30], "_columns": 4}}],
         oid="elementsCells")
     return screen("Elements Screen", "elementsScreen", [panel("元素", "elementsScreenScreen", [
@@ -312,7 +316,7 @@ def element_progress(node):
     fill = image(GOLD, cid="elementProgressFill", raycast=False)
     fill["fields"].update({"_type": "Filled", "_fillMethod": "Horizontal", "_fillAmount": 0.0})
     node["children"] = [
-        ui("Burst", (0, 0.5), (110, 0), (240, 240), [image([1, 0.9, 0.4, 0.6], raycast=False)],
+        ui("Burst", (0, 0.5), (110, 0), (260, 260), [image(WHITE, sprite("burst"), raycast=False)],
            oid="elementProgressFX", active=False),
         ui("Icon", (0, 0.5), (110, 0), (190, 190), [image(WHITE, cid="elementProgressIcon", raycast=False)]),
         ui("Bar", (0, 0.5), (500, 0), (520, 70), [image(INK, raycast=False)], [
@@ -343,7 +347,7 @@ def treasure_screen():
         {"type": "Engine::CanvasGroup", "id": "treasureKeysGroup"}], children=[
         label("Title", "宝箱", (0.5, 1), (0, -200), (900, 140), 96),
         ui("Chest", pos=(0, 120), size=(600, 600), oid="treasureChest", children=[
-            ui("Glow", size=(760, 760), components=[image([1, 0.9, 0.4, 0.5], raycast=False)], oid="treasureGlow",
+            ui("Glow", size=(900, 900), components=[image(WHITE, sprite("burst"), raycast=False)], oid="treasureGlow",
                active=False),
             ui("Closed", size=(560, 560), components=[image(WHITE, sprite("crate_closed"), raycast=False)],
                oid="treasureChestClosed"),
@@ -360,9 +364,9 @@ def treasure_screen():
         {"type": "Engine::CanvasGroup", "id": "treasureCratesGroup"}], children=[
         label("Title", "选择宝箱", (0.5, 1), (0, -140), (900, 120), 80),
         *picks,
-        ui("Crates", (0.5, 0.5), (0, 520), (900, 900), [
+        ui("Crates", (0.5, 1), (0, -400), (900, 900), pivot=(0.5, 1), components=[
             {"type": "Engine::GridLayoutGroup", "fields": {"_cellSize": [260, 260], "_spacing": [40, 40],
-                                                           "_columns": 3}}], crates),
+                                                           "_columns": 3}}], children=crates),
         ui("One More", (0.5, 0), (0, 300), (620, 160), [image(GREEN), button(
             calls=[("treasureScreenComponent", "OnClickAddKey")]), ad_button("treasure_series")],
            [label("Caption", "▶ 再开三个", (0.5, 0.5), (0, 0), (600, 150), 60)], oid="treasureOneMore", active=False),
