@@ -50,6 +50,8 @@ OBJECTS = {
         ("treasure_key", 1, 10.0, 0.0, None),
     ],
     "level_01": [("treasure_key", 1, 12.0, 0.0, None)],
+    "level_02": [("treasure_key", 1, 6.0, 0.0, None)],
+    "level_03": [("treasure_key", 0, 8.0, 0.0, None)],
 }
 # The test level: a long straight holding one of every track object, each on the right half of the road.
 # Its first stretch holds the pickups and shooters, the second the lethal obstacles.
