@@ -147,6 +147,11 @@ protected:
     static Engine::SceneObject* At(const char* screen, const std::string& path) {
         return Engine::SceneManager::Find(std::string(screen) + "/Safe Area/" + path);
     }
+    /// Drawn over every other screen of its canvas.
+    static bool InFront(const Engine::Component* screen) {
+        const Engine::Transform* t = screen->GetTransform();
+        return t->GetSiblingIndex() + 1 == static_cast<int>(t->Parent()->Children().size());
+    }
     static bool Shown(const char* screen, const std::string& path) { return At(screen, path)->ActiveInHierarchy(); }
     static float Scale(const char* screen, const std::string& path) {
         return At(screen, path)->GetTransform()->LocalScale().x;
@@ -183,6 +188,7 @@ TEST_F(EndScreensTest, TheCompleteScreenShowsTheLevelWonAndTheNextPressGoesThrou
         auto* rateUs = Add<FakeRateUs>("_rateUs");
         WinAndOpen();
         EXPECT_TRUE(complete->GetSceneObject()->ActiveSelf());
+        EXPECT_TRUE(InFront(complete)) << "over the start and play screens";
         EXPECT_EQ(At(CompletePath, "Level Number")->GetComponent<Engine::Text>()->GetText(), c.levelText);
         Run(1.0f);
         Press(CompletePath, "Next Button");
@@ -316,6 +322,7 @@ TEST_F(EndScreensTest, ADeathOnTheTrackPlaysTheLoseSoundAndOffersTheContinueTwoS
     EXPECT_FALSE(lost->GetSceneObject()->ActiveSelf());
     Run(0.2f);
     EXPECT_TRUE(lost->GetSceneObject()->ActiveSelf());
+    EXPECT_TRUE(InFront(lost)) << "over the play screen";
     EXPECT_TRUE(lost->IsAsking());
     EXPECT_TRUE(Shown(LosePath, "Continue Button"));
     EXPECT_FALSE(Shown(LosePath, "Restart Button"));

@@ -105,6 +105,8 @@ Core::Progression::IElementUnlockingProgress* LevelCompleteScreen::ElementProgre
 
 void LevelCompleteScreen::OpenScreenWithoutTreasure() {
     GetSceneObject()->SetActive(true);
+    // In front of the screens the screens' framework brought to the front when they opened.
+    GetTransform()->SetAsLastSibling();
     if (_audioSource && _winSound)
         _audioSource->PlayOneShot(_winSound.Get());
     if (_nextButton) {
