@@ -227,6 +227,9 @@ TEST_F(EndScreensTest, TheRewardAndTheNextButtonWaitForTheElementProgressWhenAnE
         Run(4.0f); // the three seconds of the reward sequence and the button's animation
         EXPECT_FLOAT_EQ(Scale(CompletePath, "Next Button"), 1.0f) << "shown, and left shown";
         EXPECT_TRUE(At(CompletePath, "Multiplier Offer")->GetComponent<Engine::Button>()->GetInteractable());
+        complete->OpenScreen(); // as a new-skin screen closing late would
+        Run(LevelCompleteScreen::OpeningDelay + 0.1f);
+        EXPECT_EQ(progress->calls, c.calls) << "the screen opens once per level";
         TearDown();
     }
 }
