@@ -6,7 +6,7 @@
 #include "platform/engine/core/scene_manager.h"
 #include "platform/engine/core/scene_object.h"
 #include "platform/text/format.h"
-#include "progression/treasure/i_treasure_keys.h"
+#include "track/keys/i_treasure_keys.h"
 #include "rewarded_ads/rewarded_ad_button.h"
 #include "screens/countdown/count_down_ring.h"
 
