@@ -105,7 +105,13 @@ Core::Progression::IElementUnlockingProgress* LevelCompleteScreen::ElementProgre
 }
 
 void LevelCompleteScreen::OpenScreenWithoutTreasure() {
+    // Win and a new-skin screen closing may both ask; the screen opens once per level.
+    if (_opened)
+        return;
+    _opened = true;
     GetSceneObject()->SetActive(true);
+    // In front of the screens the screens' framework brought to the front when they opened.
+    GetTransform()->SetAsLastSibling();
     if (_audioSource && _winSound)
         _audioSource->PlayOneShot(_winSound.Get());
     if (_nextButton) {

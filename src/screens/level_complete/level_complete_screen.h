@@ -110,6 +110,7 @@ private:
     bool _processingElement = false;
     /// One paid top-up per level, whatever the ad button reports afterwards.
     bool _rewardMultiplied = false;
+    bool _opened = false;
     bool _leaving = false;
 };
 
