@@ -46,17 +46,18 @@ json Launch(const std::filesystem::path& dir, const std::string& script, std::ve
 
 TEST(EconomyScenario, SkinsBoughtAndWatchedForAreWornAndStayAfterAnotherLaunch) {
     EvorunTest::TempDirectory dir;
-    // Level 4: skin 2 (300 coins, unlocked by level 3) is available.
+    const int levels = ShippedLevelCount();
+    ASSERT_GT(levels, 0);
+    // Level 4, however many levels a pass holds: skin 2 (300 coins, unlocked by level 3) is available.
     json report = Launch(dir.Path(), std::string(OpenSkins) + BuySkin2,
-                         {"--seconds", "5", "--pref", "LevelNumber=i:3", "--pref", "Coins=i:300"});
+                         {"--seconds", "5", "--pref", "LevelsLoop=i:" + std::to_string(3 / levels), "--pref",
+                          "LevelNumber=i:" + std::to_string(3 % levels), "--pref", "Coins=i:300"});
     EXPECT_EQ(Setting(report, "Coins"), 0) << "exactly the price";
     EXPECT_EQ(Setting(report, "SkinAdShown2"), 1);
     EXPECT_EQ(Setting(report, "buySkin2"), 1);
     EXPECT_EQ(Setting(report, "SkinsScreenModel_TakenSkinIndex"), 2);
 
-    // Level 9, however many levels a pass holds: skin 7 (unlocked by level 8) takes three ads.
-    const int levels = ShippedLevelCount();
-    ASSERT_GT(levels, 0);
+    // Level 9: skin 7 (unlocked by level 8) takes three ads.
     const std::string ads = "fill=1,outcome=reward,watch=1";
     std::string script = OpenSkins;
     for (double at : {3.5, 6.5})

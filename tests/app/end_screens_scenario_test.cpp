@@ -81,7 +81,8 @@ double ScaleOf(const json& dump, const std::string& path) {
 TEST(EndScreensScenario, AWonLevelShowsItsRewardTheFivefoldAdPaysItOnceAndNextStartsLevelTwoWithTheCoinsSaved) {
     const std::string won = std::string(SteerThroughTheFires) + Taps(10.0, 30.0);
     EvorunTest::TempDirectory first;
-    const Played opened = Play(first, won, 32.5);
+    // The first win unlocks the next element: its bar fills and celebrates before the reward and the next button.
+    const Played opened = Play(first, won, 36.5);
     EXPECT_EQ(opened.report["gameStates"].back(), "Win");
     EXPECT_TRUE(Shown(opened.dump, Complete));
     EXPECT_EQ(TextAt(opened.dump, std::string(Complete) + "/Safe Area/Level Number"), "关卡 1");
@@ -92,7 +93,7 @@ TEST(EndScreensScenario, AWonLevelShowsItsRewardTheFivefoldAdPaysItOnceAndNextSt
     // The second level pays 150: five times the second level's reward would make 700. The second press lands on the
     // used offer.
     EvorunTest::TempDirectory dir;
-    const Played next = Play(dir, won + Tap(33, MultiplierTap) + Tap(35, MultiplierTap) + Tap(37, NextLevelTap), 38.0);
+    const Played next = Play(dir, won + Tap(37, MultiplierTap) + Tap(39, MultiplierTap) + Tap(41, NextLevelTap), 42.0);
     EXPECT_EQ(Count(next.report["ads"], "callback", "AdReceivedReward"), 1);
     EXPECT_EQ(Setting(next.report, "Coins"), 500);
     EXPECT_EQ(next.report["gameStates"],

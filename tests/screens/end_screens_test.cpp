@@ -24,7 +24,6 @@
 #include "player/characteristics/player_characteristics.h"
 #include "progress_store/data.h"
 #include "progression/elements/i_element_unlocking_progress.h"
-#include "progression/treasure/i_treasure_keys.h"
 #include "progression/treasure/i_treasure_window.h"
 #include "screens/level_complete/level_complete_screen.h"
 #include "screens/level_start/level_start_screen.h"
@@ -34,6 +33,8 @@
 #include "support/engine_fixture.h"
 #include "support/game_scene.h"
 #include "support/set_field.h"
+#include "track/keys/i_treasure_keys.h"
+#include "track/keys/treasure_keys_handler.h"
 
 namespace Core::UI {
 namespace {
@@ -98,6 +99,10 @@ protected:
         // A previous case's Complete asks for a reload of this unnamed scene, which the engine refuses with an error.
         log.Clear();
         nlohmann::json scene = TestSupport::GameSceneWithoutBootstrap();
+        // The level complete screen alone: with the skins switched off no level offers a new skin before it.
+        for (nlohmann::json& o : scene["objects"])
+            if (o["name"] == "Functionality")
+                o["components"][0]["fields"]["_hasSkinsFunctionality"] = false;
         Engine::ProjectSettings::LoadFromResources();
         const int count = SequenceLength();
         Engine::Settings::SetInt("LevelNumber", (levelNumber - 1) % count);
@@ -250,6 +255,8 @@ TEST_F(EndScreensTest, TheFivefoldOfferPaysOnlyForAWatchedAdAndThenShowsItsUsedV
         Load(1, ads);
         WinAndOpen();
         ASSERT_EQ(Engine::Settings::GetInt("Coins"), 100);
+        // The first win unlocks the next element: the offer can be pressed once its bar has filled and celebrated.
+        Run(4.0f);
         Press(CompletePath, "Multiplier Offer");
         Run(2.0f);
         EXPECT_EQ(Engine::Settings::GetInt("Coins"), c.coins);
@@ -299,6 +306,8 @@ TEST_F(EndScreensTest, TheBossGrowsToTheCreatureEveryThirdLevelByTheShortfallOnT
 }
 
 TEST_F(EndScreensTest, EnoughKeysDetourThroughTheTreasureOnceAndTheLevelCountsTwiceForTheBoss) {
+    // Enough keys for the scene's own keys handler; the treasure window is a fake.
+    Zeph::Data::Data::SaveTreasureKeysCount(3);
     Load();
     auto* treasure = Add<FakeTreasure>("_treasureScreen");
     treasure->ready = true;
@@ -375,13 +384,16 @@ TEST_F(EndScreensTest, WithoutAnAdOrAfterASkippedOneTheLoseScreenOffersTheRestar
 
 TEST_F(EndScreensTest, AContinueResumesTheRunAndASecondDeathOffersOnlyTheRestartWithTheKeySpentOnce) {
     Load();
-    auto* keys = Add<FakeTreasure>();
-    keys->keyInThisLevel = true;
+    // The scene's own keys handler: two keys stored, a third taken in this level.
+    Zeph::Data::Data::SaveTreasureKeysCount(2);
+    auto* keys = Engine::SceneManager::FindObjectOfType<Treasure::TreasureKeysHandler>();
+    ASSERT_NE(keys, nullptr);
+    keys->AddKey();
     StartRun();
     auto* motion = Engine::SceneManager::FindObjectOfType<Player::Motion::PlayerMotionController>();
     LaunchLose(LoseGameState::LoseReason::Rock);
     LaunchLose(LoseGameState::LoseReason::Rock);
-    EXPECT_EQ(keys->spent, 1);
+    EXPECT_EQ(Zeph::Data::Data::GetTreasureKeysCount(), 2) << "the level's key given back once";
     EXPECT_EQ(lost->CountShowScreen(), 1) << "a second loss before the screen is reset shows nothing more";
     Run(2.1f);
     ASSERT_FALSE(motion->IsMotionRunning());
@@ -399,7 +411,7 @@ TEST_F(EndScreensTest, AContinueResumesTheRunAndASecondDeathOffersOnlyTheRestart
     Run(2.1f);
     EXPECT_TRUE(Shown(LosePath, "Restart Button"));
     EXPECT_FALSE(Shown(LosePath, "Continue Button"));
-    EXPECT_EQ(keys->spent, 1) << "the level's key is spent on the first showing only";
+    EXPECT_EQ(Zeph::Data::Data::GetTreasureKeysCount(), 2) << "the level's key is given back on the first showing only";
 }
 
 TEST_F(EndScreensTest, ABossLossShowsTheBossVariantAtOnceWithoutAContinueAndItsButtonThreeSecondsLater) {
