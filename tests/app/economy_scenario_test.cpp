@@ -94,3 +94,16 @@ TEST(EconomyScenario, SkinsBoughtAndWatchedForAreWornAndStayAfterAnotherLaunch) 
 }
 
 } // namespace
+
+namespace {
+
+TEST(EconomyScenario, TheShippedGameSceneFindsTheSkinAndElementModelsInTheBootstrapsContainers) {
+    EvorunTest::TempDirectory dir;
+    const std::string scene = std::string(EVORUN_SOURCE_DIR) + "/resources/scenes/game.scene.json";
+    Outcome run = RunEvorun({"--check-scene", scene}, dir.Path());
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_EQ(run.output.find("NOT FOUND"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("Core::Skins::SkinsScreenModel: found in Global"), std::string::npos) << run.output;
+}
+
+} // namespace
