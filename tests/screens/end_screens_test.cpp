@@ -34,7 +34,6 @@
 #include "support/game_scene.h"
 #include "support/set_field.h"
 #include "track/keys/i_treasure_keys.h"
-#include "track/keys/treasure_keys_handler.h"
 
 namespace Core::UI {
 namespace {
@@ -99,10 +98,11 @@ protected:
         // A previous case's Complete asks for a reload of this unnamed scene, which the engine refuses with an error.
         log.Clear();
         nlohmann::json scene = TestSupport::GameSceneWithoutBootstrap();
-        // The level complete screen alone: with the skins switched off no level offers a new skin before it.
-        for (nlohmann::json& o : scene["objects"])
-            if (o["name"] == "Functionality")
-                o["components"][0]["fields"]["_hasSkinsFunctionality"] = false;
+        // Without the skins a won level goes straight to the complete screen (no new-skin screen first).
+        for (auto& object : scene["objects"])
+            for (auto& component : object["components"])
+                if (component["type"] == "Core::FunctionalitySwitcher")
+                    component["fields"]["_hasSkinsFunctionality"] = false;
         Engine::ProjectSettings::LoadFromResources();
         const int count = SequenceLength();
         Engine::Settings::SetInt("LevelNumber", (levelNumber - 1) % count);
@@ -164,10 +164,12 @@ protected:
     static void Press(const char* screen, const std::string& path) {
         At(screen, path)->GetComponent<Engine::Button>()->Press();
     }
-    /// A component on a new root object, handed to the screen field `field` when there is one.
+    /// A component on a new root object, handed to the screen field `field` when there is one. The object is the
+    /// scene's first, so that scene-wide look-ups find the fake before the shipped one.
     template <class T>
     T* Add(const char* field = nullptr) {
         Engine::SceneObject* holder = Engine::SceneObject::Create("Fake");
+        holder->GetTransform()->SetAsFirstSibling();
         T* fake = holder->AddComponent<T>();
         if (field)
             TestSupport::SetField(complete, field, Engine::Ref<Engine::SceneObject>(holder));
@@ -255,8 +257,8 @@ TEST_F(EndScreensTest, TheFivefoldOfferPaysOnlyForAWatchedAdAndThenShowsItsUsedV
         Load(1, ads);
         WinAndOpen();
         ASSERT_EQ(Engine::Settings::GetInt("Coins"), 100);
-        // The first win unlocks the next element: the offer can be pressed once its bar has filled and celebrated.
-        Run(4.0f);
+        Run(5.0f); // the element progress and the reward sequence before the offer can be pressed
+        ASSERT_TRUE(At(CompletePath, "Multiplier Offer")->GetComponent<Engine::Button>()->GetInteractable());
         Press(CompletePath, "Multiplier Offer");
         Run(2.0f);
         EXPECT_EQ(Engine::Settings::GetInt("Coins"), c.coins);
@@ -306,8 +308,6 @@ TEST_F(EndScreensTest, TheBossGrowsToTheCreatureEveryThirdLevelByTheShortfallOnT
 }
 
 TEST_F(EndScreensTest, EnoughKeysDetourThroughTheTreasureOnceAndTheLevelCountsTwiceForTheBoss) {
-    // Enough keys for the scene's own keys handler; the treasure window is a fake.
-    Zeph::Data::Data::SaveTreasureKeysCount(3);
     Load();
     auto* treasure = Add<FakeTreasure>("_treasureScreen");
     treasure->ready = true;
@@ -384,16 +384,13 @@ TEST_F(EndScreensTest, WithoutAnAdOrAfterASkippedOneTheLoseScreenOffersTheRestar
 
 TEST_F(EndScreensTest, AContinueResumesTheRunAndASecondDeathOffersOnlyTheRestartWithTheKeySpentOnce) {
     Load();
-    // The scene's own keys handler: two keys stored, a third taken in this level.
-    Zeph::Data::Data::SaveTreasureKeysCount(2);
-    auto* keys = Engine::SceneManager::FindObjectOfType<Treasure::TreasureKeysHandler>();
-    ASSERT_NE(keys, nullptr);
-    keys->AddKey();
+    auto* keys = Add<FakeTreasure>();
+    keys->keyInThisLevel = true;
     StartRun();
     auto* motion = Engine::SceneManager::FindObjectOfType<Player::Motion::PlayerMotionController>();
     LaunchLose(LoseGameState::LoseReason::Rock);
     LaunchLose(LoseGameState::LoseReason::Rock);
-    EXPECT_EQ(Zeph::Data::Data::GetTreasureKeysCount(), 2) << "the level's key given back once";
+    EXPECT_EQ(keys->spent, 1);
     EXPECT_EQ(lost->CountShowScreen(), 1) << "a second loss before the screen is reset shows nothing more";
     Run(2.1f);
     ASSERT_FALSE(motion->IsMotionRunning());
@@ -411,7 +408,7 @@ TEST_F(EndScreensTest, AContinueResumesTheRunAndASecondDeathOffersOnlyTheRestart
     Run(2.1f);
     EXPECT_TRUE(Shown(LosePath, "Restart Button"));
     EXPECT_FALSE(Shown(LosePath, "Continue Button"));
-    EXPECT_EQ(Zeph::Data::Data::GetTreasureKeysCount(), 2) << "the level's key is given back on the first showing only";
+    EXPECT_EQ(keys->spent, 1) << "the level's key is spent on the first showing only";
 }
 
 TEST_F(EndScreensTest, ABossLossShowsTheBossVariantAtOnceWithoutAContinueAndItsButtonThreeSecondsLater) {
