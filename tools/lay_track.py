@@ -426,6 +426,7 @@ def player(section_refs, first_yaw):
             {"type": "Core::Player::Characteristics::HealthModifier", "id": "healthModifier"},
             {"type": "Core::Player::Characteristics::DamageModifier", "id": "damageModifier"},
             {"type": "Core::Player::Collisions::PlayerCollider"},
+            *dress_creature.player_components(),
         ],
         "children": [water_splash(), {
             "name": "Model Pivot",
@@ -481,8 +482,6 @@ def arm_player(player_object):
         "_weaponRootR": {"ref": "rightHand"}, "_weaponRootL": {"ref": "leftHand"},
         "_weaponHandler": {"ref": "weaponHandler"}}})
     model = player_object["children"][-1]["children"][0]
-    # The battle drives the animator the creature's model runs with (dressed with the id "modelAnimator").
-    assert any(c.get("id") == "modelAnimator" for c in model["components"]), "the model has lost its animator"
     model["children"].append({"name": "Weapons", "id": "weaponHandler", "children": [
         {"name": "Right Hand", "id": "rightHand", "transform": {"localPosition": [0.8, 1.1, 0.35]}},
         {"name": "Left Hand", "id": "leftHand", "transform": {"localPosition": [-0.8, 1.1, 0.35]}}]})
@@ -566,7 +565,6 @@ def arena_objects(sections):
 def final_game():
     return {"name": "Final Game", "components": [{"type": "Core::Battle::FinalGame", "fields": {
         "_weaponController": {"ref": "weaponController"},
-        "_playerAnimator": {"ref": "modelAnimator"},
         # Above the creature's camera, whatever its priority.
         "_cameraPriorityOn": 20,
         "_enemyDamageFX": {"asset": "templates/effects/boss_hit.template.json"}}}]}
