@@ -348,12 +348,12 @@ def attack_clip(name, length, lunge=0.0, hop=0.0, tail=0.0, butt=0.0):
 
 
 RUN_LENGTH = 0.6
-# (file, clip): the three runs the blend mixes (0 the stomping bonus run, 0.5 the normal run, 1 the sprinting bonus
-# run), the battle stance and the three strikes.
+# (file, clip): the two runs the blend mixes, the battle stance and the three strikes. The animator's "Blend" is
+# written by two hands: the motion controller eases it every frame towards 0, or towards 1 once the evolution is
+# full, and the animation bonus tweens it to 0, 0.5 or 1 when an element's share crosses its threshold. The motion
+# controller's write is the one each frame's pose sees, so 0 is the everyday run and 1 the evolved sprint.
 CLIP_FILES = {
-    "run_stomp": run_clip("player run stomp", RUN_LENGTH, bob=0.3, sway=0.12, lean=0.0, stride=0.2, lift=0.35,
-                          tail=28, nod=6),
-    "run": run_clip("player run", RUN_LENGTH, bob=0.14, sway=0.04, lean=0.0, stride=0.25, lift=0.18, tail=14, nod=4),
+    "run": run_clip("player run", RUN_LENGTH, bob=0.16, sway=0.06, lean=0.0, stride=0.25, lift=0.2, tail=16, nod=4),
     "run_sprint": run_clip("player run sprint", RUN_LENGTH, bob=0.08, sway=0.0, lean=0.2, stride=0.38, lift=0.22,
                            tail=6, nod=8),
     "stance": stance_clip(1.2),
@@ -368,7 +368,7 @@ def motions(*pairs):
 
 
 def run_animator():
-    """Idle until the trigger "Start"; then one run state blended by "Blend" over the three runs. The battle's
+    """Idle until the trigger "Start"; then one run state blended by "Blend" over the two runs. The battle's
     "Finish" turns the creature to its stance, and every "Hit" plays a strike, chosen by "AttackBlend" and
     "AttackBlend2" in turn (two strike states, so that a tap during a strike starts the next one)."""
     strikes = motions(("attack_lunge", 0), ("attack_hop", 1), ("attack_whip", 2))
@@ -378,7 +378,7 @@ def run_animator():
                        {"name": "AttackBlend", "type": "Float"}, {"name": "AttackBlend2", "type": "Float"}],
         "states": [{"name": "Idle", "length": 1.0, "loop": True},
                    {"name": "Run", "length": RUN_LENGTH, "loop": True, "blendParameter": "Blend",
-                    "motions": motions(("run_stomp", 0), ("run", 0.5), ("run_sprint", 1))},
+                    "motions": motions(("run", 0), ("run_sprint", 1))},
                    {"name": "Stance", "length": 1.2, "loop": True, "motions": motions(("stance", 0))},
                    {"name": "Strike", "length": 0.35, "loop": False, "blendParameter": "AttackBlend",
                     "motions": strikes},

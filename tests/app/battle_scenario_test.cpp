@@ -38,8 +38,9 @@ std::string Taps(double from, double to) {
 
 nlohmann::json PlayTheFirstLevel(const std::string& script, EvorunTest::TempDirectory& dir) {
     std::ofstream(dir / "input.txt") << script;
-    Outcome run =
-        RunEvorun({"--headless", "--seconds", "75", "--input", "input.txt", "--report", "r.json"}, dir.Path());
+    Outcome run = RunEvorun(
+        {"--headless", "--seconds", "75", "--input", "input.txt", "--report", "r.json", "--dump-scene", "s.json"},
+        dir.Path());
     EXPECT_EQ(run.status, 0) << run.output;
     EXPECT_EQ(run.output.find("[error]"), std::string::npos) << run.output;
     return ReadJson(dir / "r.json");
@@ -62,6 +63,16 @@ TEST(BattleScenario, SteadyTapsInTheArenaFellTheBossAndWinTheLevel) {
     for (const auto& event : report["analytics"])
         finishes += event["event"] == "level_finish" ? 1 : 0;
     EXPECT_EQ(finishes, 1) << report["analytics"].dump(2);
+
+    // The battle drove the animator of the creature's model: the run gave way to the stance the strikes return to.
+    const nlohmann::json dump = ReadJson(dir / "s.json");
+    std::string state;
+    for (const auto& object : dump["scenes"][0]["objects"])
+        if (object["path"] == "Level 1/Player/Model Pivot/Model")
+            for (const auto& component : object["components"])
+                if (component["type"] == "Engine::Animator")
+                    state = component["playing"]["state"];
+    EXPECT_EQ(state, "Stance");
 }
 
 TEST(BattleScenario, WithoutTapsTheBossWinsAndTheLevelIsLostToIt) {

@@ -77,8 +77,8 @@ TEST_F(BattleAnimation, TheRunControllerBlendsTwoDistinctRunsThenFollowsTheBattl
     Step();
     ASSERT_EQ(animator->CurrentStateName(), "Run");
 
-    // A quarter of a pass in, each end of the blend has its own gait: the sprint leans the body forward, the stomp
-    // sways it sideways; the normal run in the middle does a little of each.
+    // A quarter of a pass in, each end of the blend has its own gait: the everyday run sways the body sideways, the
+    // evolved sprint leans it forward; half way they mix.
     struct Case {
         float blend;
         bool leans, sways;
@@ -86,21 +86,21 @@ TEST_F(BattleAnimation, TheRunControllerBlendsTwoDistinctRunsThenFollowsTheBattl
     const Case cases[] = {{0.0f, false, true}, {0.5f, false, true}, {1.0f, true, false}};
     for (const Case& c : cases) {
         animator->SetFloat("Blend", c.blend);
-        animator->Tick(0.15f - animator->NormalizedTime() * 0.6f);
+        animator->Tick(0.25f - animator->NormalizedTime());
         const Engine::Vector3 body = PartAt(animator, "Body");
-        EXPECT_EQ(body.z > 0.1f, c.leans) << c.blend;
+        EXPECT_EQ(body.z > 0.15f, c.leans) << c.blend;
         EXPECT_EQ(std::abs(body.x) > 0.01f, c.sways) << c.blend;
         EXPECT_GT(body.y, 0.0f) << "the body is up between two steps";
         EXPECT_NE(PartAt(animator, "Left Leg").z, PartAt(animator, "Right Leg").z) << "the legs swing in turn";
     }
-    const float stomp = [&] {
+    const float run = [&] {
         animator->SetFloat("Blend", 0.0f);
         animator->Tick(0.0f);
         return PartAt(animator, "Body").y;
     }();
     animator->SetFloat("Blend", 1.0f);
     animator->Tick(0.0f);
-    EXPECT_GT(stomp, PartAt(animator, "Body").y) << "the stomp bobs higher than the sprint";
+    EXPECT_GT(run, PartAt(animator, "Body").y) << "the sprint bobs less than the run";
 
     // The battle's own parameter names.
     animator->SetTrigger(FinalGame::FinishHash);
