@@ -3,6 +3,8 @@
 // of the road.
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <set>
 #include <sstream>
 #include <string>
 
@@ -102,6 +104,38 @@ TEST(TrackObjectsScenario, ARunSteeredClearOfEveryObstacleWalksFromTheNormalizer
     EXPECT_TRUE(report["player"]["finishReached"].get<bool>());
     // The normalizer's walk ends on its destination, on the centre line.
     EXPECT_NEAR(report["player"]["position"][0].get<double>(), 0.0, 0.01);
+}
+
+TEST(TrackObjectsScenario, PlayMarksTheRoadsElementsOfTheLevelRightAndLeavesTheOthersWrong) {
+    // The first level counts fire as right; its road also holds waters. The play press comes at 1.5 s.
+    struct Case {
+        const char* seconds;
+        bool played;
+    };
+    for (const Case c : {Case{"1.4", false}, Case{"2", true}}) {
+        EvorunTest::TempDirectory dir;
+        std::ofstream(dir / "steer.txt") << "at 1.5 tap 540 800\n";
+        const Outcome run = RunEvorun(
+            {"--headless", "--seconds", c.seconds, "--input", "steer.txt", "--dump-scene", "s.json"}, dir.Path());
+        ASSERT_EQ(run.status, 0) << run.output;
+        std::map<std::string, std::set<bool>> wrongByElement;
+        const nlohmann::json dump = ReadJson(dir / "s.json");
+        for (const nlohmann::json& object : dump["scenes"][0]["objects"]) {
+            const std::string path = object["path"];
+            // "Level 1/Elements/Element Fire 2": the element's name, then its number.
+            const std::size_t at = path.find("/Elements/Element ");
+            if (at == std::string::npos)
+                continue;
+            const std::string name = path.substr(at + 18, path.find(' ', at + 18) - at - 18);
+            for (const nlohmann::json& component : object["components"])
+                if (component["type"] == "Core::TrackObjects::WrongElement")
+                    wrongByElement[name].insert(component["fields"]["_isWrong"].get<bool>());
+        }
+        ASSERT_EQ(wrongByElement.count("Fire"), 1u) << c.seconds;
+        ASSERT_EQ(wrongByElement.count("Water"), 1u) << c.seconds;
+        EXPECT_EQ(wrongByElement["Fire"], std::set<bool>{!c.played}) << c.seconds;
+        EXPECT_EQ(wrongByElement["Water"], std::set<bool>{true}) << c.seconds;
+    }
 }
 
 } // namespace
