@@ -23,18 +23,29 @@ using AppTest::RunEvorun;
 /// Seconds from the play press to a track distance at the creature's run speed.
 constexpr double PressAt = 1.5, RunSpeed = 5.0;
 
-/// A copy of the shipped resources whose first level is the track objects' test level.
-std::filesystem::path TestResources(const std::filesystem::path& dir) {
+/// Replaces every `from` in the file with `to`; there must be one at least.
+void Replace(const std::filesystem::path& file, const std::string& from, const std::string& to) {
+    std::stringstream text;
+    text << std::ifstream(file).rdbuf();
+    std::string json = text.str();
+    ASSERT_NE(json.find(from), std::string::npos) << file;
+    for (std::size_t at = json.find(from); at != std::string::npos; at = json.find(from, at + to.size()))
+        json.replace(at, from.size(), to);
+    std::ofstream(file) << json;
+}
+
+/// A copy of the shipped resources whose first level is the track objects' test level; with `deadlyGun`, its
+/// machine gun fires deadly bullets.
+std::filesystem::path TestResources(const std::filesystem::path& dir, bool deadlyGun = false) {
     const std::filesystem::path copy = dir / "resources";
     std::filesystem::copy(std::filesystem::path(EVORUN_SOURCE_DIR) / "resources", copy,
                           std::filesystem::copy_options::recursive);
-    const std::filesystem::path sequence = copy / "data" / "levels_sequence.asset.json";
-    std::stringstream text;
-    text << std::ifstream(sequence).rdbuf();
-    std::string json = text.str();
-    const std::string first = "templates/levels/level_01.template.json";
-    json.replace(json.find(first), first.size(), "templates/levels/level_track_objects.template.json");
-    std::ofstream(sequence) << json;
+    Replace(copy / "data" / "levels_sequence.asset.json", "templates/levels/level_01.template.json",
+            "templates/levels/level_track_objects.template.json");
+    if (deadlyGun)
+        Replace(copy / "templates" / "levels" / "level_track_objects.template.json",
+                "templates/track/gun_mashine_bullet.template.json",
+                "templates/track/gun_mashine_bullet_deadly.template.json");
     return copy;
 }
 
@@ -54,9 +65,9 @@ std::string Script(double rightAtDistance = -1.0) {
     return s.str();
 }
 
-nlohmann::json RunScript(const std::string& script, double seconds) {
+nlohmann::json RunScript(const std::string& script, double seconds, bool deadlyGun = false) {
     EvorunTest::TempDirectory dir;
-    const std::filesystem::path resources = TestResources(dir.Path());
+    const std::filesystem::path resources = TestResources(dir.Path(), deadlyGun);
     std::ofstream(dir / "steer.txt") << script;
     Outcome run = RunEvorun({"--headless", "--resources", resources.string(), "--seconds", std::to_string(seconds),
                              "--input", "steer.txt", "--report", "r.json"},
@@ -87,6 +98,20 @@ TEST(TrackObjectsScenario, EachLethalObstacleHitEndsTheRunWithItsReason) {
         EXPECT_GT(report["player"]["trackDistance"].get<double>(), c.steerAt - 4.0) << c.obstacle;
         EXPECT_LT(report["player"]["trackDistance"].get<double>(), c.placedAt + 1.0) << c.obstacle;
     }
+}
+
+TEST(TrackObjectsScenario, AMachineGunFiringDeadlyBulletsEndsARunThatDodgesEverythingElse) {
+    // The gun stands 92 units in, off the road on the right, and opens fire from 30 units away; its deadly rounds
+    // are fast enough to meet the creature on the far side of the road.
+    const nlohmann::json report = RunScript(Script(), PressAt + 95.0 / RunSpeed, true);
+    ASSERT_GE(report["gameStates"].size(), 3u) << report["player"].dump();
+    EXPECT_EQ(report["gameStates"][2], "Lose");
+    // Every round that reaches the creature launches the loss again (the lose screen counts its showings).
+    ASSERT_FALSE(report["loseReasons"].empty());
+    for (const auto& reason : report["loseReasons"])
+        EXPECT_EQ(reason, "Rocket");
+    EXPECT_GT(report["player"]["trackDistance"].get<double>(), 92.0 - 30.0);
+    EXPECT_LT(report["player"]["trackDistance"].get<double>(), 92.0);
 }
 
 TEST(TrackObjectsScenario, AThreeTimesGateWithTheLevelsElementAddsThreeEntriesInOneContact) {
