@@ -347,6 +347,24 @@ def attack_clip(name, length, lunge=0.0, hop=0.0, tail=0.0, butt=0.0):
     return clip(name, length, curves)
 
 
+def jump_clip(length):
+    """In the air: the legs tucked up and paddling, the tail raised."""
+    curves = [curve(leg, "LocalPosition", y={"keys": [[0, 0.3, 0, 0]]}, z=wave(0.12, 1, length, 0.5 * i))
+              for i, leg in enumerate(LEGS)]
+    curves.append(curve("Tail", "LocalEulerAngles", x={"keys": [[0, -30, 0, 0]]}))
+    return clip("player jump", length, curves)
+
+
+def fall_clip(length):
+    """Knocked over: the whole model rolls onto its side, lifted so that it lies on the road rather than in it,
+    while the legs kick."""
+    roll = {"keys": [[0, 0, 0, 0], [length * 0.7, 84, 0, 0], [length * 0.85, 78, 0, 0], [length, 80, 0, 0]]}
+    lift = {"keys": [[0, 0, 0, 0], [length * 0.7, 0.42, 0, 0], [length, 0.4, 0, 0]]}
+    curves = [curve("", "LocalEulerAngles", z=roll), curve("", "LocalPosition", y=lift)]
+    curves += [curve(leg, "LocalEulerAngles", x=wave(30, 2, length, 0.5 * i)) for i, leg in enumerate(LEGS)]
+    return clip("player fall", length, curves)
+
+
 RUN_LENGTH = 0.6
 # (file, clip): the two runs the blend mixes, the battle stance and the three strikes. The animator's "Blend" is
 # written by two hands: the motion controller eases it every frame towards 0, or towards 1 once the evolution is
@@ -357,6 +375,8 @@ CLIP_FILES = {
     "run_sprint": run_clip("player run sprint", RUN_LENGTH, bob=0.08, sway=0.0, lean=0.2, stride=0.38, lift=0.22,
                            tail=6, nod=8),
     "stance": stance_clip(1.2),
+    "jump": jump_clip(0.4),
+    "fall": fall_clip(0.6),
     "attack_lunge": attack_clip("player attack lunge", 0.35, lunge=0.6, butt=18),
     "attack_hop": attack_clip("player attack hop", 0.35, hop=0.5),
     "attack_whip": attack_clip("player attack whip", 0.35, lunge=0.2, tail=70),
@@ -368,17 +388,23 @@ def motions(*pairs):
 
 
 def run_animator():
-    """Idle until the trigger "Start"; then one run state blended by "Blend" over the two runs. The battle's
-    "Finish" turns the creature to its stance, and every "Hit" plays a strike, chosen by "AttackBlend" and
-    "AttackBlend2" in turn (two strike states, so that a tap during a strike starts the next one)."""
+    """Idle until the trigger "Start"; then one run state blended by "Blend" over the two runs, left for the air
+    between "Jump" and "Grounded". The battle's "Finish" turns the creature to its stance, and every "Hit" plays a
+    strike, chosen by "AttackBlend" and "AttackBlend2" in turn (two strike states, so that a tap during a strike
+    starts the next one). "Death" knocks the creature over from wherever it is; a continue's "Start" stands it up
+    and runs on."""
     strikes = motions(("attack_lunge", 0), ("attack_hop", 1), ("attack_whip", 2))
     return {"type": "Engine::AnimatorController", "name": "player run", "fields": {
         "parameters": [{"name": "Blend", "type": "Float", "defaultFloat": 0.5}, {"name": "Start", "type": "Trigger"},
                        {"name": "Finish", "type": "Trigger"}, {"name": "Hit", "type": "Trigger"},
+                       {"name": "Jump", "type": "Trigger"}, {"name": "Grounded", "type": "Trigger"},
+                       {"name": "Death", "type": "Trigger"},
                        {"name": "AttackBlend", "type": "Float"}, {"name": "AttackBlend2", "type": "Float"}],
         "states": [{"name": "Idle", "length": 1.0, "loop": True},
                    {"name": "Run", "length": RUN_LENGTH, "loop": True, "blendParameter": "Blend",
                     "motions": motions(("run", 0), ("run_sprint", 1))},
+                   {"name": "Jump", "length": 0.4, "loop": True, "motions": motions(("jump", 0))},
+                   {"name": "Dead", "length": 0.6, "loop": False, "motions": motions(("fall", 0))},
                    {"name": "Stance", "length": 1.2, "loop": True, "motions": motions(("stance", 0))},
                    {"name": "Strike", "length": 0.35, "loop": False, "blendParameter": "AttackBlend",
                     "motions": strikes},
@@ -386,7 +412,11 @@ def run_animator():
                     "motions": strikes}],
         "defaultState": "Idle",
         "transitions": [
+            {"from": "", "to": "Dead", "conditions": [{"parameter": "Death", "mode": "If"}]},
+            {"from": "Dead", "to": "Run", "conditions": [{"parameter": "Start", "mode": "If"}]},
             {"from": "Idle", "to": "Run", "conditions": [{"parameter": "Start", "mode": "If"}]},
+            {"from": "Run", "to": "Jump", "conditions": [{"parameter": "Jump", "mode": "If"}]},
+            {"from": "Jump", "to": "Run", "conditions": [{"parameter": "Grounded", "mode": "If"}]},
             {"from": "Run", "to": "Stance", "conditions": [{"parameter": "Finish", "mode": "If"}]},
             {"from": "Idle", "to": "Stance", "conditions": [{"parameter": "Finish", "mode": "If"}]},
             {"from": "Stance", "to": "Strike", "conditions": [{"parameter": "Hit", "mode": "If"}]},

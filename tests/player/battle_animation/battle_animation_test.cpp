@@ -9,6 +9,7 @@
 #include "battle/final_game.h"
 #include "platform/engine/animation/animator.h"
 #include "platform/engine/core/transform.h"
+#include "platform/engine/math/mathf.h"
 #include "player/battle_animation/player_animation_applier.h"
 #include "player/battle_animation/player_animator_sender.h"
 #include "support/content_fixture.h"
@@ -113,6 +114,35 @@ TEST_F(BattleAnimation, TheRunControllerBlendsTwoDistinctRunsThenFollowsTheBattl
     }
     Step(30, 1.0f / 60.0f);
     EXPECT_EQ(animator->CurrentStateName(), "Stance");
+}
+
+TEST_F(BattleAnimation, TheRunControllerJumpsFallsOverOnADeathAndStandsUpToRunOnAfterAContinue) {
+    Engine::Animator* animator = PutOnModel("Model");
+    Engine::Transform* model = animator->GetTransform();
+    animator->SetTrigger("Start");
+    Step();
+    // The motion controller's names for the jump and its landing.
+    animator->SetTrigger("Jump");
+    Step();
+    EXPECT_EQ(animator->CurrentStateName(), "Jump");
+    EXPECT_GT(PartAt(animator, "Left Leg").y, 0.2f) << "legs tucked up";
+    animator->SetTrigger("Grounded");
+    Step();
+    EXPECT_EQ(animator->CurrentStateName(), "Run");
+
+    animator->SetTrigger("Death");
+    Step(60);
+    EXPECT_EQ(animator->CurrentStateName(), "Dead");
+    EXPECT_GT(std::abs(Engine::Mathf::DeltaAngle(0.0f, model->LocalEulerAngles().z)), 70.0f) << "lying on its side";
+    // Every round that hits a fallen creature says "Death" again: it stays down.
+    animator->SetTrigger("Death");
+    Step();
+    EXPECT_GT(std::abs(Engine::Mathf::DeltaAngle(0.0f, model->LocalEulerAngles().z)), 70.0f);
+
+    animator->SetTrigger("Start");
+    Step(2);
+    EXPECT_EQ(animator->CurrentStateName(), "Run");
+    EXPECT_NEAR(Engine::Mathf::DeltaAngle(0.0f, model->LocalEulerAngles().z), 0.0f, 1e-3f) << "back on its feet";
 }
 
 } // namespace

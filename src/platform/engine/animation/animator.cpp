@@ -289,6 +289,10 @@ void Animator::Tick(float dt) {
         for (const AnimatorCondition& cond : t.conditions)
             if (Value* v = Find(StringToHash(cond.parameter)); v && v->type == AnimatorParameterType::Trigger)
                 v->b = false;
+        // From any state into the one playing: already there. Its triggers are taken all the same, or a trigger
+        // set again while there (a second death) would fire the moment the state is left.
+        if (t.from.empty() && target == _state)
+            continue;
         Enter(target);
         break;
     }

@@ -48,7 +48,7 @@ struct AnimatorCondition {
 };
 
 struct AnimatorTransition {
-    /// Empty: from any state.
+    /// Empty: from any state but the target itself (there it only takes its triggers).
     std::string from;
     std::string to;
     std::vector<AnimatorCondition> conditions;

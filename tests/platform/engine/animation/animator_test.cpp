@@ -79,6 +79,26 @@ TEST_F(AnimatorTest, FloatDrivesTheBlendAndIntConditionsFromAnyState) {
     EXPECT_TRUE(animator->IsInState("Idle"));
 }
 
+TEST_F(AnimatorTest, AnAnyStateTransitionIntoThePlayingStateTakesItsTriggerWithoutRestartingIt) {
+    controller->parameters.push_back({"Die", AnimatorParameterType::Trigger});
+    controller->states.push_back({"Dead", 1.0f, 1.0f, false});
+    controller->transitions.insert(controller->transitions.begin(),
+                                   {{"Dead", "Run", {{"Start"}}}, {"", "Dead", {{"Die"}}}});
+    animator->SetController(controller);
+    animator->SetTrigger("Die");
+    Step(1, 0.1f);
+    ASSERT_TRUE(animator->IsInState("Dead"));
+    Step(3, 0.1f);
+    animator->SetTrigger("Die");
+    Step(1, 0.1f);
+    EXPECT_TRUE(animator->IsInState("Dead"));
+    EXPECT_NEAR(animator->NormalizedTime(), 0.4f, 1e-4f) << "not started again";
+    EXPECT_FALSE(animator->GetBool("Die"));
+    animator->SetTrigger("Start");
+    Step(2, 0.1f);
+    EXPECT_TRUE(animator->IsInState("Run")) << "no second death left over";
+}
+
 TEST_F(AnimatorTest, UnknownParametersAreIgnoredAndDisablingFreezes) {
     animator->SetFloat("Nope", 1.0f);
     animator->SetTrigger("Nope");
