@@ -10,6 +10,11 @@
 namespace Engine {
 namespace {
 
+/// A threshold that is no number (a damaged file) counts as 0, so that the motions' order stays an order.
+float Threshold(const AnimatorMotion& motion) {
+    return std::isnan(motion.threshold) ? 0.0f : motion.threshold;
+}
+
 std::vector<Animator*>& Live() {
     static std::vector<Animator*> live;
     return live;
@@ -155,8 +160,8 @@ void Animator::Bind() {
     for (std::size_t m = 0; m < motions; ++m)
         _motionOrder[m] = static_cast<int>(m);
     std::stable_sort(_motionOrder.begin(), _motionOrder.end(), [&](int a, int b) {
-        return state.motions[static_cast<std::size_t>(a)].threshold <
-               state.motions[static_cast<std::size_t>(b)].threshold;
+        return Threshold(state.motions[static_cast<std::size_t>(a)]) <
+               Threshold(state.motions[static_cast<std::size_t>(b)]);
     });
     Transform* own = GetTransform();
     auto bindingOf = [&](Transform* part, AnimatedProperty property) {
@@ -219,7 +224,7 @@ void Animator::Pose() {
     if (!state.blendParameter.empty() && motions > 1) {
         const float blend = GetFloat(state.blendParameter);
         auto threshold = [&](std::size_t m) {
-            return state.motions[static_cast<std::size_t>(_motionOrder[m])].threshold;
+            return Threshold(state.motions[static_cast<std::size_t>(_motionOrder[m])]);
         };
         if (blend >= threshold(motions - 1)) {
             first = second = motions - 1;
