@@ -37,11 +37,8 @@ void Replace(const std::filesystem::path& file, const std::string& from, const s
 /// A copy of the shipped resources whose first level is the track objects' test level; with `deadlyGun`, its
 /// machine gun fires deadly bullets.
 std::filesystem::path TestResources(const std::filesystem::path& dir, bool deadlyGun = false) {
-    const std::filesystem::path copy = dir / "resources";
-    std::filesystem::copy(std::filesystem::path(EVORUN_SOURCE_DIR) / "resources", copy,
-                          std::filesystem::copy_options::recursive);
-    Replace(copy / "data" / "levels_sequence.asset.json", "templates/levels/level_01.template.json",
-            "templates/levels/level_track_objects.template.json");
+    const std::filesystem::path copy =
+        AppTest::ResourcesWithFirstLevel(dir, "templates/levels/level_track_objects.template.json");
     if (deadlyGun)
         Replace(copy / "templates" / "levels" / "level_track_objects.template.json",
                 "templates/track/gun_mashine_bullet.template.json",
@@ -122,7 +119,8 @@ TEST(TrackObjectsScenario, AThreeTimesGateWithTheLevelsElementAddsThreeEntriesIn
 }
 
 TEST(TrackObjectsScenario, ARunSteeredClearOfEveryObstacleWalksFromTheNormalizerIntoTheFinish) {
-    const nlohmann::json report = RunScript(Script(), 75.0);
+    // The refill offer holds the battle for its five seconds before the loss.
+    const nlohmann::json report = RunScript(Script(), 82.0);
     // Past the finish the boss, left untapped, wins the battle: no obstacle ended the run.
     EXPECT_EQ(report["gameStates"], nlohmann::json({"Prestart", "Play", "Prefinish", "Finish", "Lose"}));
     EXPECT_EQ(report["loseReasons"], nlohmann::json({"Boss"}));
