@@ -325,7 +325,7 @@ def run_clip(name, length, bob, sway, lean, stride, lift, tail, nod):
 
 
 def stance_clip(length):
-    """Facing the boss: a slow breath of the upper body and a lazy tail."""
+    """Waiting for the start, and facing the boss: a slow breath of the upper body and a lazy tail."""
     curves = [curve(part, "LocalPosition", y=bounce(0.08, 1, length)) for part in UPPER_BODY]
     curves.append(curve("Tail", "LocalEulerAngles", z=wave(10, 1, length)))
     return clip("player stance", length, curves)
@@ -400,7 +400,7 @@ def run_animator():
                        {"name": "Jump", "type": "Trigger"}, {"name": "Grounded", "type": "Trigger"},
                        {"name": "Death", "type": "Trigger"},
                        {"name": "AttackBlend", "type": "Float"}, {"name": "AttackBlend2", "type": "Float"}],
-        "states": [{"name": "Idle", "length": 1.0, "loop": True},
+        "states": [{"name": "Idle", "length": 1.2, "loop": True, "motions": motions(("stance", 0))},
                    {"name": "Run", "length": RUN_LENGTH, "loop": True, "blendParameter": "Blend",
                     "motions": motions(("run", 0), ("run_sprint", 1))},
                    {"name": "Jump", "length": 0.4, "loop": True, "motions": motions(("jump", 0))},
