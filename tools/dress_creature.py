@@ -268,7 +268,10 @@ def body_material():
 # legs, with what it carries) moves as one.
 CLIPS = "animators/player"
 UPPER_BODY = ["Body", "Belly", "Head", "Left Eye", "Right Eye", "Left Pupil", "Right Pupil", "Body Parts", "Heads",
-              "Radioactive Hands", "Weapons"]
+              "Radioactive Hands",
+              # The skins' extra parts (tools/dress_skins.py); a model without one of them skips it.
+              "Left Horn", "Right Horn", "Left Ear", "Right Ear", "Crest 1", "Crest 2", "Crest 3", "Plate 1", "Plate 2",
+              "Spike 1", "Spike 2", "Left Wing", "Right Wing", "Stripe 1", "Stripe 2", "Stripe 3"]
 LEGS = ["Left Leg", "Right Leg"]
 KEYS_PER_CYCLE = 8
 
