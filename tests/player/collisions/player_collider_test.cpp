@@ -6,9 +6,11 @@
 #include <gtest/gtest.h>
 
 #include "feedback/vfx_fall_into_the_water.h"
+#include "platform/engine/core/scene_manager.h"
 #include "platform/engine/particles/particle_system.h"
 #include "player/collisions/collision_world.h"
 #include "progress_store/data.h"
+#include "track/damage/projectiles.h"
 
 namespace {
 
@@ -58,6 +60,27 @@ TEST_F(PlayerCollisionsTest, AKeyOnTheTrackIsTakenOnceIntoTheStoredKeysAndLeaves
     Run(1.2f);
     EXPECT_EQ(Zeph::Data::Data::GetTreasureKeysCount(), 2);
     EXPECT_EQ(playerRoot->Parent()->Find("Treasure Key"), nullptr);
+}
+
+TEST_F(PlayerCollisionsTest, ADeadlyMachineGunRoundLosesTheRunAndPlaysTheScenesBulletHit) {
+    json round = TrackTemplate("gun_mashine_bullet_deadly", 3.0f);
+    for (json& c : round["components"])
+        if (c["type"] == "Core::TrackObjects::GunMashineBullet")
+            c["fields"]["_speed"] = 0;
+    json hit{{"name", "Bullet Hit"},
+             {"components",
+              {{{"type", "Engine::ParticleSystem"}, {"fields", {{"playOnAwake", false}, {"looping", false}}}},
+               {{"type", "Core::TrackObjects::BulletHitEffect"}}}}};
+    BuildWith(json::array({round, hit}));
+    auto* particles = Engine::SceneManager::FindObjectOfType<Core::TrackObjects::BulletHitEffect>()
+                          ->GetComponent<Engine::ParticleSystem>();
+    ASSERT_FALSE(particles->IsAlive());
+    Launch<Core::Game::PlayGameState>();
+    Run(0.6f);
+    EXPECT_TRUE(Lost());
+    EXPECT_EQ(LoseReason(), Reason::Rocket);
+    EXPECT_TRUE(particles->IsAlive());
+    EXPECT_EQ(wrongPicks, 0) << "a deadly round is no pickup";
 }
 
 TEST_F(PlayerCollisionsTest, TheFinishLaunchesFinishAndAFallZoneTakesTheLowerPath) {
