@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "platform/engine/core/scene_manager.h"
 #include "platform/engine/core/time.h"
 #include "platform/engine/math/quaternion.h"
 #include "platform/engine/resources/instantiate.h"
@@ -32,6 +33,7 @@ constexpr float AimTurnRate = 30.0f;
 void WeaponController::Start() {
     SetWeaponIndex(Zeph::Data::Data::GetActiveItemIndex(Zeph::Data::ItemClass::Weapons));
     _rotateWeaponRoutine = StartRoutine(RotateWeapon());
+    _audioGun = Engine::SceneManager::FindObjectOfType<Feedback::AudioGun>();
 }
 
 void WeaponController::CheckData() {
@@ -140,8 +142,48 @@ void WeaponController::Shoot() {
     }
 }
 
-void WeaponController::StartSound() {}
+void WeaponController::StartSound() {
+    Feedback::AudioGun* audio = _audioGun.Get();
+    if (!audio)
+        return;
+    switch (_weaponIndex) {
+    case 1:
+        audio->PlayGunMashineSound();
+        break;
+    case 2:
+        audio->PlayFlameThrowerSound();
+        break;
+    case 3:
+        audio->PlayBlasterSound();
+        break;
+    case 4:
+        audio->PlayRocketLauncherSound();
+        break;
+    default:
+        break;
+    }
+}
 
-void WeaponController::StopSound() {}
+void WeaponController::StopSound() {
+    Feedback::AudioGun* audio = _audioGun.Get();
+    if (!audio)
+        return;
+    switch (_weaponIndex) {
+    case 1:
+        audio->StopGunMashineSound();
+        break;
+    case 2:
+        audio->StopFlameThrowerSound();
+        break;
+    case 3:
+        audio->StopBlasterSound();
+        break;
+    case 4:
+        audio->StopRocketLauncherSound();
+        break;
+    default:
+        break;
+    }
+}
 
 } // namespace Core::Battle::Weapons
