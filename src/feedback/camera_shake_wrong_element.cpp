@@ -10,7 +10,7 @@ const Reflect::Registrar CameraShakeWrongElement::_registration =
         .Method("StartShakeRoutine", &CameraShakeWrongElement::StartShakeRoutine);
 
 void CameraShakeWrongElement::Start() {
-    _virtualCamera = GetComponent<CameraRig::VirtualCamera>();
+    _virtualCamera = GetComponentInParent<CameraRig::VirtualCamera>();
     SetGains(0.0f, 0.0f);
 }
 

@@ -10,7 +10,7 @@ class CameraShakeWrongElement final : public Engine::Behaviour {
 public:
     static constexpr float Gain = 2.0f;
 
-    /// Binds the camera on its object and silences its noise.
+    /// Binds the camera on its object (or the one it sits under) and silences its noise.
     void Start() override;
     /// Shakes for `_durationShake` seconds. Shakes overlap: the first one to end stops the noise.
     void StartShakeRoutine();

@@ -17,7 +17,7 @@ CameraRig::NoiseStage* CameraShaker::Noise() const {
 
 void CameraShaker::Shake(ShakeProfile* profile) {
     if (!_vcam)
-        _vcam = GetComponent<CameraRig::VirtualCamera>();
+        _vcam = GetComponentInParent<CameraRig::VirtualCamera>();
     if (!profile)
         return;
     _shakeProfile = profile;

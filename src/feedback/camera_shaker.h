@@ -17,8 +17,8 @@ public:
 
 protected:
     CameraShaker() = default;
-    /// Binds the camera on first use; a null profile shakes nothing. A shake asked for while one runs takes
-    /// over when its own delay has passed; until then the old one goes on fading.
+    /// Binds the camera on first use (on its object, or the one it sits under); a null profile shakes nothing. A shake
+    /// asked for while one runs takes over when its own delay has passed; until then the old one goes on fading.
     void Shake(ShakeProfile* profile);
 
 private:

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "platform/engine/core/debug.h"
 #include "platform/engine/core/input.h"
 #include "platform/engine/core/scene_manager.h"
 #include "platform/engine/core/scene_object.h"
@@ -81,6 +82,7 @@ Engine::Routine TutorialCollectElements::StartTutorial() {
 
 void TutorialCollectElements::Show() {
     _isShowing = true;
+    Engine::Debug::Log(ShowLine, this);
     if (_playerAnimator)
         _playerAnimator->SetEnabled(false);
     _pulse.Start(HintTransform(), ArrowTransform());
@@ -99,6 +101,7 @@ void TutorialCollectElements::Hide() {
         _playerMotionController->StartAfterTutorial();
     ShowTutorialElements(false);
     _isShowing = false;
+    Engine::Debug::Log(HideLine, this);
 }
 
 void TutorialCollectElements::ShowTutorialElements(bool show) {

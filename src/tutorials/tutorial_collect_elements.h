@@ -16,6 +16,10 @@
 
 class TutorialCollectElements final : public Engine::Behaviour {
 public:
+    /// Written to the debug log as the creature stops and as it runs on.
+    static constexpr const char* ShowLine = "Tutorial: collect elements";
+    static constexpr const char* HideLine = "Tutorial: run on";
+
     /// Finds the track's active pickups, the creature's animator and the light; a tutorial added to a level
     /// after it was built finds the creature's motion too.
     void Start() override;

@@ -23,6 +23,9 @@ void WrongElement::PickUp() {
     if (!_isWrong)
         return;
     ShowPanel();
+    // The play screen that holds the reminder may still have been closed when this marker started.
+    if (!_collectElementReminder)
+        _collectElementReminder = Engine::SceneManager::FindObjectOfType<CollectElementReminder>();
     if (CollectElementReminder* reminder = _collectElementReminder.Get())
         reminder->UpdateCountPickUpWrongElement();
     if (Feedback::AudioPickableElements* audio = _audioPickableElements.Get()) {
@@ -32,6 +35,8 @@ void WrongElement::PickUp() {
 }
 
 void WrongElement::ShowPanel() {
+    if (!_wrongElementPanel)
+        _wrongElementPanel = Engine::SceneManager::FindObjectOfType<WrongElementPanel>();
     if (WrongElementPanel* panel = _wrongElementPanel.Get())
         panel->Show();
     if (auto* shake = Engine::SceneManager::FindObjectOfType<Feedback::CameraShakeWrongElement>())
