@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Paints the screens' own pictures: the pointing hand of the start screen's drag hint (a white glove with a dark
-outline, its fingertip at the top, and a touch ring under the tip). Run it from the repository root; it rewrites
-resources/textures/ui and resources/sprites/ui."""
+outline, its fingertip at the top, and a touch ring under the tip), the hints' arrow pointing down, and the fire
+frame the upgrade reminder puts round a button. Run it from the repository root; it rewrites resources/textures/ui
+and resources/sprites/ui."""
 import math
 import os
 
@@ -46,13 +47,51 @@ def pixel(x, y):
     return (0, 0, 0, 0)
 
 
+def arrow_pixel(x, y):
+    """A chunky yellow arrow pointing down, outlined dark."""
+    px, py = x + 0.5, y + 0.5
+    shaft = max(abs(px - 64) - 20, abs(py - 52) - 44)
+    # The head: a triangle from (8, 84) and (120, 84) down to (64, 150).
+    head = max(84 - py, (abs(px - 64) - (150 - py) * 56 / 66) * 0.76)
+    d = min(shaft, head)
+    outline, fill = (60, 30, 10), (255, 205, 40)
+    if d < -5:
+        return (*fill, 255)
+    if d < 0:
+        return (*outline, 255)
+    if d < 1:
+        return (*outline, round(255 * (1 - d)))
+    return (0, 0, 0, 0)
+
+
+FRAME_WIDTH, FRAME_HEIGHT = 192, 128
+
+
+def frame_pixel(x, y):
+    """A glowing orange band round the edge of a rounded rectangle, clear inside."""
+    px, py = x + 0.5, y + 0.5
+    qx, qy = abs(px - FRAME_WIDTH / 2) - (FRAME_WIDTH / 2 - 24), abs(py - FRAME_HEIGHT / 2) - (FRAME_HEIGHT / 2 - 24)
+    d = math.hypot(max(qx, 0.0), max(qy, 0.0)) + min(max(qx, qy), 0.0) - 16  # distance to the rounded edge
+    band = abs(d) - 4
+    if band < 0:
+        return (255, 150, 30, 255)
+    glow = max(0.0, 1.0 - band / 8.0)
+    return (255, 90, 20, round(200 * glow * glow))
+
+
+def write_picture(stem, width, height, pixel_of):
+    pixels = [[pixel_of(x, y) for x in range(width)] for y in range(height)]
+    write_png(os.path.join(ROOT, f"textures/ui/{stem}.png"), width, height, pixels)
+    texture = texture_asset(f"textures/ui/{stem}.png", stem, width, wrap="Clamp")
+    texture["fields"]["height"] = height
+    write_json(f"textures/ui/{stem}.asset.json", texture)
+    write_json(f"sprites/ui/{stem}.asset.json", sprite_asset(f"textures/ui/{stem}.asset.json", stem))
+
+
 def main():
-    pixels = [[pixel(x, y) for x in range(WIDTH)] for y in range(HEIGHT)]
-    write_png(os.path.join(ROOT, "textures/ui/finger.png"), WIDTH, HEIGHT, pixels)
-    texture = texture_asset("textures/ui/finger.png", "finger", WIDTH, wrap="Clamp")
-    texture["fields"]["height"] = HEIGHT
-    write_json("textures/ui/finger.asset.json", texture)
-    write_json("sprites/ui/finger.asset.json", sprite_asset("textures/ui/finger.asset.json", "finger"))
+    write_picture("finger", WIDTH, HEIGHT, pixel)
+    write_picture("hint_arrow", WIDTH, HEIGHT, arrow_pixel)
+    write_picture("fire_frame", FRAME_WIDTH, FRAME_HEIGHT, frame_pixel)
 
 
 if __name__ == "__main__":

@@ -13,7 +13,13 @@ const Reflect::Registrar addOn = Reflect::Class<LevelAddOns::AddOn>("Core::Level
                                      .Field("under", &LevelAddOns::AddOn::under)
                                      .Field("tutorialOnly", &LevelAddOns::AddOn::tutorialOnly);
 
+bool tutorialsSkipped = false;
+
 } // namespace
+
+void LevelAddOns::SetTutorialsSkipped(bool skipped) {
+    tutorialsSkipped = skipped;
+}
 
 const Reflect::Registrar LevelAddOns::_registration = Reflect::Class<LevelAddOns>("Core::LevelSystem::LevelAddOns")
                                                           .Base<Engine::Behaviour>()
@@ -45,7 +51,7 @@ void LevelAddOns::AddToLevel() {
     if (!level)
         return;
     Engine::SceneObject* root = level->GetSceneObject();
-    const bool tutorialLevel = IsTutorialLevel();
+    const bool tutorialLevel = IsTutorialLevel() && !tutorialsSkipped;
     for (const AddOn& addOn : _addOns) {
         if (!addOn.objectTemplate || (addOn.tutorialOnly && !tutorialLevel))
             continue;

@@ -31,6 +31,9 @@ public:
 
     bool IsTutorialLevel() const;
 
+    /// Leaves out the tutorial-only add-ons on every level from now on (scripted runs timed without them).
+    static void SetTutorialsSkipped(bool skipped);
+
 private:
     static const Reflect::Registrar _registration;
 
