@@ -17,6 +17,7 @@ std::function<RateUs::DateTime()>& Clock() {
 
 const Reflect::Registrar RateUs::_registration = Reflect::Class<RateUs>("RateUs")
                                                      .Base<Engine::Behaviour>()
+                                                     .Base<Core::UI::IRateUs>()
                                                      .Field("_rateUsWindow", &RateUs::_rateUsWindow)
                                                      .Field("_levelsIterator", &RateUs::_levelsIterator)
                                                      .Method("CheckRateUs", &RateUs::CheckRateUs)

@@ -9,16 +9,16 @@
 #include "platform/engine/core/event.h"
 #include "platform/engine/core/scene_object.h"
 #include "progress_store/data.h"
+#include "screens/rating/i_rate_us.h"
 
-class RateUs final : public Engine::Behaviour {
+class RateUs final : public Engine::Behaviour, public Core::UI::IRateUs {
 public:
     using DateTime = Zeph::Data::Data::DateTime;
     static constexpr double DaysBetweenOffers = 4.0;
     static constexpr int FirstLevelOffered = 5;
     static constexpr const char* StorePageUrl = "https://play.google.com/store/apps/details?id=games.evorun";
 
-    /// Raised whenever the window closes, also when `CheckRateUs` decides not to open it.
-    Engine::Event<> OnWindowClosed;
+    // `OnWindowClosed` is raised whenever the window closes, also when `CheckRateUs` decides not to open it.
 
     /// Closes the window (nobody listens yet).
     void Start() override;
@@ -26,7 +26,7 @@ public:
     /// Opens the window when the player has not rated, the next level is above 4 and either `forceShow` or four
     /// days have passed since the last decline; otherwise closes it at once. A decline stored in the future (the
     /// clock was set back) counts from now, so it cannot hold the window back for ever.
-    void CheckRateUs(bool forceShow);
+    void CheckRateUs(bool forceShow) override;
     /// "No thanks": remembers the moment and closes.
     void Nope();
     /// "Rate": remembers it for good, opens the game's store page and closes.

@@ -33,16 +33,11 @@ class TutorialsTest : public TestSupport::EngineTest {
 protected:
     /// The shipped game scene on the level at `levelIndex` of the sequence, stepped until the start screen shows.
     void Load(int levelIndex, int coins) {
-        nlohmann::json scene = TestSupport::GameSceneWithoutBootstrap();
-        Engine::ProjectSettings::LoadFromResources();
         Engine::Settings::SetInt("Coins", coins);
         Engine::Settings::SetInt(Core::Saves::LevelModel::SpecificKey, levelIndex);
         Engine::Settings::SetInt("PrivacyAccepted", 1);
         AdsSdk::AdMediation::SetSimulation({});
-        {
-            Engine::WakeBatch batch;
-            Engine::SceneLoader::Build(scene, "scenes/game.scene.json");
-        }
+        TestSupport::BuildGameSceneWithoutBootstrap();
         Step();
         ASSERT_TRUE(log.Messages(Engine::LogLevel::Error).empty()) << log.Messages(Engine::LogLevel::Error)[0];
         damage = Engine::SceneManager::FindObjectOfType<Core::Upgrades::DamageModification>();
