@@ -42,8 +42,11 @@ void TutorialUpgradePlayer::OnLevelStarting() {
         _upgradeDamage->onClick.Subscribe(this, &TutorialUpgradePlayer::ClickButtonUpgradeDamage);
     if (_upgradeHealth)
         _upgradeHealth->onClick.Subscribe(this, &TutorialUpgradePlayer::ClickButtonUpgradeHealth);
-    if (_upgradeReminer)
+    // The gift comes once: a player who leaves before the damage step meets the lesson again, not the coins.
+    if (_upgradeReminer && !Engine::Settings::HasKey(GiftKey)) {
+        Engine::Settings::SetInt(GiftKey, 1);
         _upgradeReminer->AddCoinsForTutorial();
+    }
     StartRoutine(ShowRoutine());
 }
 

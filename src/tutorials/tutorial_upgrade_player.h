@@ -17,6 +17,8 @@
 class TutorialUpgradePlayer final : public Engine::Behaviour {
 public:
     static constexpr int TutorialLevelNumber = 2;
+    /// Stored once the lesson's coins were given.
+    static constexpr const char* GiftKey = "TutorialUpgradeGift";
     static constexpr const char* DamageHint = "增强你的力量，让自己变得更加强大。";
     static constexpr const char* HealthHint = "改善健康，增强体质";
 

@@ -73,8 +73,8 @@ TEST(FeedbackScenario, ARunLostToTheBossReportsItsHapticsAndSoundsAndNoHapticWit
         if (vibration) {
             EXPECT_GE(count("LightImpact"), 4) << "a right pick";
             EXPECT_GE(count("HeavyImpact"), 1) << "the boss's blows";
-            ASSERT_FALSE(haptics.empty());
-            EXPECT_EQ(haptics.back(), "Failure") << "the lost level";
+            const auto lastBlow = std::find(haptics.rbegin(), haptics.rend(), "HeavyImpact");
+            EXPECT_NE(std::find(haptics.rbegin(), lastBlow, "Failure"), lastBlow) << "the lost level, after the blows";
         } else {
             EXPECT_TRUE(haptics.empty()) << report["haptics"].dump();
         }

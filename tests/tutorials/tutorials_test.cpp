@@ -152,6 +152,16 @@ TEST_F(TutorialsTest, TheSecondLevelGivesTwoUpgradesAndWalksTheHandOverBothOnce)
     EXPECT_FALSE(Engine::SceneManager::FindObjectOfType<TutorialUpgradePlayer>()->IsRunning());
 }
 
+TEST_F(TutorialsTest, LeavingBeforeTheDamageStepBringsTheLessonBackWithoutASecondGift) {
+    Load(1, 0);
+    const int gift = Coins();
+    EXPECT_GT(gift, 0);
+    Engine::Runtime::Reset(); // the game closed before the damage press
+    Load(1, gift);
+    EXPECT_TRUE(Engine::SceneManager::FindObjectOfType<TutorialUpgradePlayer>()->IsRunning());
+    EXPECT_EQ(Coins(), gift);
+}
+
 TEST_F(TutorialsTest, TheReminderFramesWhatTheCoinsPayForAndPointsAtWhatTheyPayTwice) {
     Engine::Settings::SetString(UpgradeReminer::TutorialKey, "Yes");
     const struct {
