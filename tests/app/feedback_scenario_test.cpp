@@ -87,4 +87,30 @@ TEST(FeedbackScenario, ARunLostToTheBossReportsItsHapticsAndSoundsAndNoHapticWit
     }
 }
 
+TEST(FeedbackScenario, AnEquippedMachineGunLoopsItsSoundInTheBattleAndTheWinPlaysTheConfetti) {
+    EvorunTest::TempDirectory dir;
+    std::ofstream script(dir / "input.txt");
+    script << AppTest::SteerThroughTheFires;
+    for (int i = 0; i < 150; ++i) // taps from 10 s on, through the battle
+        script << "at " << 10.0 + i * 0.2 << " tap 540 960\n";
+    script.close();
+    const Outcome run = AppTest::RunEvorun({"--headless", "--seconds", "40", "--input", "input.txt", "--report",
+                                            "r.json", "--pref", "Weapon0=i:2", "--pref", "Weapon1=i:3"},
+                                           dir.Path());
+    ASSERT_EQ(run.status, 0) << run.output;
+    const nlohmann::json report = ReadJson(dir / "r.json");
+    ASSERT_EQ(report["gameStates"].back(), "Win");
+    int gunFrame = -1, confettiFrame = -1;
+    for (const auto& s : report["sounds"]) {
+        if (s["clip"] == "weapon_machine_gun_loop.asset.json") {
+            EXPECT_TRUE(s["loop"].get<bool>());
+            gunFrame = s["frame"];
+        }
+        if (s["clip"] == "confetti.asset.json")
+            confettiFrame = s["frame"];
+    }
+    EXPECT_GT(gunFrame, 0) << report["sounds"].dump();
+    EXPECT_GT(confettiFrame, gunFrame) << "the win comes after the fight";
+}
+
 } // namespace

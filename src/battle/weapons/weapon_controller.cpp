@@ -2,6 +2,7 @@
 #include "battle/weapons/weapon_controller.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "platform/engine/core/scene_manager.h"
 #include "platform/engine/core/time.h"
@@ -142,48 +143,37 @@ void WeaponController::Shoot() {
     }
 }
 
+namespace {
+
+/// The weapon's looping sound by weapon index: its play and stop; index 0 (no weapon) has none.
+struct WeaponSound {
+    void (Feedback::AudioGun::*play)();
+    void (Feedback::AudioGun::*stop)();
+};
+constexpr WeaponSound WeaponSounds[] = {
+    {nullptr, nullptr},
+    {&Feedback::AudioGun::PlayGunMashineSound, &Feedback::AudioGun::StopGunMashineSound},
+    {&Feedback::AudioGun::PlayFlameThrowerSound, &Feedback::AudioGun::StopFlameThrowerSound},
+    {&Feedback::AudioGun::PlayBlasterSound, &Feedback::AudioGun::StopBlasterSound},
+    {&Feedback::AudioGun::PlayRocketLauncherSound, &Feedback::AudioGun::StopRocketLauncherSound},
+};
+
+const WeaponSound* SoundOf(int weaponIndex) {
+    if (weaponIndex <= 0 || weaponIndex >= static_cast<int>(std::size(WeaponSounds)))
+        return nullptr;
+    return &WeaponSounds[weaponIndex];
+}
+
+} // namespace
+
 void WeaponController::StartSound() {
-    Feedback::AudioGun* audio = _audioGun.Get();
-    if (!audio)
-        return;
-    switch (_weaponIndex) {
-    case 1:
-        audio->PlayGunMashineSound();
-        break;
-    case 2:
-        audio->PlayFlameThrowerSound();
-        break;
-    case 3:
-        audio->PlayBlasterSound();
-        break;
-    case 4:
-        audio->PlayRocketLauncherSound();
-        break;
-    default:
-        break;
-    }
+    if (const WeaponSound* sound = SoundOf(_weaponIndex); sound && _audioGun)
+        (_audioGun.Get()->*sound->play)();
 }
 
 void WeaponController::StopSound() {
-    Feedback::AudioGun* audio = _audioGun.Get();
-    if (!audio)
-        return;
-    switch (_weaponIndex) {
-    case 1:
-        audio->StopGunMashineSound();
-        break;
-    case 2:
-        audio->StopFlameThrowerSound();
-        break;
-    case 3:
-        audio->StopBlasterSound();
-        break;
-    case 4:
-        audio->StopRocketLauncherSound();
-        break;
-    default:
-        break;
-    }
+    if (const WeaponSound* sound = SoundOf(_weaponIndex); sound && _audioGun)
+        (_audioGun.Get()->*sound->stop)();
 }
 
 } // namespace Core::Battle::Weapons
