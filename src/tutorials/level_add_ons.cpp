@@ -4,14 +4,23 @@
 #include "platform/engine/core/debug.h"
 #include "platform/engine/core/scene_object.h"
 #include "platform/engine/resources/instantiate.h"
+#include "platform/engine/resources/scene_event.h"
+#include "platform/reflect/type.h"
 
 namespace Core::LevelSystem {
 namespace {
 
+const Reflect::Registrar listener = Reflect::Class<LevelAddOns::Listener>("Core::LevelSystem::LevelAddOns::Listener")
+                                        .Field("source", &LevelAddOns::Listener::source)
+                                        .Field("sourceType", &LevelAddOns::Listener::sourceType)
+                                        .Field("event", &LevelAddOns::Listener::event)
+                                        .Field("targetType", &LevelAddOns::Listener::targetType)
+                                        .Field("method", &LevelAddOns::Listener::method);
 const Reflect::Registrar addOn = Reflect::Class<LevelAddOns::AddOn>("Core::LevelSystem::LevelAddOns::AddOn")
                                      .Field("template", &LevelAddOns::AddOn::objectTemplate)
                                      .Field("under", &LevelAddOns::AddOn::under)
-                                     .Field("tutorialOnly", &LevelAddOns::AddOn::tutorialOnly);
+                                     .Field("tutorialOnly", &LevelAddOns::AddOn::tutorialOnly)
+                                     .Field("listeners", &LevelAddOns::AddOn::listeners);
 
 bool tutorialsSkipped = false;
 
@@ -66,8 +75,36 @@ void LevelAddOns::AddToLevel() {
                 parent = found->GetSceneObject();
             }
         }
-        Engine::Instantiate(addOn.objectTemplate.Get(), parent);
+        Engine::SceneObject* instance = Engine::Instantiate(addOn.objectTemplate.Get(), parent);
+        if (!instance)
+            continue;
+        for (const Listener& listener : addOn.listeners)
+            Listen(listener, root, instance);
     }
+}
+
+void LevelAddOns::Listen(const Listener& listener, Engine::SceneObject* level, Engine::SceneObject* addOn) {
+    auto refuse = [&](const std::string& why) {
+        Engine::Debug::LogWarning("LevelAddOns: " + listener.sourceType + "." + listener.event + " -> " +
+                                      listener.targetType + "." + listener.method + " is left out: " + why,
+                                  this);
+    };
+    Engine::Transform* sourceObject =
+        listener.source.empty() ? level->GetTransform() : level->GetTransform()->Find(listener.source);
+    const Reflect::Type* sourceType = Reflect::Type::FindByName(listener.sourceType);
+    const Reflect::Type* targetType = Reflect::Type::FindByName(listener.targetType);
+    Engine::Component* source =
+        sourceObject && sourceType ? sourceObject->GetSceneObject()->GetComponent(*sourceType) : nullptr;
+    if (!source)
+        return refuse("the level has no such component at '" + listener.source + "'");
+    const Reflect::Field* field = sourceType->FindField(listener.event);
+    if (!field || field->shape->type != &Reflect::TypeOf<Engine::SceneEvent>())
+        return refuse("no such scene-bound event");
+    Engine::Component* target = targetType ? addOn->GetComponentInChildren(*targetType, true) : nullptr;
+    if (!target || !Engine::SceneEvent::FindCallable(*targetType, listener.method))
+        return refuse("the add-on has no such component or method");
+    auto* event = static_cast<Engine::SceneEvent*>(field->address(field->declaringType->CastRaw(source)));
+    event->AddCall(target, listener.method);
 }
 
 } // namespace Core::LevelSystem

@@ -16,12 +16,26 @@ namespace Core::LevelSystem {
 
 class LevelAddOns final : public Engine::Behaviour {
 public:
+    /// A scene-bound event of the level that calls a method of the add-on: what a template cannot say about the
+    /// level it does not know yet.
+    struct Listener {
+        /// The level object raising it, by path below the level's root (empty: the root), its component's
+        /// registered type and the event field's name.
+        std::string source;
+        std::string sourceType;
+        std::string event;
+        /// The add-on's component (the first of that registered type in the add-on) and its method.
+        std::string targetType;
+        std::string method;
+    };
+
     struct AddOn {
         Engine::Ref<Engine::ObjectTemplate> objectTemplate;
         /// Path of the parent below the level's root object; empty for the root itself.
         std::string under;
         /// Only on the levels before the sequence's first non-tutorial level.
         bool tutorialOnly = false;
+        std::vector<Listener> listeners;
     };
 
     void Construct(Game::GameStateBehavior* gameStateBehavior, Definition::Receiver::LevelDeterminant* levelDeterminant,
@@ -38,6 +52,8 @@ private:
     static const Reflect::Registrar _registration;
 
     void AddToLevel();
+    /// Adds the call to the event; a listener naming what is not there is left out with a warning.
+    void Listen(const Listener& listener, Engine::SceneObject* level, Engine::SceneObject* addOn);
 
     std::vector<AddOn> _addOns;
     Engine::Ref<Game::GameStateBehavior> _gameStateBehavior;

@@ -9,10 +9,12 @@
 #include "game_flow/game_states/game_state_behavior.h"
 #include "game_flow/levels/level_model.h"
 #include "platform/ads/ad_mediation.h"
+#include "platform/camera/virtual_camera.h"
 #include "platform/engine/core/input.h"
 #include "platform/engine/core/lifecycle.h"
 #include "platform/engine/core/scene_manager.h"
 #include "platform/engine/resources/project_settings.h"
+#include "platform/engine/resources/scene_event.h"
 #include "platform/engine/resources/scene_loader.h"
 #include "platform/engine/settings/settings.h"
 #include "platform/engine/ui/button.h"
@@ -94,6 +96,20 @@ TEST_F(TutorialsTest, TheFirstLevelStopsTheCreatureSwapsThePickupsAndATapRunsOn)
         EXPECT_FALSE(element->GetSceneObject()->ActiveSelf());
     for (const auto& pickup : tutorial->StoneElementsDefault())
         EXPECT_TRUE(pickup->GetSceneObject()->ActiveSelf());
+}
+
+TEST_F(TutorialsTest, TheAddOnsListenToTheLevelTheyJoin) {
+    Load(1, 0);
+    auto* motion = Engine::SceneManager::FindObjectOfType<Core::Player::Motion::PlayerMotionController>();
+    auto* camera = Engine::SceneManager::Find("Level 2/Player Camera")->GetComponent<CameraRig::VirtualCamera>();
+    ASSERT_TRUE(motion && camera);
+    Step(); // the shakes silence the camera as they start
+    ASSERT_FLOAT_EQ(camera->GetNoise()->amplitudeGain, 0.0f);
+    const Reflect::Field* field = motion->GetType().FindField("JumpShake");
+    ASSERT_NE(field, nullptr);
+    static_cast<const Engine::SceneEvent*>(field->address(field->declaringType->CastRaw(motion)))->Invoke();
+    Step();
+    EXPECT_GT(camera->GetNoise()->amplitudeGain, 0.0f) << "a landing shakes the run camera";
 }
 
 TEST_F(TutorialsTest, OnlyTheTutorialLevelHidesItsMarkedObjectsAndHasTheCollectTutorial) {
