@@ -18,9 +18,7 @@ public:
     static constexpr int FirstLevelOffered = 5;
     static constexpr const char* StorePageUrl = "https://play.google.com/store/apps/details?id=games.evorun";
 
-    // `OnWindowClosed` is raised whenever the window closes, also when `CheckRateUs` decides not to open it.
-
-    /// Closes the window (nobody listens yet).
+    /// Closes the window (nobody listens to `OnWindowClosed` yet).
     void Start() override;
 
     /// Opens the window when the player has not rated, the next level is above 4 and either `forceShow` or four
