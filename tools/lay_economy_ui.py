@@ -98,15 +98,16 @@ def label(name, value, anchor, pos, size, font=44, colour=WHITE, cid=None, activ
 
 
 def screen(name, oid, children, extra=(), backdrop=(0, 0, 0, 0.6), framework=True):
-    """A full-canvas screen of the screen framework: closed at the start, faded in and out. Without `framework`
-    the screen's own component shows and hides its object."""
+    """A full-canvas screen of the screen framework, faded in and out. Without `framework` the screen's own component
+    shows and hides its object. A framework screen starts inactive: its view refreshes (and marks what it shows as
+    seen) only when it is opened."""
     managed = [
         {"type": "Engine::CanvasGroup"},
         {"type": "Corvane::UI::Screens::GameScreen", "id": oid + "Screen", "fields": {"_closeOnStart": True}},
         {"type": "Corvane::UI::Animations::ScreenCanvasGroupAlphaAnimation", "fields": {
             "_openData": {"Duration": 0.25, "Ease": 5}, "_closeData": {"Duration": 0.2, "Ease": 4},
             "_closedState": 0.0}}] if framework else []
-    return ui(name, stretch=((0, 0), (1, 1)), size=(0, 0), oid=oid, components=[
+    return ui(name, stretch=((0, 0), (1, 1)), size=(0, 0), oid=oid, active=not framework, components=[
         *managed, image(list(backdrop)), *extra], children=[
         ui("Safe Area", stretch=((0, 0), (1, 1)), size=(0, 0),
            components=[{"type": "Corvane::UIScalingToolkit::SafeAreaRect"}], children=children)])
