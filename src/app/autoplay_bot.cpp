@@ -7,10 +7,17 @@
 #include "app/keyboard_controls.h"
 #include "battle/final_game.h"
 #include "platform/engine/core/scene_manager.h"
+#include "platform/engine/core/scene_object.h"
 #include "platform/engine/core/time.h"
+#include "platform/engine/core/transform.h"
 #include "platform/engine/input/input_script.h"
 #include "platform/engine/screen/screen.h"
 #include "platform/engine/ui/event_system.h"
+#include "platform/engine/ui/rect_transform.h"
+#include "player/motion/player_motion_controller.h"
+#include "screen_framework/screens/utils/close_screen_button.h"
+#include "screens/drag/drag_catcher.h"
+#include "screens/level_complete/next_level_button.h"
 
 namespace App {
 namespace {
@@ -23,6 +30,10 @@ constexpr float FastestTapInterval = 0.32f;
 constexpr float SteeringHeight = 0.42f;
 /// The finger stays this share of the screen's width away from its edges.
 constexpr float EdgeMargin = 0.03f;
+/// A button narrower or lower than this on the screen is still scaling in, or hidden.
+constexpr float MinimumButtonPixels = 8.0f;
+/// Unscaled seconds a screen's choice is looked at before the press, and between two presses.
+constexpr float ReadingSeconds = 0.4f;
 /// Lateral offsets tried, across the road.
 constexpr int Candidates = 25;
 /// The most a steering is wanted towards an edge: the creature never quite reaches it.
@@ -43,6 +54,8 @@ AutoplayBot::AutoplayBot(float skill, std::uint32_t seed)
     : _skill(std::clamp(skill, 0.0f, 1.0f)), _seed(seed), _random(SplitMix(seed)),
       _onLaunched([this](std::string_view name) { OnStateLaunched(name); }) {
     _weighed.reserve(256);
+    _buttons.reserve(64);
+    _adButtons.reserve(16);
     Core::Game::GameState::AnyLaunched().Subscribe(_onLaunched);
     _hook.emplace(Engine::FramePhase::Input, [this] { Step(); });
 }
@@ -94,16 +107,23 @@ void AutoplayBot::Step() {
     // One step at a time, each played on the next frame: the bot sees what it did before its next move.
     if (!Engine::InputScript::IsIdle())
         return;
-    const float now = Engine::Time::GetTime();
     const float w = static_cast<float>(Engine::Screen::Width()), h = static_cast<float>(Engine::Screen::Height());
     if (_state == "Prestart") {
         // The start screen takes a moment to come up; then the press on the drag panel starts the level, and the
-        // finger stays down to steer.
-        if (!_down && now - _stateTime > 0.3f)
-            Press({w * 0.5f, h * SteeringHeight});
+        // finger stays down to steer. Whatever covers the panel (a window over the start screen) is answered first.
+        const Engine::Vector2 at{w * 0.5f, h * SteeringHeight};
+        if (_down || Engine::Time::GetTime() - _stateTime <= 0.3f)
+            return;
+        const Engine::SceneObject* hit = Engine::EventSystem::Raycast(at);
+        if (hit && hit->GetComponent<Core::Player::Motion::DragCatcher>())
+            Press(at);
+        else
+            AnswerScreens();
         return;
     }
-    if (_state == "Play" || _state == "Start") {
+    const auto* motion = Engine::SceneManager::FindObjectOfType<Core::Player::Motion::PlayerMotionController>();
+    // The creature runs in Play, and again after a continue.
+    if (motion && motion->IsMotionRunning() && Engine::Time::TimeScale() > 0.0f) {
         Steer();
         return;
     }
@@ -111,14 +131,79 @@ void AutoplayBot::Step() {
         Release();
         return;
     }
-    if (_state == "Finish")
-        Fight();
+    const auto* battle = Engine::SceneManager::FindObjectOfType<Core::Battle::FinalGame>();
+    if (battle && battle->IsFighting() && Engine::Time::TimeScale() > 0.0f)
+        Fight(*battle);
+    else
+        AnswerScreens();
 }
 
-void AutoplayBot::Fight() {
-    auto* battle = Engine::SceneManager::FindObjectOfType<Core::Battle::FinalGame>();
-    if (!battle || !battle->IsFighting() || Engine::Time::TimeScale() == 0.0f)
+bool AutoplayBot::Reachable(const Engine::Button& button, Engine::Vector2& at) {
+    const auto* rect = dynamic_cast<const Engine::RectTransform*>(button.GetTransform());
+    if (!rect)
+        return false;
+    const Engine::Rect area = rect->ScreenRect();
+    // A button still scaling in, or scaled away, is not there to press yet.
+    if (area.width < MinimumButtonPixels || area.height < MinimumButtonPixels)
+        return false;
+    at = area.Center();
+    const Engine::SceneObject* hit = Engine::EventSystem::Raycast(at);
+    return hit && (hit == button.GetSceneObject() || hit->GetTransform()->IsChildOf(button.GetTransform()));
+}
+
+void AutoplayBot::AnswerScreens() {
+    const float now = Engine::Time::UnscaledTime();
+    if (now < _nextAnswer)
         return;
+    // Nothing while an ad plays: the network ends it.
+    _adButtons.clear();
+    Engine::SceneManager::FindObjectsOfType(_adButtons);
+    for (const SDK::Ads::RewardedAdButton* ad : _adButtons)
+        if (ad->IsShowing())
+            return;
+    // A continue after a death and the battle's refill (the game held meanwhile) are worth an ad whenever the network
+    // has one ready (`--ads` decides whether it fills and pays); other ad offers are declined. Next, restart and
+    // close come after.
+    const bool offerTime = _state == "Lose" || Engine::Time::TimeScale() == 0.0f;
+    const bool adReady = SDK::Ads::RewardedAdButton::IsRewardedAdLoaded();
+    _buttons.clear();
+    Engine::SceneManager::FindObjectsOfType(_buttons);
+    int bestRank = 0;
+    Engine::Vector2 bestAt;
+    const Engine::Object* best = nullptr;
+    for (const Engine::Button* button : _buttons) {
+        Engine::Vector2 at;
+        if (!button->IsActiveAndEnabled() || !button->IsInteractable() || !Reachable(*button, at))
+            continue;
+        const Engine::SceneObject* object = button->GetSceneObject();
+        int rank = 0;
+        if (const auto* ad = object->GetComponent<SDK::Ads::RewardedAdButton>())
+            rank = offerTime && adReady && ad->GetActiveStatus() ? 3 : 0;
+        else if (object->GetComponent<Core::UI::LevelComplete::NextLevelButton>())
+            rank = 2;
+        else if (object->GetComponent<Plugins::Corvane::UI::Utils::CloseScreenButton>())
+            rank = 1;
+        if (rank > bestRank) {
+            bestRank = rank;
+            bestAt = at;
+            best = button;
+        }
+    }
+    // A player reads the screen before pressing: the same choice for a moment, once it has finished coming in.
+    const int id = best ? best->GetInstanceID() : 0;
+    if (id != _choice) {
+        _choice = id;
+        _choiceSince = now;
+        return;
+    }
+    if (!best || now - _choiceSince < ReadingSeconds)
+        return;
+    Tap(bestAt);
+    _choice = 0;
+    _nextAnswer = now + ReadingSeconds;
+}
+
+void AutoplayBot::Fight(const Core::Battle::FinalGame&) {
     const float now = Engine::Time::GetTime();
     if (now < _nextTap)
         return;
