@@ -37,9 +37,17 @@ constexpr float ReadingSeconds = 0.4f;
 /// Lateral offsets tried, across the road.
 constexpr int Candidates = 25;
 /// The most a steering is wanted towards an edge: the creature never quite reaches it.
-constexpr float EdgeShare = 0.92f;
-/// How far ahead in seconds a sideways mover's course is taken as straight; beyond, it may be anywhere on its swing.
-constexpr float SweepTrustTime = 0.5f;
+constexpr float EdgeShare = 0.95f;
+/// How much a sideways mover's course is off, per metre it travels before the creature gets there.
+constexpr float Uncertainty = 0.15f;
+/// Metres beyond touching over which a near miss still counts, less and less.
+constexpr float NearMiss = 0.3f;
+/// How far inside touching a pick is aimed, for the creature's lag behind its steering.
+constexpr float SureTouch = 0.15f;
+/// How far from a bridge's rail the creature's sideways move is blocked.
+constexpr float RailReach = 1.5f;
+/// Room kept from lethal things beyond touching them.
+constexpr float LethalRoom = 0.1f;
 
 std::uint64_t SplitMix(std::uint64_t x) {
     x += 0x9E3779B97F4A7C15ull;
@@ -231,6 +239,8 @@ float AutoplayBot::Worth(const TrackView::Seen& seen) const {
         return -8.0f;
     case Kind::Door:
         return -15.0f;
+    case Kind::Bridge:
+        return -30.0f;
     }
     return 0.0f;
 }
@@ -248,8 +258,11 @@ float AutoplayBot::ChooseLateral() {
         const float notice = horizon * static_cast<float>(1.0 - (1.0 - _skill) * 0.8 * Chance(seen.id, 2));
         Weighed w;
         w.worth = seen.alongMin > notice ? 0.0f : Worth(seen);
-        w.margin = seen.HalfWidth() + _view.CreatureRadius() + (seen.kind == Kind::Lethal ? 0.35f : 0.0f);
-        w.sweeping = std::fabs(seen.lateralSpeed) > 0.3f || seen.sweepMax - seen.sweepMin > 0.3f;
+        w.margin = seen.HalfWidth() + _view.CreatureRadius() + (seen.kind == Kind::Lethal ? LethalRoom : 0.0f);
+        // Close to a bridge's rail the creature cannot move sideways at all: it keeps to the deck's middle.
+        if (seen.kind == Kind::Bridge)
+            w.margin = seen.HalfWidth() + RailReach;
+        w.sweeping = seen.sweepSpeed > 0.3f;
         const float closing = std::max(speed - seen.alongSpeed, 0.5f);
         const float at[3] = {seen.alongMin, 0.5f * (seen.alongMin + seen.alongMax), seen.alongMax};
         for (int i = 0; i < 3; ++i)
@@ -268,20 +281,20 @@ float AutoplayBot::ChooseLateral() {
             if (w.worth == 0.0f)
                 continue;
             const TrackView::Seen& seen = _view.Objects()[i];
+            // A harm counts in full when touched and in part on a near miss, where a course may be off; a pick
+            // counts only when it is surely touched.
+            float touch = 0.0f;
             for (float t : w.reach) {
                 const float x = target + (from - target) * std::exp(-rate * t);
-                bool touches = false;
-                if (w.sweeping && t > SweepTrustTime)
-                    // Something that swings across the road is somewhere on its swing by the time the creature
-                    // gets there.
-                    touches = x > seen.sweepMin - w.margin && x < seen.sweepMax + w.margin;
-                else
-                    touches = std::fabs(x - (seen.Lateral() + seen.lateralSpeed * t)) < w.margin;
-                if (touches) {
-                    score += w.worth;
-                    break;
+                const float d = std::fabs(x - seen.LateralIn(t));
+                if (w.worth > 0.0f) {
+                    touch = std::max(touch, d < w.margin - SureTouch ? 1.0f : 0.0f);
+                    continue;
                 }
+                const float soft = NearMiss + (w.sweeping ? Uncertainty * seen.sweepSpeed * t : 0.0f);
+                touch = std::max(touch, std::clamp((w.margin + soft - d) / soft, 0.0f, 1.0f));
             }
+            score += w.worth * touch;
         }
         if (score > best) {
             best = score;

@@ -81,6 +81,7 @@ private:
         float reach[3] = {0.0f, 0.0f, 0.0f};
     };
     std::vector<Weighed> _weighed;
+
     Engine::Ref<Core::Player::Motion::MovementData> _movement;
 
     bool _down = false;

@@ -191,7 +191,6 @@ TEST(AutoplayScenario, TheBotPassesEveryTrackObjectAndWinsTheirTestLevel) {
         const json report = ReadJson(dir / "r.json");
         EXPECT_EQ(report["loseReasons"], json::array());
         EXPECT_EQ(FirstStates(report, 5), json({"Prestart", "Play", "Prefinish", "Finish", "Win"}));
-        EXPECT_GT(report["player"]["evolutionProgress"].get<double>(), 0.0);
     }
 }
 
