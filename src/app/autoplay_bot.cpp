@@ -6,6 +6,7 @@
 
 #include "app/keyboard_controls.h"
 #include "battle/final_game.h"
+#include "context_buttons/context_button.h"
 #include "platform/engine/core/scene_manager.h"
 #include "platform/engine/core/scene_object.h"
 #include "platform/engine/core/time.h"
@@ -170,8 +171,8 @@ void AutoplayBot::AnswerScreens() {
         if (ad->IsShowing())
             return;
     // A continue after a death and the battle's refill (the game held meanwhile) are worth an ad whenever the network
-    // has one ready (`--ads` decides whether it fills and pays); other ad offers are declined. Next, restart and
-    // close come after.
+    // has one ready (`--ads` decides whether it fills and pays). Next and restart come after, then close and decline;
+    // another ad offer (a skin to claim) only where the screen offers no way on without one.
     const bool offerTime = _state == "Lose" || Engine::Time::TimeScale() == 0.0f;
     const bool adReady = SDK::Ads::RewardedAdButton::IsRewardedAdLoaded();
     _buttons.clear();
@@ -186,11 +187,14 @@ void AutoplayBot::AnswerScreens() {
         const Engine::SceneObject* object = button->GetSceneObject();
         int rank = 0;
         if (const auto* ad = object->GetComponent<SDK::Ads::RewardedAdButton>())
-            rank = offerTime && adReady && ad->GetActiveStatus() ? 3 : 0;
+            // Other offers only when nothing else on the screen can be pressed.
+            rank = !adReady || !ad->GetActiveStatus() ? 0 : offerTime ? 4 : 1;
         else if (object->GetComponent<Core::UI::LevelComplete::NextLevelButton>())
+            rank = 3;
+        else if (object->GetComponent<Plugins::Corvane::UI::Utils::CloseScreenButton>() ||
+                 !object->GetComponent<Core::UI::ContextButton>())
+            // A close button, or a plain button of an end screen: a decline, a treasure crate, a continue.
             rank = 2;
-        else if (object->GetComponent<Plugins::Corvane::UI::Utils::CloseScreenButton>())
-            rank = 1;
         if (rank > bestRank) {
             bestRank = rank;
             bestAt = at;
@@ -227,6 +231,8 @@ float AutoplayBot::Worth(const TrackView::Seen& seen) const {
     switch (seen.kind) {
     case Kind::RightElement:
         return (misjudged ? -12.0f : 10.0f) * static_cast<float>(seen.count);
+    case Kind::Key:
+        return 6.0f;
     case Kind::WrongElement:
         return (misjudged ? 10.0f : -12.0f) * static_cast<float>(seen.count);
     case Kind::Damaging:

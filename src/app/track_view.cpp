@@ -19,6 +19,7 @@
 #include "track/damage/shooters.h"
 #include "track/elements/pickable_element.h"
 #include "track/gates/gate.h"
+#include "track/keys/treasure_key.h"
 #include "track/obstacles/metheorit.h"
 #include "track/obstacles/rock_death_collider.h"
 #include "track/obstacles/spikes.h"
@@ -107,6 +108,10 @@ bool TrackView::Classify(const Engine::Collider& collider, Seen& seen) const {
         seen.kind = wrong && wrong->IsWrong() ? Kind::WrongElement : Kind::RightElement;
         if (element->IsGate())
             seen.count = std::max(element->NumberMultiplication(), 1);
+        return true;
+    }
+    if (object->GetComponent<Core::Treasure::TreasureKey>()) {
+        seen.kind = Kind::Key;
         return true;
     }
     if (object->GetComponent<DeathTrigger>() || object->GetComponent<Spikes>() ||

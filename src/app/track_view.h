@@ -21,6 +21,7 @@ class TrackView {
 public:
     enum class Kind {
         RightElement, ///< an element (or a gate of them) that fits the level
+        Key,          ///< a treasure key
         WrongElement, ///< one that does not
         Damaging,     ///< dynamite, a shot: costs health
         Ink,          ///< blots the screen

@@ -24,7 +24,6 @@
 #include "player/characteristics/player_characteristics.h"
 #include "progress_store/data.h"
 #include "progression/elements/i_element_unlocking_progress.h"
-#include "progression/treasure/i_treasure_keys.h"
 #include "progression/treasure/i_treasure_window.h"
 #include "screens/level_complete/level_complete_screen.h"
 #include "screens/level_start/level_start_screen.h"
@@ -34,6 +33,7 @@
 #include "support/engine_fixture.h"
 #include "support/game_scene.h"
 #include "support/set_field.h"
+#include "track/keys/i_treasure_keys.h"
 
 namespace Core::UI {
 namespace {
