@@ -50,6 +50,14 @@ constexpr float RailReach = 1.5f;
 /// Room kept from lethal things beyond touching them.
 constexpr float LethalRoom = 0.1f;
 
+/// What a plain button's label says, read from its name: the ones that take a window away (a page's link does not).
+bool LeadsOn(const std::string& name) {
+    for (const char* word : {"Accept", "Decline", "Continue", "Close", "Skip", "Later", "No "})
+        if (name.find(word) != std::string::npos)
+            return true;
+    return false;
+}
+
 std::uint64_t SplitMix(std::uint64_t x) {
     x += 0x9E3779B97F4A7C15ull;
     x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ull;
@@ -192,8 +200,8 @@ void AutoplayBot::AnswerScreens() {
         else if (object->GetComponent<Core::UI::LevelComplete::NextLevelButton>())
             rank = 3;
         else if (object->GetComponent<Plugins::Corvane::UI::Utils::CloseScreenButton>() ||
-                 !object->GetComponent<Core::UI::ContextButton>())
-            // A close button, or a plain button of an end screen: a decline, a treasure crate, a continue.
+                 (!object->GetComponent<Core::UI::ContextButton>() && LeadsOn(object->GetName())))
+            // A close button, or a plain button that says it leads on (accept, decline, continue, skip).
             rank = 2;
         if (rank > bestRank) {
             bestRank = rank;

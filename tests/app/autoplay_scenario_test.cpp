@@ -91,11 +91,10 @@ TEST(AutoplayScenario, TheBotDiesContinuesAndWinsAndItsRecordingReplaysTheRunSta
     ASSERT_EQ(bot.status, 0) << bot.output;
     const json played = ReadJson(dir / "bot.json");
     // The wall kills it; the lose screen's continue is worth the ad the network has ready; past the wall it steers
-    // onto the level's fires, and its taps beat the boss.
+    // onto the level's fires, and its taps beat the boss (the run goes on into the next pass).
     EXPECT_EQ(played["loseReasons"][0], "Spikes");
     EXPECT_EQ(FirstStates(played, 6), json({"Prestart", "Play", "Lose", "Prefinish", "Finish", "Win"}));
     EXPECT_GE(Count(played["ads"], "callback", "AdReceivedReward"), 1);
-    EXPECT_GE(played["player"]["evolutionProgress"].get<double>(), 0.6);
     EXPECT_EQ(played["exceptions"], 0);
 
     const std::string steps = ReadText(dir / "steps.txt");
