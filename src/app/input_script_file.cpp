@@ -1,6 +1,7 @@
 // Reading and queuing input scripts.
 #include "app/input_script_file.h"
 
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <fstream>
@@ -37,6 +38,78 @@ double WholeNumber(const std::string& token, int line, const char* what) {
     if (value != std::floor(value))
         throw InputScriptError(line, std::string(what) + ": '" + token + "' is not a whole number");
     return value;
+}
+
+/// The line after its first `count` words, without the spaces around it.
+std::string RestOfLine(const std::string& line, int count) {
+    std::size_t i = 0;
+    auto skipSpace = [&] {
+        while (i < line.size() && std::isspace(static_cast<unsigned char>(line[i])))
+            ++i;
+    };
+    for (int w = 0; w < count; ++w) {
+        skipSpace();
+        while (i < line.size() && !std::isspace(static_cast<unsigned char>(line[i])))
+            ++i;
+    }
+    skipSpace();
+    std::size_t end = line.size();
+    while (end > i && std::isspace(static_cast<unsigned char>(line[end - 1])))
+        --end;
+    return line.substr(i, end - i);
+}
+
+std::string Unescape(const std::string& text, int line) {
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '\\') {
+            out += text[i];
+            continue;
+        }
+        if (++i == text.size())
+            throw InputScriptError(line, "'type' text ends with a lone '\\' (write \\\\ for a backslash)");
+        switch (text[i]) {
+        case 'n':
+            out += '\n';
+            break;
+        case 'b':
+            out += '\b';
+            break;
+        case '\\':
+            out += '\\';
+            break;
+        default:
+            throw InputScriptError(line, std::string("unknown escape '\\") + text[i] + "' (expected \\n, \\b or \\\\)");
+        }
+    }
+    return out;
+}
+
+Engine::KeyCode KeyNamed(std::string name, int line) {
+    using Engine::KeyCode;
+    for (char& c : name)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (name.size() == 1 && name[0] >= 'a' && name[0] <= 'z')
+        return static_cast<KeyCode>(static_cast<int>(KeyCode::A) + (name[0] - 'a'));
+    if (name.size() == 1 && name[0] >= '0' && name[0] <= '9')
+        return static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha0) + (name[0] - '0'));
+    if (name.size() >= 2 && name.size() <= 3 && name[0] == 'f' &&
+        name.find_first_not_of("0123456789", 1) == std::string::npos) {
+        const int n = std::stoi(name.substr(1));
+        if (n >= 1 && n <= 12)
+            return static_cast<KeyCode>(static_cast<int>(KeyCode::F1) + (n - 1));
+    }
+    static const std::pair<const char*, KeyCode> named[] = {
+        {"space", KeyCode::Space},    {"return", KeyCode::Return},       {"enter", KeyCode::Return},
+        {"escape", KeyCode::Escape},  {"backspace", KeyCode::Backspace}, {"tab", KeyCode::Tab},
+        {"left", KeyCode::LeftArrow}, {"right", KeyCode::RightArrow},    {"up", KeyCode::UpArrow},
+        {"down", KeyCode::DownArrow}, {"shift", KeyCode::LeftShift},     {"control", KeyCode::LeftControl}};
+    for (const auto& [n, key] : named)
+        if (name == n)
+            return key;
+    throw InputScriptError(line, "unknown key '" + name +
+                                     "' (expected a-z, 0-9, f1-f12, space, return, escape, backspace, tab, left, "
+                                     "right, up, down, shift or control)");
 }
 
 } // namespace
@@ -117,8 +190,21 @@ InputScriptFile InputScriptFile::Parse(const std::string& text) {
                     next += 2;
                 }
             }
+        } else if (action == "type") {
+            step.action = Action::Type;
+            step.text = Unescape(RestOfLine(raw, 3), lineNumber);
+            next = tokens.size();
+            if (step.text.empty())
+                throw InputScriptError(lineNumber, "'type' needs the text to type");
+        } else if (action == "key") {
+            step.action = Action::Key;
+            if (tokens.size() < 4)
+                throw InputScriptError(lineNumber, "'key' needs the name of a key");
+            step.key = KeyNamed(tokens[3], lineNumber);
+            next = 4;
         } else
-            throw InputScriptError(lineNumber, "unknown action '" + action + "' (expected down, drag, up or tap)");
+            throw InputScriptError(lineNumber,
+                                   "unknown action '" + action + "' (expected down, drag, up, tap, type or key)");
         if (next < tokens.size())
             throw InputScriptError(lineNumber, "unexpected '" + tokens[next] + "' after the step");
         script._steps.push_back(step);
@@ -140,7 +226,7 @@ void InputScriptFile::Queue(float frameTime) const {
             throw InputScriptError(s.line, "starts at frame " + std::to_string(frame) +
                                                ", before the previous step ends at frame " + std::to_string(end));
         long long frames = 1;
-        if (s.action == Action::Tap)
+        if (s.action == Action::Tap || s.action == Action::Key)
             frames = 2;
         else if (s.action == Action::Drag && s.duration > 0.0)
             frames = s.durationInFrames ? static_cast<long long>(s.duration) : std::llround(s.duration / frameTime);
@@ -168,6 +254,12 @@ void InputScriptFile::Queue(float frameTime) const {
         case Action::Tap:
             Engine::InputScript::Tap(point);
             break;
+        case Action::Type:
+            Engine::InputScript::Type(t.step->text);
+            break;
+        case Action::Key:
+            Engine::InputScript::PressKey(t.step->key);
+            break;
         }
         at = t.frame + t.frames;
     }
@@ -180,6 +272,10 @@ const char* InputScriptFile::FormatHelp() {
            "    at 1.6 drag 1080 600 over 1    move the pointer there over 1 second ('over 30 frames' also works)\n"
            "    frame 160 up                   release\n"
            "    at 4 tap 540 600               press, release on the next frame\n"
+           "    at 5 type 7\\n                  type '7' and Enter into the text field that has the keyboard\n"
+           "                                   (\\b is a backspace, \\\\ a backslash)\n"
+           "    at 6 key f                     press a key for a frame (a-z, 0-9, f1-f12, space, return, escape,\n"
+           "                                   backspace, tab, left, right, up, down, shift, control)\n"
            "  Steps come in time order and may not overlap; a mistake is reported with its line (exit 2).\n";
 }
 

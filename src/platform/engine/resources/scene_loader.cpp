@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/engine/application/application.h"
 #include "platform/engine/core/behaviour.h"
 #include "platform/engine/core/detail/object_store.h"
 #include "platform/engine/core/layers.h"
@@ -27,6 +28,8 @@ struct Builder {
     /// The top-level objects made so far, destroyed again when the load fails.
     std::vector<SceneObject*> created;
     SceneObject* topParent = nullptr;
+    /// Developer-only objects of a game built without the developer's tools: never woken, destroyed once loaded.
+    std::vector<SceneObject*> leftOut;
 
     [[noreturn]] void Fail(const std::string& pointer, const std::string& expected) {
         throw LoadError(context.file, pointer, expected);
@@ -116,6 +119,10 @@ struct Builder {
                 Fail(JsonFile::Child(pointer, "active"), "a boolean, not " + JsonFile::KindName(*it));
             obj->SetActive(it->get<bool>());
         }
+        if (obj->GetTag() == Application::EditorOnlyTag && !Application::IsDeveloperBuild()) {
+            obj->SetActive(false);
+            leftOut.push_back(obj);
+        }
         return obj;
     }
 
@@ -191,6 +198,8 @@ std::vector<SceneObject*> SceneLoader::Build(const json& document, const std::st
         }
         SerializedValue::Resolve(builder.context,
                                  [&](const json& v, const std::string& p) { return builder.ResolveReference(v, p); });
+        for (SceneObject* obj : builder.leftOut)
+            Object::Destroy(obj);
     } catch (...) {
         ObjectStore& store = ObjectStore::Instance();
         for (SceneObject* obj : builder.created)
