@@ -86,6 +86,9 @@ TEST(TrackMotionScenario, AScriptWithAMistakeIsRefusedWithItsLine) {
         {"at 1 up now\n", "line 1: unexpected 'now' after the step"},
         {"soon down 1 1\n", "line 1: a step starts with 'at SECONDS' or 'frame N', not 'soon'"},
         {"at 1 tap 1 nan\n", "line 1: Y: 'nan' is not a number"},
+        {"at 1 type   \n", "line 1: 'type' needs the text to type"},
+        {"at 1 type 7\\t\n", "line 1: unknown escape '\\t' (expected \\n, \\b or \\\\)"},
+        {"at 1 key hyper\n", "line 1: unknown key 'hyper' (expected a-z, 0-9, f1-f12, space, return"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.script);
