@@ -85,31 +85,22 @@ std::string Unescape(const std::string& text, int line) {
     return out;
 }
 
-Engine::KeyCode KeyNamed(std::string name, int line) {
+/// The engine's key for a name in a script (lower case); `None` for a name it does not know.
+Engine::KeyCode KeyNamed(const std::string& name) {
     using Engine::KeyCode;
-    for (char& c : name)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     if (name.size() == 1 && name[0] >= 'a' && name[0] <= 'z')
         return static_cast<KeyCode>(static_cast<int>(KeyCode::A) + (name[0] - 'a'));
     if (name.size() == 1 && name[0] >= '0' && name[0] <= '9')
         return static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha0) + (name[0] - '0'));
-    if (name.size() >= 2 && name.size() <= 3 && name[0] == 'f' &&
-        name.find_first_not_of("0123456789", 1) == std::string::npos) {
-        const int n = std::stoi(name.substr(1));
-        if (n >= 1 && n <= 12)
-            return static_cast<KeyCode>(static_cast<int>(KeyCode::F1) + (n - 1));
-    }
-    static const std::pair<const char*, KeyCode> named[] = {
-        {"space", KeyCode::Space},    {"return", KeyCode::Return},       {"enter", KeyCode::Return},
-        {"escape", KeyCode::Escape},  {"backspace", KeyCode::Backspace}, {"tab", KeyCode::Tab},
-        {"left", KeyCode::LeftArrow}, {"right", KeyCode::RightArrow},    {"up", KeyCode::UpArrow},
-        {"down", KeyCode::DownArrow}, {"shift", KeyCode::LeftShift},     {"control", KeyCode::LeftControl}};
-    for (const auto& [n, key] : named)
-        if (name == n)
+    static const std::pair<const char*, KeyCode> Named[] = {
+        {"space", KeyCode::Space},   {"enter", KeyCode::Return},   {"return", KeyCode::Return},
+        {"escape", KeyCode::Escape}, {"left", KeyCode::LeftArrow}, {"right", KeyCode::RightArrow},
+        {"up", KeyCode::UpArrow},    {"down", KeyCode::DownArrow},
+    };
+    for (const auto& [text, key] : Named)
+        if (name == text)
             return key;
-    throw InputScriptError(line, "unknown key '" + name +
-                                     "' (expected a-z, 0-9, f1-f12, space, return, escape, backspace, tab, left, "
-                                     "right, up, down, shift or control)");
+    return KeyCode::None;
 }
 
 } // namespace
@@ -198,10 +189,10 @@ InputScriptFile InputScriptFile::Parse(const std::string& text) {
                 throw InputScriptError(lineNumber, "'type' needs the text to type");
         } else if (action == "key") {
             step.action = Action::Key;
-            if (tokens.size() < 4)
-                throw InputScriptError(lineNumber, "'key' needs the name of a key");
-            step.key = KeyNamed(tokens[3], lineNumber);
-            next = 4;
+            if (next >= tokens.size() || (step.key = KeyNamed(tokens[next])) == Engine::KeyCode::None)
+                throw InputScriptError(lineNumber, "'key' needs a key: a letter, a digit, space, enter, escape, "
+                                                   "left, right, up or down");
+            ++next;
         } else
             throw InputScriptError(lineNumber,
                                    "unknown action '" + action + "' (expected down, drag, up, tap, type or key)");
@@ -274,8 +265,8 @@ const char* InputScriptFile::FormatHelp() {
            "    at 4 tap 540 600               press, release on the next frame\n"
            "    at 5 type 7\\n                  type '7' and Enter into the text field that has the keyboard\n"
            "                                   (\\b is a backspace, \\\\ a backslash)\n"
-           "    at 6 key f                     press a key for a frame (a-z, 0-9, f1-f12, space, return, escape,\n"
-           "                                   backspace, tab, left, right, up, down, shift, control)\n"
+           "    at 6 key space                 press a key, release it on the next frame (in the window it is\n"
+           "                                   the keyboard: space and enter tap, left and right steer, ...)\n"
            "  Steps come in time order and may not overlap; a mistake is reported with its line (exit 2).\n";
 }
 

@@ -6,7 +6,7 @@
 //     frame 160 up                   release, at frame 160 (the first frame is 0)
 //     at 4 tap 540 600               press, and release on the next frame
 //     at 5 type 7\n                  type "7" and Enter in one frame (\b is a backspace, \\ a backslash)
-//     at 6 key f                     press the F key for a frame
+//     at 6 key space                 press a key, and release it on the next frame
 //
 // `over` takes seconds, or frames with the word "frames" after the number (`over 30 frames`); without it a
 // drag takes one frame. Steps must come in time order and may not start before the previous one ends.

@@ -95,12 +95,8 @@ bool Window::PollEvents() {
                 TypeEditingKey(event.key.keysym.sym);
                 break;
             }
-            if (event.key.repeat)
-                break;
-            if (_keys && _keys(event.key.keysym.sym, event.type == SDL_KEYDOWN))
-                break;
-            if (event.key.keysym.sym == SDLK_F11 && event.type == SDL_KEYDOWN)
-                SetFullscreen(!_fullscreen);
+            if (!event.key.repeat)
+                HandleKey(event.key.keysym.sym, event.type == SDL_KEYDOWN);
             break;
         case SDL_WINDOWEVENT:
             if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST || event.window.event == SDL_WINDOWEVENT_MINIMIZED)
@@ -141,6 +137,13 @@ void Window::TypeEditingKey(int key) {
     default:
         break;
     }
+}
+
+void Window::HandleKey(int sdlKey, bool down) {
+    if (_keys && _keys(sdlKey, down))
+        return;
+    if (sdlKey == SDLK_F11 && down)
+        SetFullscreen(!_fullscreen);
 }
 
 void Window::HandlePointer(const SDL_Event& event) {

@@ -30,6 +30,7 @@ struct ScriptState {
     bool pointerDown = false;
     Vector2 pointer;
     std::function<void(bool, Vector2)> route;
+    std::function<void(KeyCode, bool)> keyRoute;
 };
 
 ScriptState& S() {
@@ -81,10 +82,11 @@ bool PlayFrame(Step& step) {
         return true;
     }
     case StepKind::KeyDown:
-        Input::SetKey(step.key, true);
-        return true;
     case StepKind::KeyUp:
-        Input::SetKey(step.key, false);
+        if (s.keyRoute)
+            s.keyRoute(step.key, step.kind == StepKind::KeyDown);
+        else
+            Input::SetKey(step.key, step.kind == StepKind::KeyDown);
         return true;
     case StepKind::Type:
         Input::AddInputString(step.path);
@@ -174,6 +176,10 @@ void InputScript::Clear() {
 
 void InputScript::SetPointerRoute(std::function<void(bool pressed, Vector2 at)> route) {
     S().route = std::move(route);
+}
+
+void InputScript::SetKeyRoute(std::function<void(KeyCode key, bool down)> route) {
+    S().keyRoute = std::move(route);
 }
 
 } // namespace Engine

@@ -28,8 +28,6 @@ struct Builder {
     /// The top-level objects made so far, destroyed again when the load fails.
     std::vector<SceneObject*> created;
     SceneObject* topParent = nullptr;
-    /// Developer-only objects of a game built without the developer's tools: never woken, destroyed once loaded.
-    std::vector<SceneObject*> leftOut;
 
     [[noreturn]] void Fail(const std::string& pointer, const std::string& expected) {
         throw LoadError(context.file, pointer, expected);
@@ -45,6 +43,22 @@ struct Builder {
             Fail(JsonFile::Child(pointer, "id"), "a string or integer id, not " + JsonFile::KindName(*it));
         if (!ids.emplace(IdText(*it), obj).second)
             Fail(JsonFile::Child(pointer, "id"), "an id used once in the file; '" + IdText(*it) + "' is used twice");
+    }
+
+    /// Notes the ids of a left-out object, its components and its children.
+    void LeaveOut(const json& desc) {
+        if (!desc.is_object())
+            return;
+        if (auto id = desc.find("id"); id != desc.end())
+            context.leftOutIds.insert(IdText(*id));
+        for (const char* list : {"components", "children"})
+            if (auto items = desc.find(list); items != desc.end() && items->is_array())
+                for (const json& item : *items) {
+                    if (list == std::string_view("children"))
+                        LeaveOut(item);
+                    else if (item.is_object() && item.contains("id"))
+                        context.leftOutIds.insert(IdText(item["id"]));
+                }
     }
 
     void CheckKeys(const json& desc, const std::string& pointer, std::initializer_list<const char*> allowed,
@@ -65,6 +79,13 @@ struct Builder {
         CheckKeys(desc, pointer,
                   {"id", "name", "tag", "layer", "active", "transformType", "transform", "components", "children"},
                   "an object (id, name, tag, layer, active, transformType, transform, components, children)");
+        // Left out whole, before anything is made: its component types need not even be in the program, and
+        // references to it read as null.
+        if (auto tag = desc.find("tag");
+            tag != desc.end() && *tag == Application::EditorOnlyTag && !Application::IsDeveloperBuild()) {
+            LeaveOut(desc);
+            return nullptr;
+        }
         std::string name = "New Object";
         if (auto it = desc.find("name"); it != desc.end()) {
             if (!it->is_string())
@@ -118,10 +139,6 @@ struct Builder {
             if (!it->is_boolean())
                 Fail(JsonFile::Child(pointer, "active"), "a boolean, not " + JsonFile::KindName(*it));
             obj->SetActive(it->get<bool>());
-        }
-        if (obj->GetTag() == Application::EditorOnlyTag && !Application::IsDeveloperBuild()) {
-            obj->SetActive(false);
-            leftOut.push_back(obj);
         }
         return obj;
     }
@@ -193,13 +210,11 @@ std::vector<SceneObject*> SceneLoader::Build(const json& document, const std::st
         if (objects == document.end() || !objects->is_array())
             builder.Fail("/objects", "an array of objects");
         for (std::size_t i = 0; i < objects->size(); ++i) {
-            SceneObject* obj = builder.BuildObject((*objects)[i], JsonFile::Child("/objects", i), parent);
-            roots.push_back(obj);
+            if (SceneObject* obj = builder.BuildObject((*objects)[i], JsonFile::Child("/objects", i), parent))
+                roots.push_back(obj);
         }
         SerializedValue::Resolve(builder.context,
                                  [&](const json& v, const std::string& p) { return builder.ResolveReference(v, p); });
-        for (SceneObject* obj : builder.leftOut)
-            Object::Destroy(obj);
     } catch (...) {
         ObjectStore& store = ObjectStore::Instance();
         for (SceneObject* obj : builder.created)

@@ -20,13 +20,22 @@ protected:
     }
 };
 
-TEST_F(DeveloperBuildTest, EditorOnlyObjectsNeverWakeOutsideADeveloperBuildAndAreGoneAfterTheFrame) {
-    Write("scenes/tools.json", R"({"objects": [
+TEST_F(DeveloperBuildTest, EditorOnlyObjectsAreLeftOutWholeOutsideADeveloperBuild) {
+    // The left-out tool's component type need not be in a program built without the tools.
+    const std::string tool = R"({"objects": [
         {"name": "Game", "components": [{"type": "ResourceTest::Holder", "id": "game",
-                                         "fields": {"_other": {"ref": "tool"}}}],
+                                         "fields": {"_other": {"ref": "tool"},
+                                                    "_onHit": [{"target": {"ref": "tool"}, "method": "Hit"}]}}],
          "children": [{"name": "Debug Button", "tag": "EditorOnly",
                        "components": [{"type": "ResourceTest::Holder", "id": "tool"}],
-                       "children": [{"name": "Label", "components": [{"type": "ResourceTest::Holder"}]}]}]}]})");
+                       "children": [{"name": "Label", "components": [{"type": "TOOL_TYPE"}]}]}]},
+        {"name": "Tools", "tag": "EditorOnly"}]})";
+    auto withType = [&](const std::string& type) {
+        std::string text = tool;
+        return text.replace(text.find("TOOL_TYPE"), 9, type);
+    };
+    Write("scenes/tools.json", withType("NotInThisProgram::Tool"));
+    Write("scenes/dev_tools.json", withType("ResourceTest::Holder"));
     for (const bool developer : {false, true}) {
         SCOPED_TRACE(developer);
         SetUp();
@@ -34,17 +43,15 @@ TEST_F(DeveloperBuildTest, EditorOnlyObjectsNeverWakeOutsideADeveloperBuildAndAr
         std::vector<Engine::SceneObject*> roots;
         {
             Engine::WakeBatch batch;
-            roots = Engine::SceneLoader::LoadFile("scenes/tools.json");
+            roots = Engine::SceneLoader::LoadFile(developer ? "scenes/dev_tools.json" : "scenes/tools.json");
         }
+        ASSERT_EQ(roots.size(), developer ? 2u : 1u);
         auto* game = roots[0]->GetComponent<Holder>();
-        Holder* tool = game->_other.Get();
-        ASSERT_NE(tool, nullptr) << "references resolve before the object is left out";
-        EXPECT_EQ(tool->awakes, developer ? 1 : 0);
-        EXPECT_EQ(tool->GetSceneObject()->GetTransform()->GetChild(0)->GetSceneObject()->GetComponent<Holder>()->awakes,
-                  developer ? 1 : 0);
-        Step();
-        EXPECT_EQ(static_cast<bool>(game->_other), developer);
         EXPECT_EQ(game->awakes, 1);
+        EXPECT_EQ(roots[0]->GetTransform()->ChildCount(), developer ? 1 : 0);
+        EXPECT_EQ(static_cast<bool>(game->_other), developer) << "a reference to a left-out object is null";
+        game->_onHit.Invoke();
+        EXPECT_EQ(developer ? game->_other->hits : 1, 1);
     }
 }
 
