@@ -19,6 +19,7 @@ const Reflect::Registrar SetLevelForBuild::_registration =
         .Method("LoadLevel", &SetLevelForBuild::LoadLevel)
         .Method("DropSavedSettings", &SetLevelForBuild::DropSavedSettings)
         .Method("ShowButton", &SetLevelForBuild::ShowButton)
+        .Field("_loseScreen", &SetLevelForBuild::_loseScreen)
         .Field("_inputFieldLevel", &SetLevelForBuild::_inputFieldLevel)
         .Field("_inputFieldCoin", &SetLevelForBuild::_inputFieldCoin)
         .Field("_cheat", &SetLevelForBuild::_cheat)
@@ -85,6 +86,10 @@ void SetLevelForBuild::ShowButton() {
 }
 
 void SetLevelForBuild::Reload() {
+    if (LostUI* loseScreen = _loseScreen.Get()) {
+        loseScreen->Reload();
+        return;
+    }
     Engine::SceneManager::LoadScene(Engine::SceneManager::GetActiveScene().GetName());
 }
 

@@ -6,6 +6,7 @@
 #include "platform/engine/ui/image.h"
 #include "platform/engine/ui/input_field.h"
 #include "progression/coins/coin_manager.h"
+#include "screens/lose/lost_ui.h"
 
 namespace Core::UI::ContextDebug {
 
@@ -30,8 +31,10 @@ private:
     static const Reflect::Registrar _registration;
 
     static int ParseField(const Engine::InputField* field, const char* what);
+    /// Through the lose screen's reload, as a restart would; straight to the scene's reload without one.
     void Reload();
 
+    Engine::Ref<LostUI> _loseScreen;
     Engine::Ref<Engine::InputField> _inputFieldLevel;
     Engine::Ref<Engine::InputField> _inputFieldCoin;
     Engine::Ref<Engine::Image> _cheat;

@@ -1,4 +1,4 @@
-// The rewarded-ad and upgrade reports of the shipped game scene, and the ad parameters without a level.
+// The rewarded-ad reports over the shipped game scene, its upgrade reports, and the ad parameters without a level.
 #include <string>
 #include <vector>
 
@@ -25,6 +25,8 @@ protected:
         AdsSdk::AdMediation::SetSimulation(simulation);
         {
             Engine::WakeBatch batch;
+            // As on the bootstrap object, kept across scene loads.
+            Engine::SceneObject::Create("Bootstrap")->AddComponent<AnalyticsEvents>();
             Engine::SceneLoader::Build(TestSupport::GameSceneWithoutBootstrap(), "scenes/game.scene.json");
         }
         // The start screen's ad buttons start the SDK and ask for the first ad.
