@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Paints the screens' own pictures: the pointing hand of the start screen's drag hint (a white glove with a dark
-outline, its fingertip at the top, and a touch ring under the tip). Run it from the repository root; it rewrites
-resources/textures/ui and resources/sprites/ui."""
+outline, its fingertip at the top, and a touch ring under the tip), the countdown ring of the second-chance offers
+and the coin beside the end screens' rewards. Run it from the repository root; it rewrites resources/textures/ui and
+resources/sprites/ui."""
 import math
 import os
 
@@ -46,13 +47,45 @@ def pixel(x, y):
     return (0, 0, 0, 0)
 
 
+ROUND = 128
+
+
+def coverage(d):
+    """How much of a pixel a signed distance d (negative inside) covers, with one pixel of soft edge."""
+    return max(0.0, min(1.0, 0.5 - d))
+
+
+def ring_pixel(x, y):
+    """A thick white ring: the countdown's fill sweeps it away."""
+    r = math.hypot(x + 0.5 - ROUND / 2, y + 0.5 - ROUND / 2)
+    a = coverage(abs(r - 50) - 11)
+    return (255, 255, 255, round(255 * a))
+
+
+def coin_pixel(x, y):
+    """A gold coin: a darker rim, a lighter face and a raised inner ring."""
+    r = math.hypot(x + 0.5 - ROUND / 2, y + 0.5 - ROUND / 2)
+    rim, face, inner = (196, 128, 20), (255, 206, 60), (255, 232, 130)
+    colour = rim if r > 52 else (inner if abs(r - 36) < 4 else face)
+    # A highlight towards the top left.
+    shine = max(0.0, 1.0 - math.hypot(x - 44, y - 40) / 30) * 0.5 if r < 52 else 0.0
+    c = [round(v + (255 - v) * shine) for v in colour]
+    return (*c, round(255 * coverage(r - 62)))
+
+
+def write_picture(name, width, height, pixel_at):
+    pixels = [[pixel_at(x, y) for x in range(width)] for y in range(height)]
+    write_png(os.path.join(ROOT, f"textures/ui/{name}.png"), width, height, pixels)
+    texture = texture_asset(f"textures/ui/{name}.png", name, width, wrap="Clamp")
+    texture["fields"]["height"] = height
+    write_json(f"textures/ui/{name}.asset.json", texture)
+    write_json(f"sprites/ui/{name}.asset.json", sprite_asset(f"textures/ui/{name}.asset.json", name))
+
+
 def main():
-    pixels = [[pixel(x, y) for x in range(WIDTH)] for y in range(HEIGHT)]
-    write_png(os.path.join(ROOT, "textures/ui/finger.png"), WIDTH, HEIGHT, pixels)
-    texture = texture_asset("textures/ui/finger.png", "finger", WIDTH, wrap="Clamp")
-    texture["fields"]["height"] = HEIGHT
-    write_json("textures/ui/finger.asset.json", texture)
-    write_json("sprites/ui/finger.asset.json", sprite_asset("textures/ui/finger.asset.json", "finger"))
+    write_picture("finger", WIDTH, HEIGHT, pixel)
+    write_picture("countdown_ring", ROUND, ROUND, ring_pixel)
+    write_picture("coin", ROUND, ROUND, coin_pixel)
 
 
 if __name__ == "__main__":

@@ -17,13 +17,16 @@ const Reflect::Registrar SetLevelForBuild::_registration =
         .Base<Engine::Behaviour>()
         .Method("Construct", &SetLevelForBuild::Construct)
         .Method("LoadLevel", &SetLevelForBuild::LoadLevel)
+        .Method("OpenAllItems", &SetLevelForBuild::OpenAllItems)
         .Method("DropSavedSettings", &SetLevelForBuild::DropSavedSettings)
         .Method("ShowButton", &SetLevelForBuild::ShowButton)
         .Field("_loseScreen", &SetLevelForBuild::_loseScreen)
         .Field("_inputFieldLevel", &SetLevelForBuild::_inputFieldLevel)
         .Field("_inputFieldCoin", &SetLevelForBuild::_inputFieldCoin)
         .Field("_cheat", &SetLevelForBuild::_cheat)
-        .Field("_panel", &SetLevelForBuild::_panel);
+        .Field("_panel", &SetLevelForBuild::_panel)
+        .Field("_headsWindow", &SetLevelForBuild::_headsWindow)
+        .Field("_weaponsWindow", &SetLevelForBuild::_weaponsWindow);
 
 void SetLevelForBuild::Construct(Coins::CoinManager* coinManager,
                                  LevelSystem::Definition::Receiver::LevelsAggregator* levels) {
@@ -65,6 +68,13 @@ void SetLevelForBuild::LoadLevel() {
     _coins = ParseField(_inputFieldCoin.Get(), "coins");
     if (Coins::CoinManager* coins = _coinManager.Get(); coins && _coins != 0)
         coins->AddAndShowUI(_coins);
+}
+
+void SetLevelForBuild::OpenAllItems() {
+    for (Items::ItemSelectorWindow* window : {_weaponsWindow.Get(), _headsWindow.Get()})
+        if (window)
+            window->OpenCells();
+    Engine::Settings::Save();
 }
 
 void SetLevelForBuild::DropSavedSettings() {

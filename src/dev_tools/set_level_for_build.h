@@ -6,6 +6,7 @@
 #include "platform/engine/ui/image.h"
 #include "platform/engine/ui/input_field.h"
 #include "progression/coins/coin_manager.h"
+#include "progression/items/item_selector_window.h"
 #include "screens/lose/lost_ui.h"
 
 namespace Core::UI::ContextDebug {
@@ -19,6 +20,8 @@ public:
     /// the level shown next has that number) and the scene reloads on it; the coins field's number is added to the
     /// coins. A field that does not hold a whole number, and a level below 0, count as 0, with a warning.
     void LoadLevel();
+    /// Every cell of the heads and the weapons windows opened, every item owned.
+    void OpenAllItems();
     /// Deletes every saved setting and reloads the scene.
     void DropSavedSettings();
     /// The trigger button's press.
@@ -39,6 +42,8 @@ private:
     Engine::Ref<Engine::InputField> _inputFieldCoin;
     Engine::Ref<Engine::Image> _cheat;
     Engine::Ref<Engine::SceneObject> _panel;
+    Engine::Ref<Items::ItemSelectorWindow> _headsWindow;
+    Engine::Ref<Items::ItemSelectorWindow> _weaponsWindow;
     Engine::Ref<Coins::CoinManager> _coinManager;
     Engine::Ref<LevelSystem::Definition::Receiver::LevelsAggregator> _levels;
     int _level = 0;

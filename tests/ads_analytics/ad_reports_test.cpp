@@ -25,11 +25,9 @@ protected:
         AdsSdk::AdMediation::SetSimulation(simulation);
         {
             Engine::WakeBatch batch;
-            // As on the bootstrap object, kept across scene loads.
-            Engine::SceneObject::Create("Bootstrap")->AddComponent<AnalyticsEvents>();
             Engine::SceneLoader::Build(TestSupport::GameSceneWithoutBootstrap(), "scenes/game.scene.json");
         }
-        // The start screen's ad buttons start the SDK and ask for the first ad.
+        // The bootstrap object's ad manager starts the SDK and asks for the first ad.
         Step(90);
     }
     /// "event placement result level" of the ad reports so far.

@@ -10,6 +10,7 @@
 #include "platform/engine/core/scene_manager.h"
 #include "platform/engine/resources/scene_loader.h"
 #include "platform/engine/settings/settings.h"
+#include "progress_store/data.h"
 #include "support/content_fixture.h"
 #include "support/game_scene.h"
 
@@ -92,6 +93,15 @@ TEST_F(DeveloperPanel, TheFirstPressArmsTheTriggerAndTheSecondOpensThePanel) {
     EXPECT_EQ(trigger->GetColor(), SetLevelForBuild::ArmedColor);
     panel->ShowButton();
     EXPECT_TRUE(panelObject->ActiveSelf());
+}
+
+TEST_F(DeveloperPanel, OpeningAllItemsOwnsEveryHeadAndWeapon) {
+    using Zeph::Data::Data;
+    using Zeph::Data::ItemClass;
+    ASSERT_FALSE(Data::GetLockedItemIndexes(ItemClass::Heads).empty()) << "a new user has locked heads";
+    panel->OpenAllItems();
+    EXPECT_TRUE(Data::GetLockedItemIndexes(ItemClass::Heads).empty());
+    EXPECT_TRUE(Data::GetLockedItemIndexes(ItemClass::Weapons).empty());
 }
 
 TEST_F(DeveloperPanel, DroppingTheSavesDeletesEverySetting) {
