@@ -59,8 +59,11 @@ TEST(AnalyticsScenario, ThreeLevelsWonContinuedAndRestartedLogTheirEventsInOrder
     json loseReasons = json::array();
     for (const auto& [script, seconds] : launches) {
         std::ofstream(dir / "level.txt") << script;
+        // The privacy banner of a later launch accepted and the second level's upgrade lesson taken, as a player
+        // would before playing on.
         Outcome run = RunEvorun({"--headless", "--resources", resources.string(), "--input", "level.txt", "--seconds",
-                                 std::to_string(seconds), "--report", "r.json"},
+                                 std::to_string(seconds), "--report", "r.json", "--pref", "PrivacyAccepted=i:1",
+                                 "--pref", "TutorialUpgrade=i:1"},
                                 dir.Path());
         ASSERT_EQ(run.status, 0) << run.output;
         EXPECT_EQ(run.output.find("[error]"), std::string::npos) << run.output;
