@@ -188,7 +188,7 @@ def new_skin_screen():
         ui("Icon", pos=(0, 200), size=(620, 620), components=[image(WHITE, cid="newSkinIcon", raycast=False)]),
         label("Title", "新皮肤!", (0.5, 1), (0, -260), (900, 140), 96),
         ui("Claim Button", (0.5, 0), (0, 460), (620, 170),
-           [image(GREEN), button(cid="newSkinClaimUiButton"), ad_button("new_skin"),
+           [image(GREEN), button(cid="newSkinClaimUiButton"), ad_button("unlock_skin"),
             {"type": "Core::Skins::NewSkinClaimButton", "fields": {"_showingAnimationDuration": 0.4}}],
            [label("Caption", "▶ 领取", (0.5, 0.5), (0, 0), (600, 160), 64)]),
         ui("Decline", (0.5, 0), (0, 260), (400, 100), [button(calls=[("newSkinScreenComponent", "CloseScreen")])],
@@ -377,7 +377,7 @@ def treasure_screen():
             {"type": "Engine::GridLayoutGroup", "fields": {"_cellSize": [260, 260], "_spacing": [40, 40],
                                                            "_columns": 3}}], children=crates),
         ui("One More", (0.5, 0), (0, 300), (620, 160), [image(GREEN), button(
-            calls=[("treasureScreenComponent", "OnClickAddKey")]), ad_button("treasure_series")],
+            calls=[("treasureScreenComponent", "OnClickAddKey")]), ad_button("add_more_keys")],
            [label("Caption", "▶ 再开三个", (0.5, 0.5), (0, 0), (600, 150), 60)], oid="treasureOneMore", active=False),
         ui("Continue Button", (0.5, 0), (0, 120), (560, 140), [image(PANEL_EDGE), button(
             calls=[("treasureScreenComponent", "CloseWindow")])],

@@ -72,6 +72,21 @@ inline std::string Taps(double from, double to) {
     return out.str();
 }
 
+/// A tap at `where` ("X Y") `at` seconds into the run.
+inline std::string Tap(double at, const char* where) {
+    std::ostringstream out;
+    out << "at " << at << " tap " << where << "\n";
+    return out.str();
+}
+
+// The end screens' button centres in phone pixels from the bottom-left. With steady taps (`Taps(10, 30)`) the first
+// level's boss falls near 29 s.
+inline constexpr const char* MultiplierTap = "540 660";
+inline constexpr const char* NextLevelTap = "540 360";
+inline constexpr const char* ContinueTap = "540 860";
+inline constexpr const char* RestartTap = "540 560";
+inline constexpr const char* RefillTap = "540 860";
+
 struct Outcome {
     int status = -1;
     std::string output;

@@ -2,6 +2,7 @@
 // transparency, the skin slots, emission, fog, particles, where the camera puts things, and what is uploaded when.
 #include <cmath>
 #include <memory>
+#include <vector>
 
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
@@ -27,6 +28,7 @@
 #include "platform/engine/ui/canvas.h"
 #include "platform/engine/ui/canvas_group.h"
 #include "platform/engine/ui/image.h"
+#include "platform/engine/ui/input_field.h"
 #include "platform/engine/ui/rect_transform.h"
 #include "platform/engine/ui/text.h"
 #include "support/engine_fixture.h"
@@ -633,6 +635,50 @@ TEST_F(WindowInputTest, LosingFocusOrBeingMinimisedHoldsUntilTheWindowIsBack) {
         Poll();
         EXPECT_TRUE(_window->HasFocus());
     }
+}
+
+TEST_F(WindowInputTest, AFieldWithTheKeyboardTakesTheTypedTextAndItsEditingKeysAndTheGameNoKeyPress) {
+    auto* field = Engine::SceneObject::Create("Field")->AddComponent<Engine::InputField>();
+    std::vector<int> gameKeys;
+    _window->SetKeyHandler([&](int key, bool down) {
+        if (down)
+            gameKeys.push_back(key);
+        return true;
+    });
+    auto key = [](SDL_Keycode code, bool repeat = false) {
+        SDL_Event event{};
+        event.type = SDL_KEYDOWN;
+        event.key.keysym.sym = code;
+        event.key.repeat = repeat ? 1 : 0;
+        SDL_PushEvent(&event);
+    };
+    auto text = [](const char* typed) {
+        SDL_Event event{};
+        event.type = SDL_TEXTINPUT;
+        SDL_strlcpy(event.text.text, typed, sizeof(event.text.text));
+        SDL_PushEvent(&event);
+    };
+
+    text("7");
+    Poll();
+    EXPECT_EQ(field->GetText(), "") << "no field has the keyboard";
+
+    field->ActivateInputField();
+    key(SDLK_a);
+    text("关卡78");
+    key(SDLK_BACKSPACE);
+    key(SDLK_BACKSPACE, true); // held: the key repeats
+    Poll();
+    EXPECT_EQ(field->GetText(), "关卡");
+    EXPECT_TRUE(gameKeys.empty()) << "the letter went to the field, not to the game";
+
+    key(SDLK_RETURN);
+    Poll();
+    EXPECT_FALSE(field->IsFocused());
+    key(SDLK_a);
+    Poll();
+    EXPECT_EQ(gameKeys, std::vector<int>{SDLK_a}) << "the game has the keys again";
+    _window->SetKeyHandler({});
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "platform/engine/ui/canvas.h"
 #include "platform/engine/ui/canvas_group.h"
 #include "platform/engine/ui/graphic.h"
+#include "platform/engine/ui/input_field.h"
 #include "platform/engine/ui/pointer_handlers.h"
 #include "platform/engine/ui/selectable.h"
 #include "platform/engine/ui/ui_behaviour.h"
@@ -184,6 +185,7 @@ void EventSystem::Reset() {
 void EventSystem::Process() {
     for (Selectable* s : Selectable::All())
         s->RefreshTint();
+    InputField::ProcessFrame();
 
     PressState& p = S().press;
     const Vector2 position = Input::PointerPosition();
