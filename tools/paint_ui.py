@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """Paints the screens' own pictures: the pointing hand of the start screen's drag hint (a white glove with a dark
-outline, its fingertip at the top, and a touch ring under the tip). Run it from the repository root; it rewrites
-resources/textures/ui and resources/sprites/ui."""
+outline, its fingertip at the top, and a touch ring under the tip); the rounded panel that buttons and cards are
+sliced from (white, so that an image's colour tints it, with a darker lip along its bottom edge); and a plain white
+square for bars that a mask shapes. Run it from the repository root; it rewrites resources/textures/ui and
+resources/sprites/ui."""
 import math
 import os
 
@@ -46,6 +48,36 @@ def pixel(x, y):
     return (0, 0, 0, 0)
 
 
+PANEL = 64
+PANEL_RADIUS = 22
+PANEL_LIP = 7
+# Every corner and the lip lie inside this many pixels of the edge, which a sliced image keeps unstretched.
+PANEL_BORDER = 24
+
+
+def panel_pixel(x, y):
+    """A rounded square, white above a lip of light grey along its bottom; rows run top first."""
+    px, py = x + 0.5, y + 0.5
+    inner = PANEL / 2 - PANEL_RADIUS
+    dx = max(abs(px - PANEL / 2) - inner, 0.0)
+    dy = max(abs(py - PANEL / 2) - inner, 0.0)
+    coverage = max(0.0, min(1.0, PANEL_RADIUS - math.hypot(dx, dy) + 0.5))
+    lip = max(0.0, min(1.0, py - (PANEL - PANEL_LIP) + 0.5))
+    shade = round(255 - 60 * lip)
+    return (shade, shade, shade, round(255 * coverage))
+
+
+def write_sprite(name, width, height, pixels, border=None):
+    write_png(os.path.join(ROOT, f"textures/ui/{name}.png"), width, height, pixels)
+    texture = texture_asset(f"textures/ui/{name}.png", name, width, wrap="Clamp")
+    texture["fields"]["height"] = height
+    write_json(f"textures/ui/{name}.asset.json", texture)
+    sprite = sprite_asset(f"textures/ui/{name}.asset.json", name)
+    if border:
+        sprite["fields"]["_border"] = border
+    write_json(f"sprites/ui/{name}.asset.json", sprite)
+
+
 def main():
     pixels = [[pixel(x, y) for x in range(WIDTH)] for y in range(HEIGHT)]
     write_png(os.path.join(ROOT, "textures/ui/finger.png"), WIDTH, HEIGHT, pixels)
@@ -53,6 +85,9 @@ def main():
     texture["fields"]["height"] = HEIGHT
     write_json("textures/ui/finger.asset.json", texture)
     write_json("sprites/ui/finger.asset.json", sprite_asset("textures/ui/finger.asset.json", "finger"))
+    write_sprite("panel", PANEL, PANEL, [[panel_pixel(x, y) for x in range(PANEL)] for y in range(PANEL)],
+                 border=[PANEL_BORDER] * 4)
+    write_sprite("white", 4, 4, [[(255, 255, 255, 255)] * 4 for _ in range(4)])
 
 
 if __name__ == "__main__":
