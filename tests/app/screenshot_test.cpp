@@ -413,6 +413,29 @@ TEST_F(DesktopRunTest, ARewardedAdShowsItsCardOverTheHeldGameUntilOneOfItsButton
     }
 }
 
+TEST_F(DesktopRunTest, SpaceOrEnterPressesPlayAndTheArrowsSteer) {
+    struct Case {
+        const char* play;
+        const char* steer;
+        double side;
+    };
+    for (const Case& c : {Case{"space", "right", 1.0}, Case{"enter", "left", -1.0}}) {
+        SCOPED_TRACE(c.play);
+        // A held arrow is a key down for as long as the script holds it: here, two frames at a time, ten times.
+        std::ofstream script(_dir / "input.txt");
+        script << "at 1.5 key " << c.play << "\n";
+        for (int i = 0; i < 10; ++i)
+            script << "at " << 2.0 + i * 0.05 << " key " << c.steer << "\n";
+        script.close();
+        TAKE_OR_SKIP((std::vector<std::string>{"--seconds", "3", "--window", "360x640", "--input", "input.txt",
+                                               "--report", "r.json", "--data-dir", std::string("data-") + c.play}),
+                     _dir / "keys.png");
+        const json report = ReadJson(_dir / "r.json");
+        EXPECT_EQ(report.at("gameStates"), json({"Prestart", "Play"}));
+        EXPECT_GT(report.at("player").at("lateralOffset").get<double>() * c.side, 0.05);
+    }
+}
+
 TEST_F(DesktopRunTest, SpaceAndEnterTapInTheBattleAsClicksDo) {
     // The first level steered through its fires in a 360x640 window, then only keys: Space and Enter in turn,
     // five a second, from the track's end to the boss's fall (without taps the boss wins).
