@@ -365,16 +365,24 @@ TEST_F(DesktopRunTest, ARewardedAdShowsItsCardOverTheHeldGameUntilOneOfItsButton
     const Desktop::AdOverlay::Layout l = Desktop::AdOverlay::LayoutFor(W, H);
     struct Case {
         const char* name;
-        const Engine::Rect* button; // pressed 2 s after the ad starts; none: the ad is still up at the end
+        const char* ads;            // the simulated network: its countdown ("watch") in seconds
+        const Engine::Rect* button; // pressed 2 s after the ad starts
         std::vector<std::string> callbacks;
-        bool rewarded;
+        bool rewarded, cardShown;
     };
     const Case cases[] = {
         // The network's callbacks reach the game on its frames, so none has come while it is held.
-        {"left on screen", nullptr, {}, false},
-        {"reward taken", &l.close, {"AdDisplayed", "AdRevenuePaid", "AdReceivedReward", "AdHidden"}, true},
-        {"skipped", &l.skip, {"AdDisplayed", "AdRevenuePaid", "AdHidden"}, false},
-        {"failed", &l.fail, {"AdDisplayed", "AdRevenuePaid", "AdDisplayFailed"}, false},
+        {"left on screen", "watch=1.5", nullptr, {}, false, true},
+        {"reward taken",
+         "watch=1.5",
+         &l.close,
+         {"AdDisplayed", "AdRevenuePaid", "AdReceivedReward", "AdHidden"},
+         true,
+         false},
+        // Before the countdown ends the close button gives nothing and the ad stays.
+        {"reward pressed too early", "watch=10", &l.close, {}, false, true},
+        {"skipped", "watch=10", &l.skip, {"AdDisplayed", "AdRevenuePaid", "AdHidden"}, false, false},
+        {"failed", "watch=1.5", &l.fail, {"AdDisplayed", "AdRevenuePaid", "AdDisplayFailed"}, false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -385,10 +393,10 @@ TEST_F(DesktopRunTest, ARewardedAdShowsItsCardOverTheHeldGameUntilOneOfItsButton
             script << "at 4.5 tap " << c.button->Center().x << " " << c.button->Center().y << "\n";
         script.close();
         const std::string data = std::string("data-") + c.name;
-        TAKE_OR_SKIP(
-            (std::vector<std::string>{"--seconds", "6", "--window", std::to_string(W) + "x" + std::to_string(H),
-                                      "--input", "input.txt", "--report", "r.json", "--data-dir", data}),
-            _dir / "ad.png");
+        TAKE_OR_SKIP((std::vector<std::string>{"--seconds", "6", "--window",
+                                               std::to_string(W) + "x" + std::to_string(H), "--input", "input.txt",
+                                               "--report", "r.json", "--data-dir", data, "--ads", c.ads}),
+                     _dir / "ad.png");
         Picture picture(_dir / "ad.png");
         ASSERT_TRUE(picture.Ok());
         const json report = ReadJson(_dir / "r.json");
@@ -399,17 +407,20 @@ TEST_F(DesktopRunTest, ARewardedAdShowsItsCardOverTheHeldGameUntilOneOfItsButton
                 callbacks.push_back(call.at("callback"));
         EXPECT_EQ(callbacks, c.callbacks);
         EXPECT_EQ(report.at("settings").contains("HealthModificationLevel"), c.rewarded) << report.at("settings");
-        // The card's yellow beside its picture, and the game dimmed under it, while the ad is up.
+        // The card's yellow beside its picture while the ad is up.
         const Rgb card = picture.At(static_cast<int>(l.card.x + 15 * l.unit),
                                     H - 1 - static_cast<int>(l.card.y + l.card.height * 0.5f));
-        const bool cardShown = Distance(card, {1.0f, 0.78f, 0.2f}) < 0.05f;
-        EXPECT_EQ(cardShown, c.button == nullptr);
-        // Held under the ad, the game steps fewer frames than the run's six seconds.
+        EXPECT_EQ(Distance(card, {1.0f, 0.78f, 0.2f}) < 0.05f, c.cardShown);
         const int frames = report.at("frames").get<int>();
-        if (c.button)
+        if (c.cardShown) {
+            // The game under it is dimmed, and held: no frame stepped since the ad started.
+            const Rgb corner = picture.At(5, H - 5);
+            EXPECT_LT((corner.r + corner.g + corner.b) / 3.0f, 0.15f);
+            EXPECT_LT(frames, 160);
+        } else {
+            // Held while it was up, the game stepped fewer frames than the run's six seconds.
             EXPECT_LT(frames, 360);
-        else
-            EXPECT_LT(frames, 160) << "no frame stepped since the ad started";
+        }
     }
 }
 
