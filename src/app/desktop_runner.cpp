@@ -40,7 +40,13 @@ public:
           _renderer(std::move(renderer)), _keys(options.dev) {
         if (!_window)
             return;
-        _window->SetKeyHandler([this](int key, bool down) { return _keys.OnKey(key, down); });
+        _window->SetKeyHandler([this](int key, bool down) {
+            // Under the ad the game hears no presses (a Space would tap it the moment the ad is gone); releases
+            // still reach it, so that a key held into the ad is let go, and the window keeps F11.
+            if (down && _ad.Active())
+                return key != KeyboardControls::SdlKey(Engine::KeyCode::F11);
+            return _keys.OnKey(key, down);
+        });
         // Scripted pointer steps are window clicks here: they reach the game through the window's own mapping.
         Engine::InputScript::SetPointerRoute(
             [this](bool pressed, Engine::Vector2 at) { _window->DeliverPointer(pressed, at.x, at.y); });

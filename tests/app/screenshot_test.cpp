@@ -389,6 +389,8 @@ TEST_F(DesktopRunTest, ARewardedAdShowsItsCardOverTheHeldGameUntilOneOfItsButton
         // The health offer's "看广告" on the start screen starts the ad.
         std::ofstream script(_dir / "input.txt");
         script << "at 2.5 tap 110 95\n";
+        // Space under the ad is no tap on the game: the level does not start once the ad is gone.
+        script << "at 3.5 key space\n";
         if (c.button)
             script << "at 4.5 tap " << c.button->Center().x << " " << c.button->Center().y << "\n";
         script.close();
@@ -406,6 +408,7 @@ TEST_F(DesktopRunTest, ARewardedAdShowsItsCardOverTheHeldGameUntilOneOfItsButton
             if (call.at("adUnit") == "rewarded" && call.at("callback") != "AdLoaded")
                 callbacks.push_back(call.at("callback"));
         EXPECT_EQ(callbacks, c.callbacks);
+        EXPECT_EQ(report.at("gameStates"), json({"Prestart"}));
         EXPECT_EQ(report.at("settings").contains("HealthModificationLevel"), c.rewarded) << report.at("settings");
         // The card's yellow beside its picture while the ad is up.
         const Rgb card = picture.At(static_cast<int>(l.card.x + 15 * l.unit),
