@@ -67,7 +67,13 @@ def panel_pixel(x, y):
     return (shade, shade, shade, round(255 * coverage))
 
 
-def write_sprite(name, width, height, pixels, border=None):
+def white_pixel(x, y):
+    return (255, 255, 255, 255)
+
+
+def write_picture(name, width, height, pixel_at, border=None):
+    """The picture, its texture asset and its sprite (with the edges a sliced image keeps, when given)."""
+    pixels = [[pixel_at(x, y) for x in range(width)] for y in range(height)]
     write_png(os.path.join(ROOT, f"textures/ui/{name}.png"), width, height, pixels)
     texture = texture_asset(f"textures/ui/{name}.png", name, width, wrap="Clamp")
     texture["fields"]["height"] = height
@@ -79,15 +85,9 @@ def write_sprite(name, width, height, pixels, border=None):
 
 
 def main():
-    pixels = [[pixel(x, y) for x in range(WIDTH)] for y in range(HEIGHT)]
-    write_png(os.path.join(ROOT, "textures/ui/finger.png"), WIDTH, HEIGHT, pixels)
-    texture = texture_asset("textures/ui/finger.png", "finger", WIDTH, wrap="Clamp")
-    texture["fields"]["height"] = HEIGHT
-    write_json("textures/ui/finger.asset.json", texture)
-    write_json("sprites/ui/finger.asset.json", sprite_asset("textures/ui/finger.asset.json", "finger"))
-    write_sprite("panel", PANEL, PANEL, [[panel_pixel(x, y) for x in range(PANEL)] for y in range(PANEL)],
-                 border=[PANEL_BORDER] * 4)
-    write_sprite("white", 4, 4, [[(255, 255, 255, 255)] * 4 for _ in range(4)])
+    write_picture("finger", WIDTH, HEIGHT, pixel)
+    write_picture("panel", PANEL, PANEL, panel_pixel, border=[PANEL_BORDER] * 4)
+    write_picture("white", 4, 4, white_pixel)
 
 
 if __name__ == "__main__":
