@@ -130,6 +130,8 @@ public:
             }
             // A window in the background, or the pause key, holds the game as a phone in the background would:
             // no frames, and no lost time on return.
+            if (!screenshot && _window)
+                NoteBackground(!_window->HasFocus());
             if (!screenshot && _window && (!_window->HasFocus() || _keys.Paused())) {
                 Present();
                 Desktop::Window::SleepUntil(Desktop::Window::Now() + FallbackFrameSeconds);
@@ -180,6 +182,15 @@ public:
     }
 
 private:
+    /// Says once when the window goes to the background and once when it is back, with the frame the game holds at.
+    void NoteBackground(bool background) {
+        if (background == _inBackground)
+            return;
+        _inBackground = background;
+        const std::string frame = std::to_string(Engine::Time::FrameCount());
+        Engine::Debug::Log(background ? "In the background: the game holds at frame " + frame
+                                      : "In front again: the game goes on from frame " + frame);
+    }
     /// What the ad's countdown reads: real seconds in a window, the run's own in a picture's run (the same every run).
     double Clock() const {
         return _options.screenshotFile.empty() ? Desktop::Window::Now() : Engine::Time::UnscaledTime() + _heldSeconds;
@@ -233,6 +244,7 @@ private:
     std::unique_ptr<Desktop::ControllerRumble> _rumble;
     int _hook = -1;
     bool _drawThisFrame = true;
+    bool _inBackground = false;
     /// Seconds a picture's run spent held under an ad.
     double _heldSeconds = 0.0;
 };

@@ -1,10 +1,13 @@
 // The real game in a window and in pictures taken by `evorun --screenshot`, checked by what they show: the art style's
 // road in the lower middle, its sky at the top, the far road melting into its fog; and the fallbacks without a display.
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -14,6 +17,7 @@
 #include "run_evorun.h"
 #include "support/temp_directory.h"
 #include "support/virtual_display.h"
+#include "window_focus.h"
 
 namespace {
 
@@ -147,6 +151,9 @@ protected:
         std::vector<std::string> env;
         if (const char* display = std::getenv("DISPLAY"))
             env.push_back(std::string("DISPLAY=") + display);
+        // A display that wants a key (xvfb-run's) names its file here: the game's own HOME has none.
+        if (const char* key = std::getenv("XAUTHORITY"))
+            env.push_back(std::string("XAUTHORITY=") + key);
         // The OpenGL driver leaves a few blocks behind once it is unloaded, where the leak checker can no longer
         // name them; the renderer's own leaks are checked in process by the desktop module's tests.
         const char* asan = std::getenv("ASAN_OPTIONS");
@@ -425,6 +432,32 @@ TEST_F(DesktopRunTest, ARewardedAdShowsItsCardOverTheHeldGameUntilOneOfItsButton
             EXPECT_LT(frames, 360);
         }
     }
+}
+
+/// The frame in a log line "...frame N" that starts with `prefix`; -1 when there is no such line.
+int FrameIn(const std::string& log, const std::string& prefix) {
+    const std::size_t at = log.find(prefix);
+    return at == std::string::npos ? -1 : std::atoi(log.c_str() + at + prefix.size());
+}
+
+TEST_F(DesktopRunTest, AWindowInTheBackgroundHoldsTheGameUntilItIsInFrontAgain) {
+    if (!EvorunTest::VirtualDisplay::Export())
+        GTEST_SKIP() << "no display: " << EvorunTest::VirtualDisplay::Problem();
+    // Another window takes the keyboard focus for a second and a half, then gives it back, as a person switching
+    // to another program and back would.
+    std::atomic<bool> found = false;
+    std::thread other([&] { found = AppTest::SwitchAwayFromWindow("evorun", 0.8, 1.5); });
+    const bool ran = RunWithDisplay({"--seconds", "4", "--window", "360x640", "--report", "r.json"});
+    other.join();
+    if (!ran || _run.output.find("running the headless game") != std::string::npos)
+        GTEST_SKIP() << "no window can be had here: " << _run.output;
+    ASSERT_TRUE(found) << "the game's window never showed: " << _run.output;
+    // Not one frame in the background, and the game's time is the run's four seconds, the time away not counted.
+    const int held = FrameIn(_run.output, "In the background: the game holds at frame ");
+    const int resumed = FrameIn(_run.output, "In front again: the game goes on from frame ");
+    EXPECT_GT(held, 0) << _run.output;
+    EXPECT_EQ(held, resumed) << _run.output;
+    EXPECT_NEAR(ReadJson(_dir / "r.json").at("seconds").get<double>(), 4.0, 0.05);
 }
 
 TEST_F(DesktopRunTest, SpaceOrEnterPressesPlayAndTheArrowsSteer) {
