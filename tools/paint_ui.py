@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Paints the screens' own pictures: the pointing hand of the start screen's drag hint (a white glove with a dark
-outline, its fingertip at the top, and a touch ring under the tip); the rounded panel that buttons and cards are
-sliced from (white, so that an image's colour tints it, with a darker lip along its bottom edge); and a plain white
-square for bars that a mask shapes. Run it from the repository root; it rewrites resources/textures/ui and
+outline, its fingertip at the top, and a touch ring under the tip), the countdown ring of the second-chance offers,
+the coin beside the end screens' rewards, the rounded panel that buttons and cards are sliced from (white, so that an
+image's colour tints it, with a darker lip along its bottom edge) and a plain white square for bars that a mask
+shapes. Run it from the repository root; it rewrites resources/textures/ui and
 resources/sprites/ui."""
 import math
 import os
@@ -48,6 +49,32 @@ def pixel(x, y):
     return (0, 0, 0, 0)
 
 
+ROUND = 128
+
+
+def coverage(d):
+    """How much of a pixel a signed distance d (negative inside) covers, with one pixel of soft edge."""
+    return max(0.0, min(1.0, 0.5 - d))
+
+
+def ring_pixel(x, y):
+    """A thick white ring: the countdown's fill sweeps it away."""
+    r = math.hypot(x + 0.5 - ROUND / 2, y + 0.5 - ROUND / 2)
+    a = coverage(abs(r - 50) - 11)
+    return (255, 255, 255, round(255 * a))
+
+
+def coin_pixel(x, y):
+    """A gold coin: a darker rim, a lighter face and a raised inner ring."""
+    r = math.hypot(x + 0.5 - ROUND / 2, y + 0.5 - ROUND / 2)
+    rim, face, inner = (196, 128, 20), (255, 206, 60), (255, 232, 130)
+    colour = rim if r > 52 else (inner if abs(r - 36) < 4 else face)
+    # A highlight towards the top left.
+    shine = max(0.0, 1.0 - math.hypot(x - 44, y - 40) / 30) * 0.5 if r < 52 else 0.0
+    c = [round(v + (255 - v) * shine) for v in colour]
+    return (*c, round(255 * coverage(r - 62)))
+
+
 PANEL = 64
 PANEL_RADIUS = 22
 PANEL_LIP = 7
@@ -61,10 +88,10 @@ def panel_pixel(x, y):
     inner = PANEL / 2 - PANEL_RADIUS
     dx = max(abs(px - PANEL / 2) - inner, 0.0)
     dy = max(abs(py - PANEL / 2) - inner, 0.0)
-    coverage = max(0.0, min(1.0, PANEL_RADIUS - math.hypot(dx, dy) + 0.5))
+    cover = coverage(math.hypot(dx, dy) - PANEL_RADIUS)
     lip = max(0.0, min(1.0, py - (PANEL - PANEL_LIP) + 0.5))
     shade = round(255 - 60 * lip)
-    return (shade, shade, shade, round(255 * coverage))
+    return (shade, shade, shade, round(255 * cover))
 
 
 def white_pixel(x, y):
@@ -86,6 +113,8 @@ def write_picture(name, width, height, pixel_at, border=None):
 
 def main():
     write_picture("finger", WIDTH, HEIGHT, pixel)
+    write_picture("countdown_ring", ROUND, ROUND, ring_pixel)
+    write_picture("coin", ROUND, ROUND, coin_pixel)
     write_picture("panel", PANEL, PANEL, panel_pixel, border=[PANEL_BORDER] * 4)
     write_picture("white", 4, 4, white_pixel)
 

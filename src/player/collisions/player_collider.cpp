@@ -13,6 +13,7 @@
 #include "track/elements/checking_corrected_elements.h"
 #include "track/elements/pickable_element.h"
 #include "track/gates/gate.h"
+#include "track/keys/treasure_key.h"
 #include "track/obstacles/rock_death_collider.h"
 #include "track/obstacles/spikes.h"
 #include "track/triggers/death_trigger.h"
@@ -70,6 +71,8 @@ void PlayerCollider::OnTriggerEnter(Engine::Collider* other) {
                 if (auto* particles = hit->GetComponent<Engine::ParticleSystem>())
                     particles->Play();
     }
+    if (auto* key = object->GetComponent<Treasure::TreasureKey>())
+        key->Pull();
     if (auto* metal = object->GetComponent<TrackObjects::GateMetalCollisionHandler>())
         metal->SwitchTransparentGate();
 }
