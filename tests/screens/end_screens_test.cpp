@@ -98,6 +98,11 @@ protected:
         // A previous case's Complete asks for a reload of this unnamed scene, which the engine refuses with an error.
         log.Clear();
         nlohmann::json scene = TestSupport::GameSceneWithoutBootstrap();
+        // Without the skins a won level goes straight to the complete screen (no new-skin screen first).
+        for (auto& object : scene["objects"])
+            for (auto& component : object["components"])
+                if (component["type"] == "Core::FunctionalitySwitcher")
+                    component["fields"]["_hasSkinsFunctionality"] = false;
         Engine::ProjectSettings::LoadFromResources();
         const int count = SequenceLength();
         Engine::Settings::SetInt("LevelNumber", (levelNumber - 1) % count);
@@ -159,10 +164,12 @@ protected:
     static void Press(const char* screen, const std::string& path) {
         At(screen, path)->GetComponent<Engine::Button>()->Press();
     }
-    /// A component on a new root object, handed to the screen field `field` when there is one.
+    /// A component on a new root object, handed to the screen field `field` when there is one. The object is the
+    /// scene's first, so that scene-wide look-ups find the fake before the shipped one.
     template <class T>
     T* Add(const char* field = nullptr) {
         Engine::SceneObject* holder = Engine::SceneObject::Create("Fake");
+        holder->GetTransform()->SetAsFirstSibling();
         T* fake = holder->AddComponent<T>();
         if (field)
             TestSupport::SetField(complete, field, Engine::Ref<Engine::SceneObject>(holder));
@@ -250,6 +257,8 @@ TEST_F(EndScreensTest, TheFivefoldOfferPaysOnlyForAWatchedAdAndThenShowsItsUsedV
         Load(1, ads);
         WinAndOpen();
         ASSERT_EQ(Engine::Settings::GetInt("Coins"), 100);
+        Run(5.0f); // the element progress and the reward sequence before the offer can be pressed
+        ASSERT_TRUE(At(CompletePath, "Multiplier Offer")->GetComponent<Engine::Button>()->GetInteractable());
         Press(CompletePath, "Multiplier Offer");
         Run(2.0f);
         EXPECT_EQ(Engine::Settings::GetInt("Coins"), c.coins);
