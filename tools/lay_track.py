@@ -415,6 +415,7 @@ def player(section_refs, first_yaw):
             {"type": "Core::Player::Characteristics::HealthModifier", "id": "healthModifier"},
             {"type": "Core::Player::Characteristics::DamageModifier", "id": "damageModifier"},
             {"type": "Core::Player::Collisions::PlayerCollider"},
+            *dress_creature.player_components(),
         ],
         "children": [water_splash(), {
             "name": "Model Pivot",
@@ -472,8 +473,6 @@ def arm_player(player_object):
         "_weaponHandler": {"ref": "weaponHandler"}}})
     pivot = player_object["children"][-1]
     model = pivot["children"][0]
-    # The battle drives the animator the creature's model runs with (dressed with the id "modelAnimator").
-    assert any(c.get("id") == "modelAnimator" for c in model["components"]), "the model has lost its animator"
     # The hands hang from the pivot, not the model: the model is replaced when another skin is worn.
     pivot["children"].append({"name": "Weapons", "id": "weaponHandler", "children": [
         {"name": "Right Hand", "id": "rightHand", "transform": {"localPosition": [0.8, 1.1, 0.35]}},
@@ -558,7 +557,6 @@ def arena_objects(sections):
 def final_game():
     return {"name": "Final Game", "components": [{"type": "Core::Battle::FinalGame", "fields": {
         "_weaponController": {"ref": "weaponController"},
-        "_playerAnimator": {"ref": "modelAnimator"},
         # Above the creature's camera, whatever its priority.
         "_cameraPriorityOn": 20,
         "_enemyDamageFX": {"asset": "templates/effects/boss_hit.template.json"}}}]}

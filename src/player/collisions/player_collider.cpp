@@ -7,6 +7,7 @@
 #include "platform/engine/particles/particle_system.h"
 #include "platform/engine/physics/collider.h"
 #include "player/motion/fall_collider.h"
+#include "progression/item_screens/ink_screen.h"
 #include "track/damage/dynamite.h"
 #include "track/damage/projectiles.h"
 #include "track/damage/shooters.h"
@@ -47,8 +48,11 @@ void PlayerCollider::OnTriggerEnter(Engine::Collider* other) {
 
     if (auto* element = object->GetComponent<TrackObjects::PickableElement>())
         PickUp(*element, object, evolution);
-    if (auto* ink = object->GetComponent<TrackObjects::Ink>())
+    if (auto* ink = object->GetComponent<TrackObjects::Ink>()) {
+        if (auto* screen = Engine::SceneManager::FindObjectOfType<UI::InkScreen>())
+            StartRoutine(screen->Show());
         ink->PickUp();
+    }
     if (auto* death = object->GetComponent<TrackObjects::DeathTrigger>())
         death->Pull();
     if (auto* spikes = object->GetComponent<TrackObjects::Spikes>())
