@@ -285,6 +285,26 @@ TEST_F(DesktopRunTest, AWindowRunsOnRealTimeForTheSecondsAsked) {
     EXPECT_LE(frames, 75);
 }
 
+TEST_F(DesktopRunTest, AWindowsRecordingReplaysHeadlessStateForState) {
+    // The window steps at the fixed frame time while it records; the autoplay bot plays through the window's pointer.
+    if (!RunWithDisplay({"--data-dir", "window", "--seed", "4", "--autoplay", "--record", "steps.txt", "--frames",
+                         "360", "--window", "360x640", "--report", "window.json"}) ||
+        _run.output.find("running the headless game") != std::string::npos)
+        GTEST_SKIP() << "no window can be had here: " << _run.output;
+    std::stringstream steps;
+    steps << std::ifstream(_dir / "steps.txt").rdbuf();
+    EXPECT_NE(steps.str().find(" drag "), std::string::npos) << steps.str();
+    Outcome replay = RunEvorun({"--headless", "--data-dir", "replay", "--seed", "4", "--input", "steps.txt", "--frames",
+                                "360", "--screen", "360x640", "--report", "replay.json"},
+                               _dir.Path());
+    ASSERT_EQ(replay.status, 0) << replay.output;
+    const json window = ReadJson(_dir / "window.json"), headless = ReadJson(_dir / "replay.json");
+    EXPECT_EQ(window["gameStates"], json({"Prestart", "Play"}));
+    // Everything but the log's line count, which the window's word on the sound device adds to.
+    for (const char* part : {"gameStates", "player", "settings", "analytics", "haptics", "ads", "screen", "frames"})
+        EXPECT_EQ(window[part], headless[part]) << part;
+}
+
 /// A scene object of a dump by its path, with its screen rectangle (pixels from the bottom-left).
 const json& DumpedObject(const json& dump, const std::string& path) {
     for (const json& scene : dump.at("scenes"))

@@ -76,9 +76,12 @@ void NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, con
 
 struct TouchTest : btCollisionWorld::ContactResultCallback {
     bool touching = false;
-    btScalar addSingleResult(btManifoldPoint&, const btCollisionObjectWrapper*, int, int,
+    btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper*, int, int,
                              const btCollisionObjectWrapper*, int, int) override {
-        touching = true;
+        // Bullet also reports the closest points of shapes still apart (up to a round shape's whole radius): only a
+        // point at or inside the surface is a touch.
+        if (point.getDistance() <= 0)
+            touching = true;
         return 0;
     }
 };
