@@ -44,7 +44,7 @@ inline const char* const SteerThroughTheFires = "at 1.5 down 1040 800\n"
                                                 "at 8.9 drag 760 800 over 0.4\n"
                                                 "at 9.4 up\n";
 
-/// A script in 1080-wide phone pixels moved into a window `scale` times as large (every X and Y scaled).
+/// A script in 1080-wide phone pixels for a window `scale` times the phone's size (every X and Y scaled).
 inline std::string ScaledScript(const std::string& script, double scale) {
     std::istringstream lines(script);
     std::ostringstream out;

@@ -12,6 +12,7 @@
 #include "platform/engine/ui/canvas_group.h"
 #include "platform/engine/ui/graphic.h"
 #include "platform/engine/ui/input_field.h"
+#include "platform/engine/ui/mask.h"
 #include "platform/engine/ui/pointer_handlers.h"
 #include "platform/engine/ui/selectable.h"
 #include "platform/engine/ui/ui_behaviour.h"
@@ -153,7 +154,8 @@ void EventSystem::RaycastAll(Vector2 screenPoint, std::vector<Graphic*>& out) {
         drawn.clear();
         CollectTargets((*canvas)->GetSceneObject(), drawn);
         for (auto g = drawn.rbegin(); g != drawn.rend(); ++g)
-            if ((*g)->Contains(screenPoint) && CanvasGroup::BlocksRaycastsAt((*g)->GetSceneObject()))
+            if ((*g)->Contains(screenPoint) && CanvasGroup::BlocksRaycastsAt((*g)->GetSceneObject()) &&
+                Mask::InsideMasksAbove((*g)->GetSceneObject(), screenPoint))
                 out.push_back(*g);
     }
 }
