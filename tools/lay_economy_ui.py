@@ -191,7 +191,8 @@ def new_skin_screen():
            [image(GREEN), button(cid="newSkinClaimUiButton"), ad_button("unlock_skin"),
             {"type": "Core::Skins::NewSkinClaimButton", "fields": {"_showingAnimationDuration": 0.4}}],
            [label("Caption", "▶ 领取", (0.5, 0.5), (0, 0), (600, 160), 64)]),
-        ui("Decline", (0.5, 0), (0, 260), (400, 100), [button(calls=[("newSkinScreenComponent", "CloseScreen")])],
+        ui("Decline", (0.5, 0), (0, 260), (400, 100),
+           [image([0.1, 0.1, 0.15, 0.35]), button(calls=[("newSkinScreenComponent", "CloseScreen")])],
            [label("Caption", "不用了", (0.5, 0.5), (0, 0), (400, 100), 44, [0.85, 0.85, 0.9, 1])]),
     ], extra=[
         {"type": "Core::Skins::NewSkinShower", "fields": {"_icon": {"ref": "newSkinIcon"},
