@@ -20,6 +20,9 @@ struct RegistryState {
     /// A C++ type may have more than one `type_info` object (one per shared library); each gets its entry.
     std::unordered_map<const std::type_info*, Type*> byInfo;
     std::vector<Type*> all;
+    /// What `FindByName` answered for a name (null for none); emptied whenever a type is registered or renamed.
+    /// Data files name a type for every component they hold, so the answers are asked for again and again.
+    std::unordered_map<std::string, const Type*> byName;
 };
 
 RegistryState& State() {
@@ -189,20 +192,38 @@ std::span<Type* const> Type::All() {
     return State().all;
 }
 
+void Registry::MarkRegistered(Type& type, std::string fullName) {
+    type._registered = true;
+    if (!fullName.empty())
+        type._fullName = std::move(fullName);
+    State().byName.clear();
+}
+
 const Type* Type::FindByName(std::string_view name) {
-    const Type* shortMatch = nullptr;
+    auto& known = State().byName;
+    std::string key(name);
+    if (auto it = known.find(key); it != known.end())
+        return it->second;
+    // The full name first; a short name only when one type has it.
+    const Type* found = nullptr;
     int shortMatches = 0;
     for (const Type* t : State().all) {
         if (!t->_registered)
             continue;
-        if (t->_fullName == name)
-            return t;
+        if (t->_fullName == name) {
+            found = t;
+            shortMatches = 1;
+            break;
+        }
         if (t->Name() == name) {
-            shortMatch = t;
+            found = t;
             ++shortMatches;
         }
     }
-    return shortMatches == 1 ? shortMatch : nullptr;
+    if (shortMatches != 1)
+        found = nullptr;
+    known.emplace(std::move(key), found);
+    return found;
 }
 
 const Type* Type::Find(std::type_index id) {

@@ -88,6 +88,17 @@ TEST(ReflectType, NamesAreQualifiedCppNames) {
     EXPECT_EQ(Reflect::Type::FindByName("NoSuchType"), nullptr);
 }
 
+class Late : public Reflect::Object {};
+
+TEST(ReflectType, ATypeRegisteredAfterALookUpMissedIsFoundByItsNewName) {
+    EXPECT_EQ(Reflect::Type::FindByName("ReflectTest::Late"), nullptr);
+    EXPECT_EQ(Reflect::Type::FindByName("Tardy"), nullptr);
+    [[maybe_unused]] const Reflect::Registrar late = Reflect::Class<Late>("ReflectTest::Tardy");
+    EXPECT_EQ(Reflect::Type::FindByName("Tardy"), &TypeOf<Late>());
+    EXPECT_EQ(Reflect::Type::FindByName("ReflectTest::Tardy"), &TypeOf<Late>());
+    EXPECT_EQ(Reflect::Type::FindByName("ReflectTest::Late"), nullptr);
+}
+
 TEST(ReflectType, FlagsComeFromTheCppType) {
     EXPECT_TRUE(TypeOf<IGreeter>().IsInterface());
     EXPECT_TRUE(TypeOf<IGreeter>().IsAbstract());
