@@ -48,6 +48,10 @@ struct RunOptions {
     bool hideUi = false;
     /// A scene file to check for unresolved injection needs instead of running the game.
     std::string checkSceneFile;
+    /// Check every shipped file instead of running the game (`--validate-content`).
+    bool validateContent = false;
+    /// List the levels of the sequence instead of running the game (`--list-levels`).
+    bool listLevels = false;
 
     /// `--resources`, else $EVORUN_RESOURCES, else the installed folder, else (in a build tree) the source tree's.
     /// Throws `ResourcesNotFound` naming every place tried.
