@@ -7,7 +7,7 @@ TEST_DIR := build/test
 FUZZ_DIR := build/fuzz
 FUZZ_SECONDS ?= 600
 GENERATOR := -G Ninja
-# The sanitizer build keeps line tables only: stack traces keep file and line, the build tree stays a few GB.
+# The sanitizer build keeps line tables only: stack traces keep file and line, and each build tree is smaller.
 TEST_DEBUG_FLAGS ?= -g1
 
 PREFIX ?= /usr/local

@@ -44,12 +44,18 @@ public:
         // Scripted pointer steps are window clicks here: they reach the game through the window's own mapping.
         Engine::InputScript::SetPointerRoute(
             [this](bool pressed, Engine::Vector2 at) { _window->DeliverPointer(pressed, at.x, at.y); });
+        // And scripted keys are the keyboard: Space taps, the arrows steer, P pauses, as a person's keys do.
+        Engine::InputScript::SetKeyRoute([this](Engine::KeyCode key, bool down) {
+            if (const int sdlKey = KeyboardControls::SdlKey(key))
+                _window->DeliverKey(sdlKey, down);
+        });
     }
 
     ~WindowDriver() override {
         if (_hook >= 0)
             Engine::Runtime::RemoveHook(_hook);
         Engine::InputScript::SetPointerRoute({});
+        Engine::InputScript::SetKeyRoute({});
         AdsSdk::AdMediation::SetPresenter({});
         if (_rumble)
             Haptics::HapticPlayer::SetOutput(nullptr);
@@ -64,8 +70,18 @@ public:
 
     void BeforeLoad() override {
         FollowWindowSize();
+        if (!_window)
+            return;
+        // Rewarded ads play as the placeholder overlay, and end as the person (or the script) chooses.
+        _renderer->Ui().SetOverlay(&_ad, Clock());
+        AdsSdk::AdMediation::SetPresenter([this](const std::string& adUnitId, float seconds) {
+            _ad.Show(adUnitId, seconds, Clock());
+            _window->SetPointerCapture([this](bool pressed, float x, float y) {
+                _ad.OnPointer(pressed, {x, y}, Clock());
+            });
+        });
         // A picture is silent; a window plays sound where there is a device, and says once when there is none.
-        if (!_window || !_options.screenshotFile.empty())
+        if (!_options.screenshotFile.empty())
             return;
         std::string error;
         _audio = Desktop::AudioDevice::Open(error);
@@ -76,14 +92,6 @@ public:
         _keys.SetAudio(_audio.get());
         _rumble = std::make_unique<Desktop::ControllerRumble>();
         Haptics::HapticPlayer::SetOutput(_rumble.get());
-        // Rewarded ads play as the placeholder overlay, and end as the person chooses.
-        _renderer->Ui().SetOverlay(&_ad, Desktop::Window::Now());
-        AdsSdk::AdMediation::SetPresenter([this](const std::string& adUnitId, float seconds) {
-            _ad.Show(adUnitId, seconds, Desktop::Window::Now());
-            _window->SetPointerCapture([this](bool pressed, float x, float y) {
-                _ad.OnPointer(pressed, {x, y}, Desktop::Window::Now());
-            });
-        });
     }
 
     std::pair<int, double> Run(std::optional<int> frames, float frameTime) override {
@@ -93,16 +101,24 @@ public:
                 _renderer->Render(Width(), Height());
         });
         int stepped = 0;
+        // Frames of the run, those held under an ad included: a picture is taken of the frame asked for either way.
+        int frame = 0;
         double simulated = 0.0;
         double last = Desktop::Window::Now();
         // In a window `--seconds` is time as the player lives it; `--frames` counts frames either way.
         const bool bySeconds = !screenshot && _options.seconds.has_value();
-        while (bySeconds ? simulated < *_options.seconds : (!frames || stepped < *frames)) {
+        while (bySeconds ? simulated < *_options.seconds : (!frames || frame < *frames)) {
             if ((_window && !_window->PollEvents()) || _keys.QuitRequested())
                 break;
             FollowWindowSize();
-            // The game is held under the ad as a phone holds it, until the person chooses how the ad ends.
+            // The game is held under the ad as a phone holds it, until the person chooses how the ad ends. A
+            // script goes on playing, into the ad's buttons; a picture's run counts the held frames on its clock.
             if (_window && ShowingAd()) {
+                Engine::InputScript::PlayNextFrame();
+                if (screenshot) {
+                    ++frame;
+                    _heldSeconds += frameTime;
+                }
                 last = Desktop::Window::Now();
                 continue;
             }
@@ -122,10 +138,11 @@ public:
                 last = now;
             }
             // A screenshot run draws only the frame it keeps.
-            _drawThisFrame = !screenshot || (frames && stepped + 1 == *frames);
+            _drawThisFrame = !screenshot || (frames && frame + 1 == *frames);
             _keys.BeforeFrame(dt);
             Engine::Runtime::Step(dt);
             ++stepped;
+            ++frame;
             simulated += dt;
             if (!screenshot) {
                 Present();
@@ -134,7 +151,7 @@ public:
                     Desktop::Window::SleepUntil(last + FallbackFrameSeconds);
             }
         }
-        if (screenshot && stepped == 0) {
+        if (screenshot && frame == 0) {
             _drawThisFrame = true;
             _renderer->Render(Width(), Height());
         }
@@ -156,6 +173,10 @@ public:
     }
 
 private:
+    /// What the ad's countdown reads: real seconds in a window, the run's own in a picture's run (the same every run).
+    double Clock() const {
+        return _options.screenshotFile.empty() ? Desktop::Window::Now() : Engine::Time::UnscaledTime() + _heldSeconds;
+    }
     int Width() const { return _window ? _window->DrawableWidth() : _options.window.first; }
     int Height() const { return _window ? _window->DrawableHeight() : _options.window.second; }
 
@@ -174,10 +195,12 @@ private:
         if (!_ad.Active())
             return false;
         _ad.SetScreen(Width(), Height());
-        _renderer->Ui().SetOverlay(&_ad, Desktop::Window::Now());
+        _renderer->Ui().SetOverlay(&_ad, Clock());
         _renderer->Render(Width(), Height());
-        Present();
-        Desktop::Window::SleepUntil(Desktop::Window::Now() + FallbackFrameSeconds);
+        if (_options.screenshotFile.empty()) {
+            Present();
+            Desktop::Window::SleepUntil(Desktop::Window::Now() + FallbackFrameSeconds);
+        }
         return true;
     }
 
@@ -203,6 +226,8 @@ private:
     std::unique_ptr<Desktop::ControllerRumble> _rumble;
     int _hook = -1;
     bool _drawThisFrame = true;
+    /// Seconds a picture's run spent held under an ad.
+    double _heldSeconds = 0.0;
 };
 
 } // namespace

@@ -39,6 +39,24 @@ double WholeNumber(const std::string& token, int line, const char* what) {
     return value;
 }
 
+/// The engine's key for a name in a script (lower case); `None` for a name it does not know.
+Engine::KeyCode KeyNamed(const std::string& name) {
+    using Engine::KeyCode;
+    if (name.size() == 1 && name[0] >= 'a' && name[0] <= 'z')
+        return static_cast<KeyCode>(static_cast<int>(KeyCode::A) + (name[0] - 'a'));
+    if (name.size() == 1 && name[0] >= '0' && name[0] <= '9')
+        return static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha0) + (name[0] - '0'));
+    static const std::pair<const char*, KeyCode> Named[] = {
+        {"space", KeyCode::Space},   {"enter", KeyCode::Return},   {"return", KeyCode::Return},
+        {"escape", KeyCode::Escape}, {"left", KeyCode::LeftArrow}, {"right", KeyCode::RightArrow},
+        {"up", KeyCode::UpArrow},    {"down", KeyCode::DownArrow},
+    };
+    for (const auto& [text, key] : Named)
+        if (name == text)
+            return key;
+    return KeyCode::None;
+}
+
 } // namespace
 
 InputScriptFile InputScriptFile::Read(const std::string& path) {
@@ -117,8 +135,14 @@ InputScriptFile InputScriptFile::Parse(const std::string& text) {
                     next += 2;
                 }
             }
+        } else if (action == "key") {
+            step.action = Action::Key;
+            if (next >= tokens.size() || (step.key = KeyNamed(tokens[next])) == Engine::KeyCode::None)
+                throw InputScriptError(lineNumber, "'key' needs a key: a letter, a digit, space, enter, escape, "
+                                                   "left, right, up or down");
+            ++next;
         } else
-            throw InputScriptError(lineNumber, "unknown action '" + action + "' (expected down, drag, up or tap)");
+            throw InputScriptError(lineNumber, "unknown action '" + action + "' (expected down, drag, up, tap or key)");
         if (next < tokens.size())
             throw InputScriptError(lineNumber, "unexpected '" + tokens[next] + "' after the step");
         script._steps.push_back(step);
@@ -140,7 +164,7 @@ void InputScriptFile::Queue(float frameTime) const {
             throw InputScriptError(s.line, "starts at frame " + std::to_string(frame) +
                                                ", before the previous step ends at frame " + std::to_string(end));
         long long frames = 1;
-        if (s.action == Action::Tap)
+        if (s.action == Action::Tap || s.action == Action::Key)
             frames = 2;
         else if (s.action == Action::Drag && s.duration > 0.0)
             frames = s.durationInFrames ? static_cast<long long>(s.duration) : std::llround(s.duration / frameTime);
@@ -168,6 +192,9 @@ void InputScriptFile::Queue(float frameTime) const {
         case Action::Tap:
             Engine::InputScript::Tap(point);
             break;
+        case Action::Key:
+            Engine::InputScript::PressKey(t.step->key);
+            break;
         }
         at = t.frame + t.frames;
     }
@@ -180,6 +207,8 @@ const char* InputScriptFile::FormatHelp() {
            "    at 1.6 drag 1080 600 over 1    move the pointer there over 1 second ('over 30 frames' also works)\n"
            "    frame 160 up                   release\n"
            "    at 4 tap 540 600               press, release on the next frame\n"
+           "    at 5 key space                 press a key, release it on the next frame (in the window it is\n"
+           "                                   the keyboard: space and enter tap, left and right steer, ...)\n"
            "  Steps come in time order and may not overlap; a mistake is reported with its line (exit 2).\n";
 }
 

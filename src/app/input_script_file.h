@@ -5,6 +5,7 @@
 //     at 1.6 drag 1080 600 over 1    move the pointer to (1080, 600) in equal steps over 1 second
 //     frame 160 up                   release, at frame 160 (the first frame is 0)
 //     at 4 tap 540 600               press, and release on the next frame
+//     at 5 key space                 press a key, and release it on the next frame
 //
 // `over` takes seconds, or frames with the word "frames" after the number (`over 30 frames`); without it a
 // drag takes one frame. Steps must come in time order and may not start before the previous one ends.
@@ -13,6 +14,8 @@
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+#include "platform/engine/core/input.h"
 
 namespace App {
 
@@ -31,7 +34,7 @@ private:
 
 class InputScriptFile {
 public:
-    enum class Action { Down, Drag, Up, Tap };
+    enum class Action { Down, Drag, Up, Tap, Key };
 
     struct Step {
         int line = 0;
@@ -43,6 +46,7 @@ public:
         /// How long a drag takes: seconds, or frames when `durationInFrames` is set; 0 means one frame.
         double duration = 0.0;
         bool durationInFrames = false;
+        Engine::KeyCode key = Engine::KeyCode::None;
     };
 
     /// The longest script read, in bytes.

@@ -14,9 +14,9 @@
 #include "platform/engine/core/debug.h"
 #include "platform/engine/core/input.h"
 #include "platform/engine/core/scene_manager.h"
-#include "platform/engine/input/input_script.h"
 #include "platform/engine/screen/screen.h"
 #include "platform/engine/ui/event_system.h"
+#include "platform/engine/ui/rect_transform.h"
 #include "screen_framework/screens/utils/close_screen_button.h"
 #include "screens/drag/drag_catcher.h"
 
@@ -54,6 +54,36 @@ Engine::KeyCode EngineKey(int key) {
 
 } // namespace
 
+int KeyboardControls::SdlKey(Engine::KeyCode key) {
+    using Engine::KeyCode;
+    const auto in = [&](KeyCode first, KeyCode last) { return key >= first && key <= last; };
+    const auto from = [&](KeyCode first) { return static_cast<int>(key) - static_cast<int>(first); };
+    if (in(KeyCode::A, KeyCode::Z))
+        return SDLK_a + from(KeyCode::A);
+    if (in(KeyCode::Alpha0, KeyCode::Alpha9))
+        return SDLK_0 + from(KeyCode::Alpha0);
+    if (in(KeyCode::F1, KeyCode::F12))
+        return SDLK_F1 + from(KeyCode::F1);
+    switch (key) {
+    case KeyCode::Space:
+        return SDLK_SPACE;
+    case KeyCode::Return:
+        return SDLK_RETURN;
+    case KeyCode::Escape:
+        return SDLK_ESCAPE;
+    case KeyCode::LeftArrow:
+        return SDLK_LEFT;
+    case KeyCode::RightArrow:
+        return SDLK_RIGHT;
+    case KeyCode::UpArrow:
+        return SDLK_UP;
+    case KeyCode::DownArrow:
+        return SDLK_DOWN;
+    default:
+        return 0;
+    }
+}
+
 Engine::Vector2 KeyboardControls::TapPoint() {
     const float w = static_cast<float>(Engine::Screen::Width()), h = static_cast<float>(Engine::Screen::Height());
     const Engine::Vector2 candidates[] = {{w * 0.5f, h * 0.5f}, {w * 0.5f, h * 0.2f}, {w * 0.5f, h * 0.8f}};
@@ -71,7 +101,8 @@ bool KeyboardControls::CloseTopScreen() {
     Engine::SceneManager::FindObjectsOfType(buttons);
     for (auto it = buttons.rbegin(); it != buttons.rend(); ++it)
         if ((*it)->IsActiveAndEnabled()) {
-            Engine::InputScript::TapObject((*it)->GetSceneObject()->Path());
+            if (const auto* rt = dynamic_cast<const Engine::RectTransform*>((*it)->GetSceneObject()->GetTransform()))
+                Tap(rt->ScreenRect().Center());
             return true;
         }
     return false;
@@ -102,7 +133,7 @@ bool KeyboardControls::OnKey(int key, bool down) {
     case SDLK_RETURN:
     case SDLK_KP_ENTER:
         if (down && !_paused)
-            Engine::InputScript::Tap(TapPoint());
+            Tap(TapPoint());
         return true;
     case SDLK_p:
         if (down) {
@@ -146,7 +177,19 @@ bool KeyboardControls::OnKey(int key, bool down) {
     }
 }
 
+void KeyboardControls::Tap(Engine::Vector2 at) {
+    if (_tap != TapStage::None)
+        return;
+    _tap = TapStage::Press;
+    _tapAt = at;
+}
+
 void KeyboardControls::BeforeFrame(float deltaTime) {
+    // A key's tap presses for one frame and lets go on the next, as a click does.
+    if (_tap != TapStage::None) {
+        Engine::Input::SetPointer(_tap == TapStage::Press, _tapAt);
+        _tap = _tap == TapStage::Press ? TapStage::Release : TapStage::None;
+    }
     const int direction = (_right ? 1 : 0) - (_left ? 1 : 0);
     Core::Player::Motion::MovementData* movement = (direction != 0 || _steering) ? Steering() : nullptr;
     if (!movement)

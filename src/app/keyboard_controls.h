@@ -2,6 +2,7 @@
 // keys (only with `--dev`).
 #pragma once
 
+#include "platform/engine/core/input.h"
 #include "platform/engine/core/object.h"
 #include "platform/engine/math/vector2.h"
 #include "player/motion/movement_data.h"
@@ -37,9 +38,13 @@ public:
     /// Where a key's tap lands: the first of the screen's middle, lower and upper thirds where the drag panel (or
     /// whatever takes the press there in the battle) is hit rather than a button.
     static Engine::Vector2 TapPoint();
+    /// The SDL key code of an engine key (0 for none), for scripted keys played as the keyboard.
+    static int SdlKey(Engine::KeyCode key);
 
 private:
     Core::Player::Motion::MovementData* Steering();
+    /// Presses at a screen point on the next frame and lets go on the one after (one tap at a time).
+    void Tap(Engine::Vector2 at);
     /// Clicks the close button of the top-most screen that has one; false when no open screen has one.
     bool CloseTopScreen();
 
@@ -51,6 +56,9 @@ private:
     bool _paused = false;
     bool _quit = false;
     double _escapeAt = -1.0;
+    enum class TapStage { None, Press, Release };
+    TapStage _tap = TapStage::None;
+    Engine::Vector2 _tapAt;
     Engine::Ref<Core::Player::Motion::MovementData> _movement;
 };
 

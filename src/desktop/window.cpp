@@ -82,12 +82,8 @@ bool Window::PollEvents() {
             break;
         case SDL_KEYDOWN:
         case SDL_KEYUP:
-            if (event.key.repeat)
-                break;
-            if (_keys && _keys(event.key.keysym.sym, event.type == SDL_KEYDOWN))
-                break;
-            if (event.key.keysym.sym == SDLK_F11 && event.type == SDL_KEYDOWN)
-                SetFullscreen(!_fullscreen);
+            if (!event.key.repeat)
+                HandleKey(event.key.keysym.sym, event.type == SDL_KEYDOWN);
             break;
         case SDL_WINDOWEVENT:
             if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST || event.window.event == SDL_WINDOWEVENT_MINIMIZED)
@@ -110,6 +106,13 @@ bool Window::PollEvents() {
     }
     ReadDrawableSize();
     return open;
+}
+
+void Window::HandleKey(int sdlKey, bool down) {
+    if (_keys && _keys(sdlKey, down))
+        return;
+    if (sdlKey == SDLK_F11 && down)
+        SetFullscreen(!_fullscreen);
 }
 
 void Window::HandlePointer(const SDL_Event& event) {

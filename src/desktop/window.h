@@ -39,6 +39,8 @@ public:
     /// A pointer state in screen pixels (bottom-left origin) delivered as the mouse would deliver it: converted to
     /// the window's points and handled as a mouse event, so scripted input goes through the window's mapping.
     void DeliverPointer(bool pressed, float screenX, float screenY);
+    /// A key press or release (SDL key code) handled as one from the keyboard.
+    void DeliverKey(int sdlKey, bool down) { HandleKey(sdlKey, down); }
     /// While set, the pointer goes to `capture` (pressed, screen pixels) instead of the game, which sees it released.
     void SetPointerCapture(std::function<void(bool pressed, float x, float y)> capture);
     /// False while another window has the keyboard focus or the window is minimised.
@@ -61,6 +63,7 @@ public:
 private:
     Window() = default;
     void ReadDrawableSize();
+    void HandleKey(int sdlKey, bool down);
     void HandlePointer(const SDL_Event& event);
     /// A pointer state for the game (or the capture); `press` false for a move that keeps the button as it is.
     void SendPointer(bool press, bool pressed, Engine::Vector2 at);

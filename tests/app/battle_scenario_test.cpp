@@ -16,17 +16,7 @@ using AppTest::Outcome;
 using AppTest::ReadJson;
 using AppTest::RunEvorun;
 
-// The first level's right elements: three fires on the centre line, two on the left (beside a water) and one on
-// the right (across from another water). The drag area turns about 490 pixels into one unit sideways.
-const char* const SteerThroughTheFires = "at 1.5 down 1040 800\n"
-                                         "at 4.4 drag 60 800 over 1\n"
-                                         "at 7.3 up\n"
-                                         "at 7.5 down 40 800\n"
-                                         "at 7.6 drag 1040 800 over 1\n"
-                                         "at 8.7 up\n"
-                                         "at 8.8 down 40 800\n"
-                                         "at 8.9 drag 760 800 over 0.4\n"
-                                         "at 9.4 up\n";
+using AppTest::SteerThroughTheFires;
 
 /// Taps in the middle of the screen five times a second from `from` to `to` seconds.
 std::string Taps(double from, double to) {

@@ -29,6 +29,38 @@ inline const char* const FirstLevelSteering =
     "at 4.4 drag 100 800 over 0.4\n"
     "at 4.9 up\n";
 
+// The first level's right elements: three fires on the centre line, two on the left (beside a water) and one on
+// the right (across from another water). The drag area turns about 490 pixels into one unit sideways.
+inline const char* const SteerThroughTheFires = "at 1.5 down 1040 800\n"
+                                                "at 4.4 drag 60 800 over 1\n"
+                                                "at 7.3 up\n"
+                                                "at 7.5 down 40 800\n"
+                                                "at 7.6 drag 1040 800 over 1\n"
+                                                "at 8.7 up\n"
+                                                "at 8.8 down 40 800\n"
+                                                "at 8.9 drag 760 800 over 0.4\n"
+                                                "at 9.4 up\n";
+
+/// A script in 1080-wide phone pixels moved into a window `scale` times as large (every X and Y scaled).
+inline std::string ScaledScript(const std::string& script, double scale) {
+    std::istringstream lines(script);
+    std::ostringstream out;
+    for (std::string line; std::getline(lines, line);) {
+        std::istringstream words(line);
+        std::vector<std::string> w;
+        for (std::string word; words >> word;)
+            w.push_back(word);
+        // "at T down|drag|tap X Y ...": the two numbers after the action are the point.
+        if (w.size() >= 5 && w[0] == "at" && (w[2] == "down" || w[2] == "drag" || w[2] == "tap"))
+            for (int i : {3, 4})
+                w[i] = std::to_string(std::stod(w[i]) * scale);
+        for (std::size_t i = 0; i < w.size(); ++i)
+            out << (i ? " " : "") << w[i];
+        out << "\n";
+    }
+    return out.str();
+}
+
 struct Outcome {
     int status = -1;
     std::string output;

@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "desktop/ad_overlay.h"
 #include "desktop/png_file.h"
 #include "run_evorun.h"
 #include "support/temp_directory.h"
@@ -356,6 +358,75 @@ TEST_F(DesktopRunTest, ClicksInTheWindowPressPlayAndDragsSteerAtAnyWindowSize) {
         EXPECT_GT(offsets.back(), 0.2) << size;
     }
     EXPECT_NEAR(offsets.front(), offsets.back(), 0.05);
+}
+
+TEST_F(DesktopRunTest, ARewardedAdShowsItsCardOverTheHeldGameUntilOneOfItsButtonsEndsIt) {
+    constexpr int W = 360, H = 640;
+    const Desktop::AdOverlay::Layout l = Desktop::AdOverlay::LayoutFor(W, H);
+    struct Case {
+        const char* name;
+        const Engine::Rect* button; // pressed 2 s after the ad starts; none: the ad is still up at the end
+        std::vector<std::string> callbacks;
+        bool rewarded;
+    };
+    const Case cases[] = {
+        // The network's callbacks reach the game on its frames, so none has come while it is held.
+        {"left on screen", nullptr, {}, false},
+        {"reward taken", &l.close, {"AdDisplayed", "AdRevenuePaid", "AdReceivedReward", "AdHidden"}, true},
+        {"skipped", &l.skip, {"AdDisplayed", "AdRevenuePaid", "AdHidden"}, false},
+        {"failed", &l.fail, {"AdDisplayed", "AdRevenuePaid", "AdDisplayFailed"}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // The health offer's "看广告" on the start screen starts the ad.
+        std::ofstream script(_dir / "input.txt");
+        script << "at 2.5 tap 110 95\n";
+        if (c.button)
+            script << "at 4.5 tap " << c.button->Center().x << " " << c.button->Center().y << "\n";
+        script.close();
+        const std::string data = std::string("data-") + c.name;
+        TAKE_OR_SKIP(
+            (std::vector<std::string>{"--seconds", "6", "--window", std::to_string(W) + "x" + std::to_string(H),
+                                      "--input", "input.txt", "--report", "r.json", "--data-dir", data}),
+            _dir / "ad.png");
+        Picture picture(_dir / "ad.png");
+        ASSERT_TRUE(picture.Ok());
+        const json report = ReadJson(_dir / "r.json");
+
+        std::vector<std::string> callbacks;
+        for (const json& call : report.at("ads"))
+            if (call.at("adUnit") == "rewarded" && call.at("callback") != "AdLoaded")
+                callbacks.push_back(call.at("callback"));
+        EXPECT_EQ(callbacks, c.callbacks);
+        EXPECT_EQ(report.at("settings").contains("HealthModificationLevel"), c.rewarded) << report.at("settings");
+        // The card's yellow beside its picture, and the game dimmed under it, while the ad is up.
+        const Rgb card = picture.At(static_cast<int>(l.card.x + 15 * l.unit),
+                                    H - 1 - static_cast<int>(l.card.y + l.card.height * 0.5f));
+        const bool cardShown = Distance(card, {1.0f, 0.78f, 0.2f}) < 0.05f;
+        EXPECT_EQ(cardShown, c.button == nullptr);
+        // Held under the ad, the game steps fewer frames than the run's six seconds.
+        const int frames = report.at("frames").get<int>();
+        if (c.button)
+            EXPECT_LT(frames, 360);
+        else
+            EXPECT_LT(frames, 160) << "no frame stepped since the ad started";
+    }
+}
+
+TEST_F(DesktopRunTest, SpaceAndEnterTapInTheBattleAsClicksDo) {
+    // The first level steered through its fires in a 360x640 window, then only keys: Space and Enter in turn,
+    // five a second, from the track's end to the boss's fall (without taps the boss wins).
+    std::ostringstream script;
+    script << AppTest::ScaledScript(AppTest::SteerThroughTheFires, 1.0 / 3.0);
+    for (int i = 0; i < 300; ++i)
+        script << "at " << 10.0 + i * 0.2 << " key " << (i % 2 ? "enter" : "space") << "\n";
+    std::ofstream(_dir / "input.txt") << script.str();
+    TAKE_OR_SKIP((std::vector<std::string>{"--seconds", "75", "--window", "360x640", "--input", "input.txt", "--report",
+                                           "r.json"}),
+                 _dir / "battle.png");
+    const json report = ReadJson(_dir / "r.json");
+    EXPECT_EQ(report.at("gameStates"), json({"Prestart", "Play", "Prefinish", "Finish", "Win"}));
+    EXPECT_LE(report.at("battle").at("enemyHp").get<int>(), 0);
 }
 
 TEST(DesktopFallback, WithoutADisplayTheGameSaysSoOnceAndRunsHeadless) {

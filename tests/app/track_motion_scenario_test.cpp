@@ -78,7 +78,9 @@ TEST(TrackMotionScenario, AScriptWithAMistakeIsRefusedWithItsLine) {
     };
     const Case cases[] = {
         {"at 1 down 5 5\nat 0.5 up\n", "line 2: starts at frame 30, before the previous step ends at frame 61"},
-        {"# a comment\n\nat 1 jump 5 5\n", "line 3: unknown action 'jump' (expected down, drag, up or tap)"},
+        {"# a comment\n\nat 1 jump 5 5\n", "line 3: unknown action 'jump' (expected down, drag, up, tap or key)"},
+        {"at 1 key f1\n",
+         "line 1: 'key' needs a key: a letter, a digit, space, enter, escape, left, right, up or down"},
         {"at 1 down 5\n", "line 1: 'down' needs the X and Y of a screen point in pixels"},
         {"frame 2.5 up\n", "line 1: the frame: '2.5' is not a whole number"},
         {"at -1 up\n", "line 1: the time cannot be negative"},

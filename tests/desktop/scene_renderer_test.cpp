@@ -549,3 +549,90 @@ TEST_F(SceneRendererTest, MouseClicksInTheWindowBecomeThePointerInScreenPixelsFr
 }
 
 } // namespace
+
+namespace {
+
+class WindowInputTest : public SceneRendererTest {
+protected:
+    void SetUp() override {
+        SceneRendererTest::SetUp();
+        if (!IsSkipped() && !_window)
+            GTEST_SKIP() << "drawn offscreen: there is no window here";
+    }
+    /// A touch at a fraction of the window (top-left origin, as SDL gives touches).
+    static void Touch(Uint32 type, SDL_FingerID finger, float x, float y) {
+        SDL_Event event{};
+        event.type = type;
+        event.tfinger.fingerId = finger;
+        event.tfinger.x = x;
+        event.tfinger.y = y;
+        SDL_PushEvent(&event);
+    }
+    static void WindowEvent(Uint8 what) {
+        SDL_Event event{};
+        event.type = SDL_WINDOWEVENT;
+        event.window.event = what;
+        SDL_PushEvent(&event);
+    }
+    static void Poll() {
+        _window->PollEvents();
+        Step();
+    }
+};
+
+TEST_F(WindowInputTest, TheFirstFingerIsThePointerAndOtherFingersAndTheTouchMouseAreIgnored) {
+    Touch(SDL_FINGERDOWN, 7, 0.25f, 0.75f);
+    Poll();
+    EXPECT_TRUE(Input::GetPointerDown());
+    EXPECT_EQ(Input::PointerPosition(), Vector2(Size * 0.25f, Size * 0.25f));
+
+    // A second finger neither moves nor lifts the pointer; the first one's moves do.
+    Touch(SDL_FINGERDOWN, 8, 0.9f, 0.1f);
+    Touch(SDL_FINGERMOTION, 8, 0.8f, 0.1f);
+    Touch(SDL_FINGERMOTION, 7, 0.5f, 0.75f);
+    // The touch screen's copy of the finger as a mouse click is not a second press.
+    SDL_Event mouse{};
+    mouse.type = SDL_MOUSEBUTTONUP;
+    mouse.button.button = SDL_BUTTON_LEFT;
+    mouse.button.which = SDL_TOUCH_MOUSEID;
+    SDL_PushEvent(&mouse);
+    Touch(SDL_FINGERUP, 8, 0.8f, 0.1f);
+    Poll();
+    EXPECT_TRUE(Input::GetPointer());
+    EXPECT_EQ(Input::PointerPosition(), Vector2(Size * 0.5f, Size * 0.25f));
+
+    Touch(SDL_FINGERUP, 7, 0.5f, 0.5f);
+    Poll();
+    EXPECT_TRUE(Input::GetPointerUp());
+    EXPECT_EQ(Input::PointerPosition(), Vector2(Size * 0.5f, Size * 0.5f));
+
+    // Once it is up, the next finger down steers.
+    Touch(SDL_FINGERDOWN, 9, 0.1f, 0.1f);
+    Poll();
+    EXPECT_TRUE(Input::GetPointerDown());
+    Touch(SDL_FINGERUP, 9, 0.1f, 0.1f);
+    Poll();
+}
+
+TEST_F(WindowInputTest, LosingFocusOrBeingMinimisedHoldsUntilTheWindowIsBack) {
+    const struct {
+        Uint8 away, back;
+    } cases[] = {{SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_FOCUS_GAINED},
+                 {SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_RESTORED}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.away));
+        ASSERT_TRUE(_window->HasFocus());
+        WindowEvent(c.away);
+        Poll();
+        EXPECT_FALSE(_window->HasFocus());
+        // Other window events (a move, an exposure) leave it in the background.
+        WindowEvent(SDL_WINDOWEVENT_EXPOSED);
+        Poll();
+        EXPECT_FALSE(_window->HasFocus());
+        WindowEvent(c.back);
+        Poll();
+        EXPECT_TRUE(_window->HasFocus());
+    }
+}
+
+} // namespace

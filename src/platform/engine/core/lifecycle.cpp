@@ -9,6 +9,7 @@
 #include "platform/engine/core/debug.h"
 #include "platform/engine/core/routine.h"
 #include "platform/engine/core/scene_object.h"
+#include "platform/engine/core/transform.h"
 
 namespace Engine {
 namespace {
@@ -16,6 +17,7 @@ namespace {
 struct PendingWake {
     Ref<Component> component;
     int order;
+    bool placement;
 };
 
 std::vector<Ref<SceneObject>> batchRoots;
@@ -24,7 +26,8 @@ void Collect(SceneObject* root, std::vector<PendingWake>& out) {
     root->VisitHierarchy(false, [&](const SceneObject* o) {
         for (Component* c : o->Components())
             if (Lifecycle::NeedsWake(c))
-                out.push_back(PendingWake{Ref<Component>(c), Lifecycle::OrderOf(c)});
+                out.push_back(
+                    PendingWake{Ref<Component>(c), Lifecycle::OrderOf(c), Reflect::Cast<Transform>(c) != nullptr});
         return true;
     });
 }
@@ -67,8 +70,12 @@ void Lifecycle::Wake(std::vector<SceneObject*>& roots) {
     std::vector<PendingWake> pending;
     for (SceneObject* root : roots)
         Collect(root, pending);
-    std::stable_sort(pending.begin(), pending.end(),
-                     [](const PendingWake& a, const PendingWake& b) { return a.order < b.order; });
+    // Transforms wake before every other component, whatever its order: a UI rect is placed by then, so an
+    // Awake that reads a rect's position (or moves it) sees where the layout puts it. Hierarchy order keeps
+    // parents ahead of their children.
+    std::stable_sort(pending.begin(), pending.end(), [](const PendingWake& a, const PendingWake& b) {
+        return a.placement != b.placement ? a.placement : a.order < b.order;
+    });
     for (PendingWake& p : pending) {
         Component* c = p.component.Get();
         if (!c || !c->GetSceneObject() || !c->GetSceneObject()->ActiveInHierarchy())

@@ -31,6 +31,11 @@ Vector3 Transform::Position() const {
 }
 
 void Transform::SetPosition(Vector3 p) {
+    PlaceAtWorld(p);
+    _positionStamp = _placementStamp;
+}
+
+void Transform::PlaceAtWorld(Vector3 p) {
     _localPosition = _parent ? _parent->InverseTransformPoint(p) : p;
     Touch();
 }
@@ -102,7 +107,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         owner->_scene->AddRoot(owner);
     }
     if (worldPositionStays) {
-        SetPosition(worldPos);
+        PlaceAtWorld(worldPos);
         SetRotation(worldRot);
         Vector3 parentScale = parent ? parent->LossyScale() : Vector3::One();
         _localScale = SafeDivide(worldScale, parentScale);

@@ -17,6 +17,7 @@ public:
     Vector3 LocalPosition() const { return _localPosition; }
     void SetLocalPosition(Vector3 p) {
         _localPosition = p;
+        _positionStamp = ++_placementCounter;
         Touch();
     }
     Quaternion LocalRotation() const { return _localRotation; }
@@ -96,6 +97,9 @@ protected:
     /// True for transforms that cache something of their parents (UI rects), so that moving them, or a
     /// subtree holding them, changes `HierarchyVersion()`; moving other objects leaves those caches alone.
     virtual bool TracksParents() const { return false; }
+    /// Changes with every move through the position setters; not with writes of the fields (data files,
+    /// copies) nor with a re-parenting that keeps the world position.
+    std::uint64_t PositionStamp() const { return _positionStamp; }
 
 private:
     friend class SceneObject;
@@ -106,6 +110,7 @@ private:
     /// After every change of the local placement or the parent. Stamps come from one counter, so a later
     /// change anywhere gives a larger stamp than any earlier one.
     void Touch() { _placementStamp = ++_placementCounter; }
+    void PlaceAtWorld(Vector3 p);
 
     static inline std::uint64_t _hierarchyVersion = 1;
     static inline std::uint64_t _placementCounter = 0;
@@ -116,6 +121,7 @@ private:
     Transform* _parent = nullptr;
     std::vector<Transform*> _children;
     std::uint64_t _placementStamp = 0;
+    std::uint64_t _positionStamp = 0;
 };
 
 } // namespace Engine

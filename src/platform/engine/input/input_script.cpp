@@ -29,6 +29,7 @@ struct ScriptState {
     bool pointerDown = false;
     Vector2 pointer;
     std::function<void(bool, Vector2)> route;
+    std::function<void(KeyCode, bool)> keyRoute;
 };
 
 ScriptState& S() {
@@ -80,10 +81,11 @@ bool PlayFrame(Step& step) {
         return true;
     }
     case StepKind::KeyDown:
-        Input::SetKey(step.key, true);
-        return true;
     case StepKind::KeyUp:
-        Input::SetKey(step.key, false);
+        if (s.keyRoute)
+            s.keyRoute(step.key, step.kind == StepKind::KeyDown);
+        else
+            Input::SetKey(step.key, step.kind == StepKind::KeyDown);
         return true;
     case StepKind::Wait:
         return ++s.frameInStep >= step.frames;
@@ -167,6 +169,10 @@ void InputScript::Clear() {
 
 void InputScript::SetPointerRoute(std::function<void(bool pressed, Vector2 at)> route) {
     S().route = std::move(route);
+}
+
+void InputScript::SetKeyRoute(std::function<void(KeyCode key, bool down)> route) {
+    S().keyRoute = std::move(route);
 }
 
 } // namespace Engine

@@ -46,6 +46,8 @@ public:
     /// Sends the script's pointer through a driver's own input path (the desktop window's mouse) in place of
     /// setting the input state directly; an empty route restores that.
     static void SetPointerRoute(std::function<void(bool pressed, Vector2 at)> route);
+    /// The same for the script's keys (the desktop window's keyboard).
+    static void SetKeyRoute(std::function<void(KeyCode key, bool down)> route);
 };
 
 } // namespace Engine

@@ -56,6 +56,7 @@ void RectTransform::Stretch() {
     _anchoredPosition = Vector2::Zero();
     _sizeDelta = Vector2::Zero();
     _hasLastReference = false;
+    _anchoredStamp = PositionStamp();
     Reflow();
 }
 
@@ -98,6 +99,7 @@ void RectTransform::SetAnchoredPosition(Vector2 v) {
     UpdateLayout();
     _anchoredPosition = v;
     _hasLastReference = false;
+    _anchoredStamp = PositionStamp();
     Reflow();
 }
 
@@ -142,9 +144,12 @@ bool RectTransform::Place() {
         const Vector2 reference = anchorMin + Vector2::Scale(anchorMax - anchorMin, _pivot);
         if (_hasLastReference)
             _anchoredPosition = Vector2(local.x, local.y) - _lastReference;
+        else if (PositionStamp() != _anchoredStamp)
+            _anchoredPosition = Vector2(local.x, local.y) - reference;
         _lastReference = reference;
         _hasLastReference = true;
         SetLocalPosition({reference.x + _anchoredPosition.x, reference.y + _anchoredPosition.y, local.z});
+        _anchoredStamp = PositionStamp();
         size = Vector2::Scale(p.Size(), _anchorMax - _anchorMin) + _sizeDelta;
     }
     _rect = {Vector2::Scale(-_pivot, size), size};

@@ -97,6 +97,9 @@ private:
     /// position alone decides.
     Vector2 _lastReference;
     bool _hasLastReference = false;
+    /// The position stamp as of the last time the anchored position decided the place. Before the first
+    /// placement, a move through the transform since then decides instead (a copy placed before it wakes).
+    std::uint64_t _anchoredStamp = 0;
 
     // The placement as of `_key`: the rectangle, the canvas above, the parent's rect transform (null: the
     // screen in pixels), the canvas root's scale.

@@ -3,8 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/engine/core/behaviour.h"
+#include "platform/engine/core/lifecycle.h"
+#include "platform/engine/resources/instantiate.h"
 #include "platform/engine/ui/canvas_scaler.h"
 #include "platform/engine/ui/ui_fixture.h"
+#include "support/set_field.h"
 
 namespace EngineTests {
 namespace {
@@ -103,6 +107,72 @@ TEST_F(RectTransformLayoutTest, LocalAndWorldPositionsStayInStepWithTheLayout) {
     Engine::Runtime::Step(1.0f / 60.0f);
     EXPECT_EQ(Vector2(880, 100), Vector2(hint->Position().x, hint->Position().y));
     EXPECT_EQ(Vector2(540, 1200), Vector2(Rt(canvas)->Position().x, Rt(canvas)->Position().y));
+}
+
+TEST_F(RectTransformLayoutTest, APlaceSetThroughTheTransformBeforeTheRectWakesIsKept) {
+    Engine::SceneObject* canvas = MakeCanvas("Canvas");
+    auto* source = Rt(Engine::SceneObject::CreateWith<Engine::RectTransform>("Template", canvas));
+    source->SetAnchoredPosition({-300, 40});
+    auto pivotPixels = [](const Engine::RectTransform* rt) { return rt->ScreenRect().NormalizedToPoint(rt->Pivot()); };
+    const Vector2 sourcePixels = pivotPixels(source);
+
+    Engine::RectTransform* copy = nullptr;
+    Engine::RectTransform* moved = nullptr;
+    Engine::RectTransform* scaled = nullptr;
+    Engine::RectTransform* anchoredLast = nullptr;
+    {
+        Engine::WakeBatch batch;
+        // A copied template placed before its batch wakes, as a list fills its rows.
+        copy = Rt(Engine::Instantiate(source->GetSceneObject(), canvas, false));
+        copy->SetLocalPosition({120, -80, 0});
+        moved = Rt(Engine::SceneObject::CreateWith<Engine::RectTransform>("Moved", canvas));
+        moved->SetPosition({200, 300, 0});
+        // Neither a scale nor a rotation is a move: the anchored position still decides.
+        scaled = Rt(Engine::Instantiate(source->GetSceneObject(), canvas, false));
+        scaled->SetLocalScale({2, 2, 1});
+        anchoredLast = Rt(Engine::SceneObject::CreateWith<Engine::RectTransform>("Anchored", canvas));
+        anchoredLast->SetLocalPosition({500, 500, 0});
+        anchoredLast->SetAnchoredPosition({10, 20});
+    }
+    EXPECT_EQ(pivotPixels(copy), pivotPixels(Rt(canvas)) + Vector2(120, -80));
+    EXPECT_EQ(Vector2(120, -80), copy->AnchoredPosition());
+    EXPECT_EQ(Vector2(200, 300), pivotPixels(moved));
+    EXPECT_EQ(sourcePixels, pivotPixels(scaled));
+    EXPECT_EQ(Vector2(10, 20), anchoredLast->AnchoredPosition()) << "the last of the two placements wins";
+}
+
+/// On waking, puts one rect where another one is, as a hint that moves between two anchors does.
+class MoveToAnchor : public Engine::Behaviour {
+public:
+    Engine::Transform* anchor = nullptr;
+    Engine::Transform* moving = nullptr;
+    void Awake() override { moving->SetLocalPosition(anchor->LocalPosition()); }
+
+private:
+    static const Reflect::Registrar _registration;
+};
+const Reflect::Registrar MoveToAnchor::_registration = Reflect::Class<MoveToAnchor>().Base<Engine::Behaviour>();
+
+TEST_F(RectTransformLayoutTest, AnAwakeReadsAndMovesRectsThatAreAlreadyPlaced) {
+    Engine::SceneObject* canvas = MakeCanvas("Canvas");
+    Engine::SceneObject* hint = nullptr;
+    Engine::RectTransform* anchor = nullptr;
+    Engine::RectTransform* moving = nullptr;
+    {
+        // As a scene file builds them: fields written behind the setters, the behaviour ahead of the rects it
+        // reads in hierarchy order, everything woken in one batch.
+        Engine::WakeBatch batch;
+        hint = Engine::SceneObject::CreateWith<Engine::RectTransform>("Hint", canvas);
+        auto* probe = hint->AddComponent<MoveToAnchor>();
+        anchor = Rt(Engine::SceneObject::CreateWith<Engine::RectTransform>("Anchor", hint));
+        TestSupport::SetField(anchor, "_anchoredPosition", Vector2(-250, 300));
+        moving = Rt(Engine::SceneObject::CreateWith<Engine::RectTransform>("Moving", hint));
+        TestSupport::SetField(moving, "_anchoredPosition", Vector2(90, -40));
+        probe->anchor = anchor;
+        probe->moving = moving;
+    }
+    EXPECT_EQ(Vector2(-250, 300), moving->AnchoredPosition());
+    EXPECT_EQ(anchor->ScreenRect().Center(), moving->ScreenRect().Center());
 }
 
 struct ScalerCase {
