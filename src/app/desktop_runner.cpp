@@ -131,7 +131,8 @@ public:
                 continue;
             }
             float dt = frameTime;
-            if (!screenshot) {
+            // A recorded run steps at the fixed frame time, so its recording replays headless state for state.
+            if (!screenshot && _options.recordFile.empty()) {
                 // Real frame time, as long as the engine allows for one frame.
                 const double now = Desktop::Window::Now();
                 dt = static_cast<float>(std::clamp(now - last, 0.0, double(Engine::Time::MaximumDeltaTime())));

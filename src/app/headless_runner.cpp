@@ -6,16 +6,20 @@
 #include "app/headless_runner.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
+#include "app/balance_report.h"
 #include "app/headless_session.h"
 #include "app/input_script_file.h"
 #include "app/run_report.h"
 #include "app/scene_dump.h"
 #include "platform/engine/core/debug.h"
+#include "platform/engine/screen/screen.h"
 
 namespace App {
 namespace {
@@ -38,12 +42,29 @@ int WriteOutputs(const RunOptions& options, const HeadlessSession& session, cons
     if (!options.reportFile.empty() &&
         !WriteJson(options.reportFile, report.Build(session.Frames(), session.Seconds())))
         status = 1;
+    if (const InputRecorder* recorder = session.Recorder()) {
+        std::string header =
+            "Pointer steps recorded by evorun, frame by frame. The same run again:\n  evorun --headless "
+            "--input " +
+            std::filesystem::path(options.recordFile).filename().string();
+        if (options.seed)
+            header += " --seed " + std::to_string(*options.seed);
+        header += " --screen " + std::to_string(Engine::Screen::Width()) + "x" +
+                  std::to_string(Engine::Screen::Height()) + " --frames " + std::to_string(session.Frames()) +
+                  "\nwith the same content, the same data folder to start from and the run's other options.";
+        if (!recorder->Write(options.recordFile, header)) {
+            Engine::Debug::LogError("Could not write " + options.recordFile);
+            status = 1;
+        }
+    }
     return status;
 }
 
 } // namespace
 
 int HeadlessRunner::Run(const RunOptions& options, FrameDriver* driver) {
+    if (options.balance)
+        return BalanceReport::Run(options, std::cout);
     // Listens before the bootstrap scene loads, so the first launched state is in it.
     RunReport report;
     if (options.tracePlayer)

@@ -150,10 +150,14 @@ void HeadlessSession::QueueInputScript() {
         InputScriptFile::Read(_options.inputFile).Queue(_frameTime);
 }
 
-// What drives and watches the game every frame besides the engine itself: the UI text trace. Scripted input and
-// the autoplay bot are installed here too, each as its own frame hook owned by the session.
+// What drives and watches the game every frame besides the engine itself: the UI text trace, the autoplay bot and
+// the pointer recorder, each with its own frame hook owned by the session.
 void HeadlessSession::InstallFrameParticipants() {
     _textTraceHook.emplace(Engine::FramePhase::AfterLateUpdate, [this] { _textTrace.Check(); });
+    if (_options.autoplay)
+        _bot.emplace(*_options.autoplay, static_cast<std::uint32_t>(_options.seed.value_or(0)));
+    if (!_options.recordFile.empty())
+        _recorder.emplace();
 }
 
 // The simulated outside world: the ad network and the device's screen.
@@ -178,7 +182,7 @@ bool HeadlessSession::LoadBootstrapScene() {
     return true;
 }
 
-void HeadlessSession::Run() {
+void HeadlessSession::Run(const std::function<bool()>& stop) {
     if (_driver) {
         // A window runs until it is closed unless the length of the run was given.
         const bool bounded = _options.frames || _options.seconds || !_options.screenshotFile.empty();
@@ -187,6 +191,10 @@ void HeadlessSession::Run() {
         for (int i = 0; i < _frames; ++i) {
             Engine::Runtime::Step(_frameTime);
             _seconds += _frameTime;
+            if (stop && stop()) {
+                _frames = i + 1;
+                break;
+            }
         }
     }
     Engine::Settings::Save();

@@ -3,10 +3,13 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <optional>
 
+#include "app/autoplay_bot.h"
 #include "app/frame_driver.h"
+#include "app/input_recorder.h"
 #include "app/run_options.h"
 #include "app/scoped_hooks.h"
 #include "app/ui_text_trace.h"
@@ -25,9 +28,14 @@ public:
     HeadlessSession(const HeadlessSession&) = delete;
     HeadlessSession& operator=(const HeadlessSession&) = delete;
 
-    /// Steps every frame the options ask for at the fixed frame time, then saves the settings and sends the
-    /// buffered analytics events.
-    void Run();
+    /// Steps every frame the options ask for at the fixed frame time (or until `stop`, checked after each
+    /// frame, says so), then saves the settings and sends the buffered analytics events.
+    void Run(const std::function<bool()>& stop = {});
+
+    /// The pointer recorded for `--record`; null without it.
+    const InputRecorder* Recorder() const { return _recorder ? &*_recorder : nullptr; }
+    /// The autoplay bot; null without `--autoplay`.
+    const AutoplayBot* Bot() const { return _bot ? &*_bot : nullptr; }
 
     int Frames() const { return _frames; }
     /// Simulated seconds stepped so far.
@@ -56,6 +64,8 @@ private:
     double _seconds = 0.0;
     UiTextTrace _textTrace;
     std::optional<ScopedFrameHook> _textTraceHook;
+    std::optional<AutoplayBot> _bot;
+    std::optional<InputRecorder> _recorder;
 };
 
 } // namespace App

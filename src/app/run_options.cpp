@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <sstream>
 #include <stdexcept>
+#include <string_view>
 
 #include "app/input_script_file.h"
 #include "app/resource_locator.h"
@@ -185,6 +186,23 @@ RunOptions RunOptions::Parse(const std::vector<std::string>& args) {
         };
         if (a == "--help" || a == "-h")
             o.help = true;
+        else if (a == "--autoplay" || a.rfind("--autoplay=", 0) == 0) {
+            o.autoplay = 1.0f;
+            if (a.size() > std::string_view("--autoplay").size()) {
+                const double skill = ParseNumber("--autoplay", a.substr(a.find('=') + 1));
+                if (skill < 0 || skill > 1)
+                    throw std::invalid_argument("--autoplay: expected a skill from 0 to 1");
+                o.autoplay = static_cast<float>(skill);
+            }
+        } else if (a == "--record")
+            o.recordFile = value();
+        else if (a == "--balance") {
+            o.balance = ParseInt(a, value());
+            if (*o.balance < 1 || *o.balance > MaxBalanceRuns)
+                throw std::invalid_argument("--balance: expected 1 to " + std::to_string(MaxBalanceRuns) +
+                                            " runs a level");
+        } else if (a == "--balance-out")
+            o.balanceOut = value();
         else if (a == "--headless")
             o.headless = true;
         else if (a == "--data-dir")
@@ -257,6 +275,16 @@ RunOptions RunOptions::Parse(const std::vector<std::string>& args) {
     CheckOutputFile("--log", o.logFile);
     CheckOutputFile("--report", o.reportFile);
     CheckOutputFile("--dump-scene", o.dumpSceneFile);
+    CheckOutputFile("--record", o.recordFile);
+    CheckOutputFile("--balance-out", o.balanceOut);
+    if (o.autoplay && !o.inputFile.empty())
+        throw std::invalid_argument("--autoplay and --input both drive the pointer; give one of them");
+    if (!o.balanceOut.empty() && !o.balance)
+        throw std::invalid_argument("--balance-out needs --balance N");
+    if (o.balance && !o.headless)
+        throw std::invalid_argument("--balance runs headless; add --headless");
+    if (o.balance && (!o.inputFile.empty() || !o.recordFile.empty()))
+        throw std::invalid_argument("--balance plays with the autoplay bot; --input and --record do not apply");
     return o;
 }
 
@@ -285,6 +313,16 @@ std::string RunOptions::HelpText() {
            "                         screen, the player's track progress (section, distances, lateral offset,\n"
            "                         position) and evolution (progress, window, health, damage), frames and seconds\n"
            "  --input FILE           play a script of pointer steps (format below)\n"
+           "  --autoplay[=SKILL]     the autoplay bot plays through the pointer as a player would: it steers by\n"
+           "                         what it sees ahead, taps in the battle and answers the screens; SKILL from\n"
+           "                         0 to 1 (default 1, as well as it can)\n"
+           "  --record FILE          write every pointer step of the run by frame, an input script that --input\n"
+           "                         replays exactly (same seed, content and options)\n"
+           "  --balance N            play every level N times with seeds 1..N (with --autoplay's skill, default\n"
+           "                         0.7) and print per level the win rate, the mean evolution progress at the\n"
+           "                         finish, the mean boss time and the deaths by kind\n"
+           "  --balance-out FILE.json\n"
+           "                         also write the balance table as JSON\n"
            "  --trace-player N       add the player's position every N frames to the report\n"
            "  --dump-scene FILE.json write the active scene and the surviving objects at exit\n"
            "  --screen WxH           screen size in pixels (default 1080x1920, a portrait phone)\n"

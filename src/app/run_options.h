@@ -15,6 +15,8 @@ namespace App {
 struct RunOptions {
     /// The longest run, `--frames` or `--seconds` over the frame time: about 19 days of frames at 1/60 s.
     static constexpr int MaxFrames = 100000000;
+    /// The most `--balance` runs of one level.
+    static constexpr int MaxBalanceRuns = 10000;
 
     bool headless = false;
     bool help = false;
@@ -48,6 +50,14 @@ struct RunOptions {
     bool hideUi = false;
     /// A scene file to check for unresolved injection needs instead of running the game.
     std::string checkSceneFile;
+    /// The autoplay bot's skill from 0 to 1 (`--autoplay[=SKILL]`, 1 when no value is given); unset: no bot.
+    std::optional<float> autoplay;
+    /// Every pointer state change of the run, by frame, as an input script (`--record FILE`).
+    std::string recordFile;
+    /// Plays every level this many times with different seeds and prints the balance table (`--balance N`);
+    /// `--balance-out FILE.json` writes it too.
+    std::optional<int> balance;
+    std::string balanceOut;
     /// Check every shipped file instead of running the game (`--validate-content`).
     bool validateContent = false;
     /// List the levels of the sequence instead of running the game (`--list-levels`).

@@ -28,6 +28,9 @@ public:
     /// Adds the player's position every `everyFrames` frames to the report (`playerTrace`).
     void TracePlayer(int everyFrames);
 
+    const std::vector<std::string>& GameStates() const { return _gameStates; }
+    const std::vector<std::string>& LoseReasons() const { return _loseReasons; }
+
 private:
     void OnGameStateLaunched(std::string_view name);
 

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -17,19 +18,16 @@ using AppTest::ReadJson;
 using AppTest::RunEvorun;
 
 using AppTest::SteerThroughTheFires;
+using AppTest::Taps;
 
-/// Taps in the middle of the screen five times a second from `from` to `to` seconds.
-std::string Taps(double from, double to) {
-    std::ostringstream out;
-    for (int i = 0; from + i * 0.2 < to; ++i)
-        out << "at " << from + i * 0.2 << " tap 540 960\n";
-    return out.str();
-}
-
-nlohmann::json PlayTheFirstLevel(const std::string& script, EvorunTest::TempDirectory& dir) {
+/// `ads` is the simulated ad network (`--ads`); empty for the default one, which fills every request.
+nlohmann::json PlayTheFirstLevel(const std::string& script, EvorunTest::TempDirectory& dir,
+                                 const std::string& ads = {}) {
     std::ofstream(dir / "input.txt") << script;
-    Outcome run =
-        RunEvorun({"--headless", "--seconds", "75", "--input", "input.txt", "--report", "r.json"}, dir.Path());
+    std::vector<std::string> args{"--headless", "--seconds", "75", "--input", "input.txt", "--report", "r.json"};
+    if (!ads.empty())
+        args.insert(args.end(), {"--ads", ads});
+    Outcome run = RunEvorun(args, dir.Path());
     EXPECT_EQ(run.status, 0) << run.output;
     EXPECT_EQ(run.output.find("[error]"), std::string::npos) << run.output;
     return ReadJson(dir / "r.json");
@@ -56,7 +54,7 @@ TEST(BattleScenario, SteadyTapsInTheArenaFellTheBossAndWinTheLevel) {
 
 TEST(BattleScenario, WithoutTapsTheBossWinsAndTheLevelIsLostToIt) {
     EvorunTest::TempDirectory dir;
-    const nlohmann::json report = PlayTheFirstLevel(SteerThroughTheFires, dir);
+    const nlohmann::json report = PlayTheFirstLevel(SteerThroughTheFires, dir, "fill=0");
     EXPECT_EQ(report["gameStates"], nlohmann::json({"Prestart", "Play", "Prefinish", "Finish", "Lose"}));
     EXPECT_EQ(report["loseReasons"], nlohmann::json({"Boss"}));
     const nlohmann::json& battle = report["battle"];

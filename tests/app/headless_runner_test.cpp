@@ -160,6 +160,14 @@ TEST(HeadlessRunner, UnknownOptionsAndMalformedValuesExitWithStatusTwo) {
         {"--report", "missing/r.json"},
         {"--dump-scene", "missing/d.json"},
         {"--log", "missing/log.txt"},
+        {"--autoplay=1.5"},
+        {"--autoplay=fast"},
+        {"--autoplay", "--input", "steps.txt"},
+        {"--record", "missing/steps.txt"},
+        {"--headless", "--balance", "0"},
+        {"--balance", "2"},
+        {"--headless", "--balance-out", "b.json"},
+        {"--headless", "--balance", "1", "--input", "steps.txt"},
     };
     for (const auto& args : bad) {
         SCOPED_TRACE(args[0] + (args.size() > 1 ? " " + args[1] : ""));
@@ -172,14 +180,15 @@ TEST(HeadlessRunner, UnknownOptionsAndMalformedValuesExitWithStatusTwo) {
     EXPECT_FALSE(std::filesystem::exists(dir / "missing"));
     Outcome help = RunEvorun({"--help"}, dir.Path());
     EXPECT_EQ(help.status, 0);
-    for (const char* option :
-         {"--headless", "--data-dir", "--seed", "--frames", "--seconds", "--frame-time", "--pref", "--log", "--report",
-          "--dump-scene", "--window", "--fullscreen", "--screenshot", "--help"})
+    for (const char* option : {"--headless", "--data-dir", "--seed", "--frames", "--seconds", "--frame-time", "--pref",
+                               "--log", "--report", "--dump-scene", "--window", "--fullscreen", "--screenshot",
+                               "--autoplay", "--record", "--balance", "--balance-out", "--help"})
         EXPECT_NE(help.output.find(option), std::string::npos) << option;
 }
 
 TEST(Resources, EveryTypeNamedInTheResourcesIsRegistered) {
-    // Every class of ours has a namespace; an unqualified "type" is a field of that name (an animator parameter's kind).
+    // Every class of ours has a namespace; an unqualified "type" is a field of that name (an animator parameter's
+    // kind).
     const std::regex typeEntry("\"type\"\\s*:\\s*\"([^\":]+::[^\"]+)\"");
     int named = 0;
     for (const auto& entry :

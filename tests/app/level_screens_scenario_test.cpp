@@ -15,6 +15,8 @@ namespace {
 using AppTest::Outcome;
 using AppTest::ReadJson;
 using AppTest::RunEvorun;
+using AppTest::Shown;
+using AppTest::TextAt;
 using nlohmann::json;
 
 constexpr const char* StartScreen = "Game UI/Game Canvas/Level Start Screen";
@@ -24,28 +26,6 @@ constexpr const char* DamageButton = "Game UI/Game Canvas/Level Start Screen/Saf
 
 void Write(const std::filesystem::path& path, const std::string& text) {
     std::ofstream(path) << text;
-}
-
-/// The dumped object at `path` in the active scene.
-const json& Object(const json& dump, const std::string& path) {
-    for (const json& o : dump["scenes"][0]["objects"])
-        if (o["path"] == path)
-            return o;
-    static const json none;
-    ADD_FAILURE() << "no object " << path;
-    return none;
-}
-
-bool Shown(const json& dump, const std::string& path) {
-    const json& o = Object(dump, path);
-    return o.is_object() && o["activeInHierarchy"].get<bool>();
-}
-
-std::string TextAt(const json& dump, const std::string& path) {
-    for (const json& c : Object(dump, path)["components"])
-        if (c["type"] == "Engine::Text")
-            return c["fields"]["_text"];
-    return "(no text)";
 }
 
 /// The sprites of the shown element icons of a screen, in order.
@@ -125,7 +105,7 @@ TEST(LevelScreensScenario, BothScreensKeepInsideTheSafeArea) {
         ASSERT_EQ(run.status, 0) << run.output;
         const json dump = ReadJson(dir / "s.json");
         ASSERT_TRUE(Shown(dump, screen));
-        const json& fields = Object(dump, std::string(screen) + "/Safe Area")["components"][0]["fields"];
+        const json& fields = AppTest::DumpedObject(dump, std::string(screen) + "/Safe Area")["components"][0]["fields"];
         EXPECT_NEAR(fields["_anchorMin"]["y"].get<double>(), 96.0 / 1920.0, 1e-4) << screen;
         EXPECT_NEAR(fields["_anchorMax"]["y"].get<double>(), 1824.0 / 1920.0, 1e-4) << screen;
     }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -30,7 +31,8 @@ inline const char* const FirstLevelSteering =
     "at 4.9 up\n";
 
 // The first level's right elements: three fires on the centre line, two on the left (beside a water) and one on
-// the right (across from another water). The drag area turns about 490 pixels into one unit sideways.
+// the right (across from another water). The drag area turns about 490 pixels into one unit sideways. The battle
+// starts near 28 s.
 inline const char* const SteerThroughTheFires = "at 1.5 down 1040 800\n"
                                                 "at 4.4 drag 60 800 over 1\n"
                                                 "at 7.3 up\n"
@@ -58,6 +60,14 @@ inline std::string ScaledScript(const std::string& script, double scale) {
             out << (i ? " " : "") << w[i];
         out << "\n";
     }
+    return out.str();
+}
+
+/// Taps in the middle of the screen five times a second from `from` to `to` seconds.
+inline std::string Taps(double from, double to) {
+    std::ostringstream out;
+    for (int i = 0; from + i * 0.2 < to; ++i)
+        out << "at " << from + i * 0.2 << " tap 540 960\n";
     return out.str();
 }
 
@@ -112,6 +122,45 @@ inline Outcome RunEvorun(const std::vector<std::string>& args, const std::filesy
 inline nlohmann::json ReadJson(const std::filesystem::path& path) {
     std::ifstream in(path);
     return nlohmann::json::parse(in);
+}
+
+/// The dumped object at `path` in the active scene of a `--dump-scene` file; a null value (and a test failure) when
+/// there is none.
+inline const nlohmann::json& DumpedObject(const nlohmann::json& dump, const std::string& path) {
+    for (const nlohmann::json& o : dump["scenes"][0]["objects"])
+        if (o["path"] == path)
+            return o;
+    static const nlohmann::json none;
+    ADD_FAILURE() << "no object " << path;
+    return none;
+}
+
+inline bool Shown(const nlohmann::json& dump, const std::string& path) {
+    const nlohmann::json& o = DumpedObject(dump, path);
+    return o.is_object() && o["activeInHierarchy"].get<bool>();
+}
+
+/// The text of the object's text component.
+inline std::string TextAt(const nlohmann::json& dump, const std::string& path) {
+    for (const nlohmann::json& c : DumpedObject(dump, path)["components"])
+        if (c["type"] == "Engine::Text")
+            return c["fields"]["_text"];
+    return "(no text)";
+}
+
+/// A copy of the shipped resources in `dir` whose first level is the level template `firstLevel` (a resource path).
+inline std::filesystem::path ResourcesWithFirstLevel(const std::filesystem::path& dir, const std::string& firstLevel) {
+    const std::filesystem::path copy = dir / "resources";
+    std::filesystem::copy(std::filesystem::path(EVORUN_SOURCE_DIR) / "resources", copy,
+                          std::filesystem::copy_options::recursive);
+    const std::filesystem::path sequence = copy / "data" / "levels_sequence.asset.json";
+    std::stringstream text;
+    text << std::ifstream(sequence).rdbuf();
+    std::string json = text.str();
+    const std::string first = "templates/levels/level_01.template.json";
+    json.replace(json.find(first), first.size(), firstLevel);
+    std::ofstream(sequence) << json;
+    return copy;
 }
 
 } // namespace AppTest

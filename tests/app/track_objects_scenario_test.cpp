@@ -23,17 +23,7 @@ constexpr double PressAt = 1.5, RunSpeed = 5.0;
 
 /// A copy of the shipped resources whose first level is the track objects' test level.
 std::filesystem::path TestResources(const std::filesystem::path& dir) {
-    const std::filesystem::path copy = dir / "resources";
-    std::filesystem::copy(std::filesystem::path(EVORUN_SOURCE_DIR) / "resources", copy,
-                          std::filesystem::copy_options::recursive);
-    const std::filesystem::path sequence = copy / "data" / "levels_sequence.asset.json";
-    std::stringstream text;
-    text << std::ifstream(sequence).rdbuf();
-    std::string json = text.str();
-    const std::string first = "templates/levels/level_01.template.json";
-    json.replace(json.find(first), first.size(), "templates/levels/level_track_objects.template.json");
-    std::ofstream(sequence) << json;
-    return copy;
+    return AppTest::ResourcesWithFirstLevel(dir, "templates/levels/level_track_objects.template.json");
 }
 
 /// Press at the right edge and drag to the left edge: the creature keeps to the left half, clear of everything.
@@ -95,7 +85,8 @@ TEST(TrackObjectsScenario, AThreeTimesGateWithTheLevelsElementAddsThreeEntriesIn
 }
 
 TEST(TrackObjectsScenario, ARunSteeredClearOfEveryObstacleWalksFromTheNormalizerIntoTheFinish) {
-    const nlohmann::json report = RunScript(Script(), 75.0);
+    // The refill offer holds the battle for its five seconds before the loss.
+    const nlohmann::json report = RunScript(Script(), 82.0);
     // Past the finish the boss, left untapped, wins the battle: no obstacle ended the run.
     EXPECT_EQ(report["gameStates"], nlohmann::json({"Prestart", "Play", "Prefinish", "Finish", "Lose"}));
     EXPECT_EQ(report["loseReasons"], nlohmann::json({"Boss"}));

@@ -210,17 +210,31 @@ TEST_F(CoinsTest, WinCreditsTheRewardOfTheLevelJustWonBeforeTheLevelsAdvance) {
     EXPECT_EQ(Balance(), 620);
 }
 
-TEST_F(CoinsTest, TheAdTopUpMakesFiveRewardsAndTheCaptionsSaySo) {
-    Build(1000, 100, 4, 100); // the top-up reads the reward after Win has moved the levels on
-    Step();
-    LaunchFinish();
-    LaunchWin();
-    manager->EarnRewardAndShowUI(5);
-    EXPECT_EQ(Balance(), 1500);
-    EXPECT_EQ(winText->GetText(), "+500");
-    EXPECT_EQ(loseText->GetText(), "+500");
-    EXPECT_EQ(balanceText->GetText(), "1500");
-    EXPECT_EQ(overlay->CoinsForAnimation(), 1500);
+TEST_F(CoinsTest, TheAdTopUpMakesFiveRewardsOfTheLevelJustEndedAndTheCaptionsSaySo) {
+    // The two levels pay differently: a top-up that read the reward after Win has moved the levels on would pay the
+    // second level's.
+    struct Case {
+        const char* name;
+        bool won;
+    } cases[] = {{"won", true}, {"lost to the boss", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Engine::Runtime::Reset();
+        Engine::Settings::SetStore(nullptr);
+        Build(1000, 100, 4, 7777);
+        Step();
+        LaunchFinish();
+        if (c.won)
+            LaunchWin();
+        else
+            LaunchLose(LoseGameState::LoseReason::Boss);
+        manager->EarnRewardAndShowUI(5);
+        EXPECT_EQ(Balance(), 1500);
+        EXPECT_EQ(winText->GetText(), "+500");
+        EXPECT_EQ(loseText->GetText(), "+500");
+        EXPECT_EQ(balanceText->GetText(), "1500");
+        EXPECT_EQ(overlay->CoinsForAnimation(), 1500);
+    }
 }
 
 TEST_F(CoinsTest, ChestsPayLevelRewardsAndWithdrawalsNeverGoBelowZero) {

@@ -59,4 +59,13 @@ private:
     GameState* _currentState = nullptr;
 };
 
+/// The first state of class T of `behavior`; null without a behavior or without such a state.
+template <class T>
+T* FindState(const GameStateBehavior* behavior) {
+    T* found = nullptr;
+    if (behavior)
+        behavior->TryFindState(found);
+    return found;
+}
+
 } // namespace Core::Game

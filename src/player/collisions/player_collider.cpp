@@ -108,6 +108,7 @@ Engine::Routine PlayerCollider::BecomeImmortalRoutine() {
     _isImmortal = true;
     co_await Engine::WaitSeconds{ImmortalTime};
     _isImmortal = false;
+    ImmortalityEnded.Invoke();
 }
 
 } // namespace Core::Player::Collisions

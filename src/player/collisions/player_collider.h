@@ -7,6 +7,7 @@
 #include "platform/engine/core/event.h"
 #include "platform/engine/core/routine.h"
 #include "player/evolution/player_evolution.h"
+#include "player/immortality/i_player_immortality.h"
 #include "player/motion/player_motion_controller.h"
 #include "track/elements/pickable_element.h"
 
@@ -16,7 +17,7 @@ class Collider;
 
 namespace Core::Player::Collisions {
 
-class PlayerCollider final : public Engine::Behaviour {
+class PlayerCollider final : public Engine::Behaviour, public IPlayerImmortality {
 public:
     /// Seconds of invulnerability after a continue.
     static constexpr float ImmortalTime = 1.0f;
@@ -27,8 +28,7 @@ public:
     /// Every step runs on each contact, in a fixed order, so one object may trigger several of them.
     void OnTriggerEnter(Engine::Collider* other) override;
 
-    /// Contacts that begin in the next second are ignored for good.
-    void StartBecomeImmortalRoutine();
+    void StartBecomeImmortalRoutine() override;
     bool IsImmortal() const { return _isImmortal; }
 
     /// Raised on every pick of the element named "Light", with the number of such picks in this level so far

@@ -63,7 +63,7 @@ void CoinManager::EarnReward(int multiplier) {
 }
 
 void CoinManager::EarnRewardAndShowUI(int multiplier) {
-    const int reward = CurrentReward();
+    const int reward = CreditedReward();
     Add(Engine::Mathf::MultiplySaturated(reward, Engine::Mathf::AddSaturated(multiplier, -1)));
     if (_uiCoinManager)
         _uiCoinManager->LevelDone(Engine::Mathf::MultiplySaturated(multiplier, reward), GetCoins());
@@ -83,6 +83,15 @@ int CoinManager::CurrentReward() const {
     return _levelsIterator ? _levelsIterator->CurrentReward() : 0;
 }
 
+int CoinManager::CreditedReward() const {
+    return _creditedReward.value_or(CurrentReward());
+}
+
+void CoinManager::CreditLevelReward() {
+    _creditedReward = CurrentReward();
+    Add(*_creditedReward);
+}
+
 void CoinManager::ShowBalance() {
     if (_uiCoinManager)
         _uiCoinManager->StartUI(GetCoins());
@@ -93,13 +102,13 @@ void CoinManager::OnLose() {
         _uiCoinManager->Enable();
     Game::LoseGameState* lose = nullptr;
     if (_gameStateBehavior->TryFindState(lose) && lose->Reason == Game::LoseGameState::LoseReason::Boss)
-        Add(CurrentReward());
+        CreditLevelReward();
 }
 
 void CoinManager::OnWin() {
     if (_uiCoinManager)
         _uiCoinManager->Enable();
-    Add(CurrentReward());
+    CreditLevelReward();
 }
 
 void CoinManager::OnFinish() {

@@ -1,6 +1,8 @@
 // The coin balance and the reward arithmetic: what a level pays, withdrawals, grants and the ad top-up.
 #pragma once
 
+#include <optional>
+
 #include "game_flow/game_states/game_state_behavior.h"
 #include "game_flow/levels/levels_iterator.h"
 #include "platform/engine/core/behaviour.h"
@@ -28,7 +30,8 @@ public:
     /// Adds `multiplier` level rewards.
     void EarnReward(int multiplier);
     /// Tops the reward already credited at the end of the level up to `multiplier` rewards and sets the
-    /// overlay's captions and count-up to match.
+    /// overlay's captions and count-up to match. The reward is the one credited on Win or on a loss to the boss, not
+    /// the next level's: the iterator has already moved on by the time the player is offered the top-up.
     void EarnRewardAndShowUI(int multiplier);
 
 private:
@@ -37,6 +40,9 @@ private:
     int GetCoins() const;
     void SetCoins(int coins);
     int CurrentReward() const;
+    /// The reward credited at the end of this level, or the current level's before that.
+    int CreditedReward() const;
+    void CreditLevelReward();
     void ShowBalance();
 
     void OnLose();
@@ -48,6 +54,8 @@ private:
     Game::GameStateBehavior* _gameStateBehavior = nullptr;
     Engine::Ref<UICoinManager> _uiCoinManager;
     Engine::Ref<LevelSystem::Definition::Receiver::LevelsIterator> _levelsIterator;
+    /// Set when the level's reward is credited; a scene holds one level, so it is never reset.
+    std::optional<int> _creditedReward;
 };
 
 } // namespace Core::Coins

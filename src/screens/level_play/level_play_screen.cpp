@@ -39,7 +39,8 @@ void CallMethod(Engine::Behaviour& target, std::string_view method) {
 const Reflect::Registrar LevelPlayScreen::_registration =
     Reflect::Class<LevelPlayScreen>("Core::UI::LevelPlay::LevelPlayScreen")
         .Base<Engine::Behaviour>()
-        .Method("Construct", &LevelPlayScreen::Construct);
+        .Method("Construct", &LevelPlayScreen::Construct)
+        .Field("_lostUI", &LevelPlayScreen::_lostUI);
 
 void LevelPlayScreen::Construct(Core::Game::GameStateBehavior* gameStateBehavior,
                                 Core::LevelSystem::Definition::Receiver::LevelDeterminant* levelDeterminant,
@@ -53,25 +54,17 @@ void LevelPlayScreen::Construct(Core::Game::GameStateBehavior* gameStateBehavior
     _evolutionProgressBar = evolutionProgressBar;
 }
 
-template <class TState>
-TState* LevelPlayScreen::FindState() const {
-    TState* state = nullptr;
-    if (_gameStateBehavior)
-        _gameStateBehavior->TryFindState(state);
-    return state;
-}
-
 void LevelPlayScreen::Awake() {
-    if (auto* play = FindState<Core::Game::PlayGameState>())
+    if (auto* play = Core::Game::FindState<Core::Game::PlayGameState>(_gameStateBehavior.Get()))
         play->SubscribeActionToLaunch(Core::Game::Action::Bind(this, &LevelPlayScreen::Initialize));
-    if (auto* finish = FindState<Core::Game::FinishGameState>())
+    if (auto* finish = Core::Game::FindState<Core::Game::FinishGameState>(_gameStateBehavior.Get()))
         finish->SubscribeActionToLaunch(Core::Game::Action::Bind(this, &LevelPlayScreen::CloseScreen));
 }
 
 void LevelPlayScreen::OnDestroy() {
-    if (auto* play = FindState<Core::Game::PlayGameState>())
+    if (auto* play = Core::Game::FindState<Core::Game::PlayGameState>(_gameStateBehavior.Get()))
         play->UnSubscribeActionToLaunch(Core::Game::Action::Bind(this, &LevelPlayScreen::Initialize));
-    if (auto* finish = FindState<Core::Game::FinishGameState>())
+    if (auto* finish = Core::Game::FindState<Core::Game::FinishGameState>(_gameStateBehavior.Get()))
         finish->UnSubscribeActionToLaunch(Core::Game::Action::Bind(this, &LevelPlayScreen::CloseScreen));
 }
 
@@ -88,6 +81,8 @@ void LevelPlayScreen::OpenScreen() {
         screen->Open();
     else
         GetSceneObject()->SetActive(true);
+    if (_lostUI)
+        _lostUI->InitializeObjects();
     StartTutorial();
 }
 

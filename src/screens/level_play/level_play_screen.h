@@ -11,6 +11,7 @@
 #include "player/evolution/evolution_progress_bar.h"
 #include "screens/level_play/level_default_elements_shower.h"
 #include "screens/level_play/level_number_shower.h"
+#include "screens/lose/lost_ui.h"
 
 namespace Core::UI::LevelPlay {
 
@@ -43,8 +44,6 @@ private:
 
     void OpenScreen();
     void StartTutorial();
-    template <class TState>
-    TState* FindState() const;
 
     Engine::Ref<Core::Game::GameStateBehavior> _gameStateBehavior;
     Engine::Ref<Core::LevelSystem::Definition::Receiver::LevelDeterminant> _levelDeterminant;
@@ -52,6 +51,8 @@ private:
     Engine::Ref<LevelNumberShower> _levelNumberShower;
     /// Held for the screens that follow; the bar fills itself from the creature's evolution.
     Engine::Ref<Core::Player::Evolution::EvolutionProgressBar> _evolutionProgressBar;
+    /// Prepared for the run each time the screen opens.
+    Engine::Ref<Core::UI::LostUI> _lostUI;
 };
 
 } // namespace Core::UI::LevelPlay
