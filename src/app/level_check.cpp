@@ -24,6 +24,7 @@
 #include "player/motion/sideways_mover.h"
 #include "player/motion/spline_motion_detector.h"
 #include "track/elements/pickable_element.h"
+#include "track/obstacles/circular_saw.h"
 #include "track/obstacles/rock_death_collider.h"
 
 namespace App {
@@ -248,23 +249,41 @@ std::vector<LevelCheck::Span> LevelCheck::LethalSpans() const {
         }
         spans.push_back(s);
     };
+    // A saw's blade sweeps its slide: its collider is taken at both ends and everywhere between.
+    std::vector<std::pair<const Engine::SceneObject*, Engine::Vector3>> slides;
+    std::vector<Core::TrackObjects::CircularSaw*> saws;
+    _root->GetComponentsInChildren(saws, true);
+    for (const auto* saw : saws)
+        if (saw->Blade() && saw->StartPoint() && saw->EndPoint())
+            slides.emplace_back(saw->Blade()->GetSceneObject(),
+                                saw->EndPoint()->Position() - saw->StartPoint()->Position());
     for (const char* type : LethalTypes)
         for (const Engine::SceneObject* o : ObjectsWith(_root, type)) {
             const Engine::Transform* t = o->GetTransform();
+            Engine::Vector3 slide{};
+            for (const auto& [blade, way] : slides)
+                for (const Engine::SceneObject* p = o; p; p = p->Parent())
+                    if (p == blade)
+                        slide = way;
+            std::vector<Engine::Vector3> corners;
+            float margin = 0.0f;
             if (const auto* box = o->GetComponent<Engine::BoxCollider>()) {
-                std::vector<Engine::Vector3> corners;
                 const Engine::Vector3 half = box->Size() * 0.5f;
                 for (int i = 0; i < 8; ++i)
                     corners.push_back(t->TransformPoint(box->Center() + Engine::Vector3{i & 1 ? half.x : -half.x,
                                                                                         i & 2 ? half.y : -half.y,
                                                                                         i & 4 ? half.z : -half.z}));
-                addCorners(o, corners, 0.0f);
             } else if (const auto* sphere = o->GetComponent<Engine::SphereCollider>()) {
                 const Engine::Vector3 scale = t->LossyScale();
-                const float radius =
-                    sphere->Radius() * std::max({std::fabs(scale.x), std::fabs(scale.y), std::fabs(scale.z)});
-                addCorners(o, {t->TransformPoint(sphere->Center())}, radius);
-            }
+                margin = sphere->Radius() * std::max({std::fabs(scale.x), std::fabs(scale.y), std::fabs(scale.z)});
+                corners.push_back(t->TransformPoint(sphere->Center()));
+            } else
+                continue;
+            const std::size_t count = corners.size();
+            if (slide.SqrMagnitude() > 0)
+                for (std::size_t i = 0; i < count; ++i)
+                    corners.push_back(corners[i] + slide);
+            addCorners(o, corners, margin);
         }
     return spans;
 }

@@ -38,8 +38,8 @@ struct Dump {
 };
 
 // Sequence of resources/data/levels_sequence.asset.json: thirty levels, the first three rewarding 100, 150, 200 (plus
-// 250 a pass) with bosses of health 300, 450, 612 and damage 25, 35, 44. The last entry (health 900, damage 47) adds
-// trunc(float(loops * 47) * 0.7) damage and trunc(float(loops * 900) * 1.4) health.
+// 250 a pass) with bosses of health 300, 450, 612 and damage 25, 35, 44. The last entry (health 760, damage 46) adds
+// trunc(float(loops * 46) * 0.7) damage and trunc(float(loops * 760) * 1.4) health.
 struct Case {
     const char* what;
     std::vector<std::string> prefs;
@@ -54,13 +54,13 @@ struct Case {
 TEST(LevelsScenario, TheGameSceneLoadsTheSavedLevelScalesItsBossAndDressesItInItsStyle) {
     const Case cases[] = {
         {"fresh install", {}, "Level 1", 1, 100, 300, 25, "meadow"},
-        // Position 2 of the second pass: level 33, health 612 + 1260, damage 44 + 32.
+        // Position 2 of the second pass: level 33, health 612 + 1064, damage 44 + 32.
         {"second pass",
          {"--pref", "LevelNumber=i:2", "--pref", "LevelsLoop=i:1"},
          "Level 3",
          33,
          450,
-         1872,
+         1676,
          76,
          "meadow"},
         // Level 63 is past the fixed table: a fresh install's first rotated style is style 0; bonuses come on top.
@@ -70,8 +70,8 @@ TEST(LevelsScenario, TheGameSceneLoadsTheSavedLevelScalesItsBossAndDressesItInIt
          "Level 3",
          63,
          700,
-         612 + 4 + 2520,
-         44 + 1 + 65,
+         612 + 4 + 2128,
+         44 + 1 + 64,
          "volcano"},
     };
     for (const Case& c : cases) {
