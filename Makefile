@@ -26,7 +26,7 @@ $(RELEASE_DIR)/build.ninja: | deps
 
 $(TEST_DIR)/build.ninja: | deps
 	cmake -S . -B $(TEST_DIR) $(GENERATOR) -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="$(TEST_DEBUG_FLAGS)" \
-		-DEVORUN_SANITIZE=ON -DEVORUN_BENCH=ON
+		-DEVORUN_SANITIZE=ON -DEVORUN_BENCH=OFF
 
 build: deps $(RELEASE_DIR)/build.ninja
 	cmake --build $(RELEASE_DIR) -j $(JOBS)

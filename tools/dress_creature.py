@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """The creature's evolving model: the body material with the two element texture slots, the growing body parts
-of the elements, their effect groups and the run animator. lay_track.py builds the player of every level with
-these pieces; run this script from the repository root to rewrite the material and the animator assets:
+of the elements, their effect groups, the run animator and its clips. lay_track.py builds the player of every level with
+these pieces; run this script from the repository root to rewrite the material, the animator and the clip assets:
 
     python3 tools/dress_creature.py
 """
@@ -230,12 +230,19 @@ def model_components(body_renderer_id):
         {"type": "Core::Player::Transformation::PlayerTransformationDelegator"},
         {"type": "Core::Player::Transformation::PlayerTransformationApplier"},
         {"type": "Core::Player::Animation::PlayerAnimationSwitcher", "fields": {"_playerAnimator": {"ref": "modelAnimator"}}},
+        # Hands this model's animator to the battle when the model starts (through the player's sender).
+        {"type": "Core::Player::Animation::PlayerAnimationApplier", "fields": {"_animator": {"ref": "modelAnimator"}}},
         {"type": "Core::Player::Animation::TRexAnimator"},
         # A model of primitives has no skeleton: the growing parts' holder stands for the root bone, and the heads
         # and hands hang from their own holders.
         {"type": "Core::Player::Animation::ModelBonesDispenser", "fields": {
             "_rootElement": {"ref": "bodyPartsHolder"}, "_additionalElements": [{"ref": "headHolder"}, {"ref": "handHolder"}]}},
     ]
+
+
+def player_components():
+    """What the creature keeps whatever model it wears: the sender the models hand their animator to."""
+    return [{"type": "Core::Player::Animation::PlayerAnimatorSender"}]
 
 
 def model_children():
@@ -257,15 +264,169 @@ def body_material():
         "_floats": floats, "_vectors": vectors}}
 
 
+# The run and battle clips. Keys are offsets from each part's rest pose; the upper body (everything above the
+# legs, with what it carries) moves as one.
+CLIPS = "animators/player"
+UPPER_BODY = ["Body", "Belly", "Head", "Left Eye", "Right Eye", "Left Pupil", "Right Pupil", "Body Parts", "Heads",
+              "Radioactive Hands",
+              # The skins' extra parts (tools/dress_skins.py); a model without one of them skips it.
+              "Left Horn", "Right Horn", "Left Ear", "Right Ear", "Crest 1", "Crest 2", "Crest 3", "Plate 1", "Plate 2",
+              "Spike 1", "Spike 2", "Left Wing", "Right Wing", "Stripe 1", "Stripe 2", "Stripe 3"]
+LEGS = ["Left Leg", "Right Leg"]
+KEYS_PER_CYCLE = 8
+
+
+def wave(amplitude, cycles, length, phase=0.0, offset=0.0):
+    """A sine of `cycles` whole periods over the clip, keyed with its exact slopes so that it loops smoothly."""
+    keys = []
+    count = max(2, int(KEYS_PER_CYCLE * cycles))
+    for i in range(count + 1):
+        t = length * i / count
+        angle = 2 * math.pi * (cycles * t / length + phase)
+        slope = amplitude * 2 * math.pi * cycles / length * math.cos(angle)
+        keys.append([round(t, 4), round(offset + amplitude * math.sin(angle), 4), round(slope, 4), round(slope, 4)])
+    return {"keys": keys}
+
+
+def bounce(height, bounces, length, phase=0.0):
+    """Up and down `bounces` times over the clip, from rest to `height` and back."""
+    return wave(-height / 2, bounces, length, phase + 0.25, height / 2)
+
+
+def pulse(peak, length, at=0.4):
+    """From rest to `peak` at `at` of the clip and back to rest at its end: one strike."""
+    return {"keys": [[0, 0, 0, 0], [round(length * at, 4), peak, 0, 0], [length, 0, 0, 0]]}
+
+
+def curve(path, prop, x=None, y=None, z=None):
+    c = {"path": path, "property": prop}
+    for axis, keys in (("x", x), ("y", y), ("z", z)):
+        if keys:
+            c[axis] = keys
+    return c
+
+
+def clip(name, length, curves):
+    return {"type": "Engine::AnimationClip", "name": name, "fields": {"length": length, "curves": curves}}
+
+
+def run_clip(name, length, bob, sway, lean, stride, lift, tail, nod):
+    """One run: the upper body bobs on every step (two per cycle), sways sideways once per cycle and leans
+    forward; the legs swing back and forth in turn, lifting as they come forward; the tail wags; the head nods."""
+    curves = []
+    for part in UPPER_BODY:
+        curves.append(curve(part, "LocalPosition", x=wave(sway, 1, length) if sway else None,
+                            y=bounce(bob, 2, length), z={"keys": [[0, lean, 0, 0]]} if lean else None))
+    for i, leg in enumerate(LEGS):
+        phase = 0.5 * i
+        curves.append(curve(leg, "LocalPosition", y=bounce(lift, 1, length, phase - 0.25),
+                            z=wave(stride, 1, length, phase)))
+        curves.append(curve(leg, "LocalEulerAngles", x=wave(-25 * stride / 0.25, 1, length, phase)))
+    curves.append(curve("Tail", "LocalEulerAngles", z=wave(tail, 1, length)))
+    curves.append(curve("Head", "LocalEulerAngles", x=wave(nod, 2, length)))
+    return clip(name, length, curves)
+
+
+def stance_clip(length):
+    """Waiting for the start, and facing the boss: a slow breath of the upper body and a lazy tail."""
+    curves = [curve(part, "LocalPosition", y=bounce(0.08, 1, length)) for part in UPPER_BODY]
+    curves.append(curve("Tail", "LocalEulerAngles", z=wave(10, 1, length)))
+    return clip("player stance", length, curves)
+
+
+def attack_clip(name, length, lunge=0.0, hop=0.0, tail=0.0, butt=0.0):
+    """One strike at the boss: a lunge forward, a hop, a whip of the tail or a butt of the head."""
+    curves = []
+    for part in UPPER_BODY:
+        curves.append(curve(part, "LocalPosition", y=pulse(hop, length) if hop else None,
+                            z=pulse(lunge, length) if lunge else None))
+    if hop:
+        for leg in LEGS:
+            curves.append(curve(leg, "LocalPosition", y=pulse(hop * 0.6, length)))
+    if tail:
+        curves.append(curve("Tail", "LocalEulerAngles", z=pulse(tail, length, 0.3)))
+    if butt:
+        curves.append(curve("Head", "LocalEulerAngles", x=pulse(butt, length, 0.35)))
+    return clip(name, length, curves)
+
+
+def jump_clip(length):
+    """In the air: the legs tucked up and paddling, the tail raised."""
+    curves = [curve(leg, "LocalPosition", y={"keys": [[0, 0.3, 0, 0]]}, z=wave(0.12, 1, length, 0.5 * i))
+              for i, leg in enumerate(LEGS)]
+    curves.append(curve("Tail", "LocalEulerAngles", x={"keys": [[0, -30, 0, 0]]}))
+    return clip("player jump", length, curves)
+
+
+def fall_clip(length):
+    """Knocked over: the whole model rolls onto its side, lifted so that it lies on the road rather than in it,
+    while the legs kick."""
+    roll = {"keys": [[0, 0, 0, 0], [length * 0.7, 84, 0, 0], [length * 0.85, 78, 0, 0], [length, 80, 0, 0]]}
+    lift = {"keys": [[0, 0, 0, 0], [length * 0.7, 0.42, 0, 0], [length, 0.4, 0, 0]]}
+    curves = [curve("", "LocalEulerAngles", z=roll), curve("", "LocalPosition", y=lift)]
+    curves += [curve(leg, "LocalEulerAngles", x=wave(30, 2, length, 0.5 * i)) for i, leg in enumerate(LEGS)]
+    return clip("player fall", length, curves)
+
+
+RUN_LENGTH = 0.6
+# (file, clip): the two runs the blend mixes, the battle stance and the three strikes. The animator's "Blend" is
+# written by two hands: the motion controller eases it every frame towards 0, or towards 1 once the evolution is
+# full, and the animation bonus tweens it to 0, 0.5 or 1 when an element's share crosses its threshold. The motion
+# controller's write is the one each frame's pose sees, so 0 is the everyday run and 1 the evolved sprint.
+CLIP_FILES = {
+    "run": run_clip("player run", RUN_LENGTH, bob=0.16, sway=0.06, lean=0.0, stride=0.25, lift=0.2, tail=16, nod=4),
+    "run_sprint": run_clip("player run sprint", RUN_LENGTH, bob=0.08, sway=0.0, lean=0.2, stride=0.38, lift=0.22,
+                           tail=6, nod=8),
+    "stance": stance_clip(1.2),
+    "jump": jump_clip(0.4),
+    "fall": fall_clip(0.6),
+    "attack_lunge": attack_clip("player attack lunge", 0.35, lunge=0.6, butt=18),
+    "attack_hop": attack_clip("player attack hop", 0.35, hop=0.5),
+    "attack_whip": attack_clip("player attack whip", 0.35, lunge=0.2, tail=70),
+}
+
+
+def motions(*pairs):
+    return [{"clip": {"asset": f"{CLIPS}/{stem}.asset.json"}, "threshold": threshold} for stem, threshold in pairs]
+
+
 def run_animator():
-    """Idle until the trigger "Start"; then one run state blended by "Blend": 0 the first bonus run, 0.5 the
-    normal run, 1 the second bonus run."""
+    """Idle until the trigger "Start"; then one run state blended by "Blend" over the two runs, left for the air
+    between "Jump" and "Grounded". The battle's "Finish" turns the creature to its stance, and every "Hit" plays a
+    strike, chosen by "AttackBlend" and "AttackBlend2" in turn (two strike states, so that a tap during a strike
+    starts the next one). "Death" knocks the creature over from wherever it is; a continue's "Start" stands it up
+    and runs on."""
+    strikes = motions(("attack_lunge", 0), ("attack_hop", 1), ("attack_whip", 2))
     return {"type": "Engine::AnimatorController", "name": "player run", "fields": {
-        "parameters": [{"name": "Blend", "type": "Float", "defaultFloat": 0.5}, {"name": "Start", "type": "Trigger"}],
-        "states": [{"name": "Idle", "length": 1.0, "loop": True},
-                   {"name": "Run", "length": 0.6, "loop": True, "blendParameter": "Blend"}],
+        "parameters": [{"name": "Blend", "type": "Float", "defaultFloat": 0.5}, {"name": "Start", "type": "Trigger"},
+                       {"name": "Finish", "type": "Trigger"}, {"name": "Hit", "type": "Trigger"},
+                       {"name": "Jump", "type": "Trigger"}, {"name": "Grounded", "type": "Trigger"},
+                       {"name": "Death", "type": "Trigger"},
+                       {"name": "AttackBlend", "type": "Float"}, {"name": "AttackBlend2", "type": "Float"}],
+        "states": [{"name": "Idle", "length": 1.2, "loop": True, "motions": motions(("stance", 0))},
+                   {"name": "Run", "length": RUN_LENGTH, "loop": True, "blendParameter": "Blend",
+                    "motions": motions(("run", 0), ("run_sprint", 1))},
+                   {"name": "Jump", "length": 0.4, "loop": True, "motions": motions(("jump", 0))},
+                   {"name": "Dead", "length": 0.6, "loop": False, "motions": motions(("fall", 0))},
+                   {"name": "Stance", "length": 1.2, "loop": True, "motions": motions(("stance", 0))},
+                   {"name": "Strike", "length": 0.35, "loop": False, "blendParameter": "AttackBlend",
+                    "motions": strikes},
+                   {"name": "Strike 2", "length": 0.35, "loop": False, "blendParameter": "AttackBlend2",
+                    "motions": strikes}],
         "defaultState": "Idle",
-        "transitions": [{"from": "Idle", "to": "Run", "conditions": [{"parameter": "Start", "mode": "If"}]}]}}
+        "transitions": [
+            {"from": "", "to": "Dead", "conditions": [{"parameter": "Death", "mode": "If"}]},
+            {"from": "Dead", "to": "Run", "conditions": [{"parameter": "Start", "mode": "If"}]},
+            {"from": "Idle", "to": "Run", "conditions": [{"parameter": "Start", "mode": "If"}]},
+            {"from": "Run", "to": "Jump", "conditions": [{"parameter": "Jump", "mode": "If"}]},
+            {"from": "Jump", "to": "Run", "conditions": [{"parameter": "Grounded", "mode": "If"}]},
+            {"from": "Run", "to": "Stance", "conditions": [{"parameter": "Finish", "mode": "If"}]},
+            {"from": "Idle", "to": "Stance", "conditions": [{"parameter": "Finish", "mode": "If"}]},
+            {"from": "Stance", "to": "Strike", "conditions": [{"parameter": "Hit", "mode": "If"}]},
+            {"from": "Strike", "to": "Strike 2", "conditions": [{"parameter": "Hit", "mode": "If"}]},
+            {"from": "Strike 2", "to": "Strike", "conditions": [{"parameter": "Hit", "mode": "If"}]},
+            {"from": "Strike", "to": "Stance", "hasExitTime": True, "exitTime": 1.0},
+            {"from": "Strike 2", "to": "Stance", "hasExitTime": True, "exitTime": 1.0}]}}
 
 
 def write(relative, document):
@@ -279,6 +440,8 @@ def write(relative, document):
 def main():
     write(BODY_MATERIAL, body_material())
     write(RUN_ANIMATOR, run_animator())
+    for stem, document in CLIP_FILES.items():
+        write(f"{CLIPS}/{stem}.asset.json", document)
 
 
 if __name__ == "__main__":

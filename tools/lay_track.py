@@ -17,6 +17,7 @@ import os
 import sys
 
 import dress_creature
+import dress_skins
 
 TOP = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
 ROOT = os.path.join(TOP, "resources")
@@ -462,22 +463,6 @@ def track_elements(placements, sections):
 
 def player(section_refs, first_yaw):
     """The creature: the moving root with the motion components, the model pivot and a model of primitives."""
-    skin, belly, eye, pupil = (f"materials/player/{m}.asset.json" for m in ("skin", "belly", "eye", "pupil"))
-    model = [
-        # The body carries the element textures that blend in as the creature evolves.
-        mesh_object("Body", "sphere", (0, 0.95, 0), (1.1, 1.0, 1.3), renderer_id="bodyRenderer",
-                    materials=[dress_creature.BODY_MATERIAL]),
-        mesh_object("Belly", "sphere", (0, 0.85, 0.3), (0.8, 0.75, 0.8), materials=[belly]),
-        mesh_object("Head", "sphere", (0, 1.85, 0.35), (1.15, 1.05, 1.05), materials=[skin]),
-        mesh_object("Left Eye", "sphere", (-0.28, 2.05, 0.78), (0.4, 0.45, 0.3), materials=[eye]),
-        mesh_object("Right Eye", "sphere", (0.28, 2.05, 0.78), (0.4, 0.45, 0.3), materials=[eye]),
-        mesh_object("Left Pupil", "sphere", (-0.28, 2.05, 0.92), (0.18, 0.22, 0.1), materials=[pupil]),
-        mesh_object("Right Pupil", "sphere", (0.28, 2.05, 0.92), (0.18, 0.22, 0.1), materials=[pupil]),
-        mesh_object("Left Leg", "capsule", (-0.35, 0.3, 0), (0.35, 0.3, 0.35), materials=[skin]),
-        mesh_object("Right Leg", "capsule", (0.35, 0.3, 0), (0.35, 0.3, 0.35), materials=[skin]),
-        mesh_object("Tail", "capsule", (0, 0.8, -0.75), (0.3, 0.45, 0.3), rotation=pitch_quaternion(60),
-                    materials=[skin]),
-    ]
     return {
         "name": "Player",
         "id": "player",
@@ -512,12 +497,14 @@ def player(section_refs, first_yaw):
             {"type": "Core::Player::Characteristics::HealthModifier", "id": "healthModifier"},
             {"type": "Core::Player::Characteristics::DamageModifier", "id": "damageModifier"},
             {"type": "Core::Player::Collisions::PlayerCollider"},
+            *dress_creature.player_components(),
         ],
         "children": [water_splash(), {
             "name": "Model Pivot",
-            "components": [{"type": "Core::Player::Motion::PlayerMotionApplier"}],
-            "children": [{"name": "Model", "components": dress_creature.model_components("bodyRenderer"),
-                          "children": model + dress_creature.model_children()}],
+            # The model laid here is the first skin's; the skin changer swaps in the worn skin when the level starts.
+            "components": [{"type": "Core::Player::Motion::PlayerMotionApplier"},
+                           {"type": "Core::Skins::PlayerSkinChanger", "fields": {"_currentSkin": {"ref": "playerModel"}}}],
+            "children": [dress_skins.skin_model(0)],
         }],
     }
 
@@ -566,10 +553,10 @@ def arm_player(player_object):
         "_weaponsSettings": {"asset": "data/weapons_settings.asset.json"},
         "_weaponRootR": {"ref": "rightHand"}, "_weaponRootL": {"ref": "leftHand"},
         "_weaponHandler": {"ref": "weaponHandler"}}})
-    model = player_object["children"][-1]["children"][0]
-    # The battle drives the animator the creature's model runs with (dressed with the id "modelAnimator").
-    assert any(c.get("id") == "modelAnimator" for c in model["components"]), "the model has lost its animator"
-    model["children"].append({"name": "Weapons", "id": "weaponHandler", "children": [
+    pivot = player_object["children"][-1]
+    model = pivot["children"][0]
+    # The hands hang from the pivot, not the model: the model is replaced when another skin is worn.
+    pivot["children"].append({"name": "Weapons", "id": "weaponHandler", "children": [
         {"name": "Right Hand", "id": "rightHand", "transform": {"localPosition": [0.8, 1.1, 0.35]}},
         {"name": "Left Hand", "id": "leftHand", "transform": {"localPosition": [-0.8, 1.1, 0.35]}}]})
 
@@ -655,7 +642,6 @@ def arena_objects(sections):
 def final_game():
     return {"name": "Final Game", "components": [{"type": "Core::Battle::FinalGame", "fields": {
         "_weaponController": {"ref": "weaponController"},
-        "_playerAnimator": {"ref": "modelAnimator"},
         # Above the creature's camera, whatever its priority.
         "_cameraPriorityOn": 20,
         "_enemyDamageFX": {"asset": "templates/effects/boss_hit.template.json"}}}]}

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Paints the screens' own pictures: the pointing hand of the start screen's drag hint (a white glove with a dark
-outline, its fingertip at the top, and a touch ring under the tip). Run it from the repository root; it rewrites
-resources/textures/ui and resources/sprites/ui."""
+outline, its fingertip at the top, and a touch ring under the tip), the countdown ring of the second-chance offers,
+the coin beside the end screens' rewards and the ink blot the ink overlay splashes over the screen. Run it from the
+repository root; it rewrites resources/textures/ui and resources/sprites/ui."""
 import math
 import os
 
@@ -46,13 +47,78 @@ def pixel(x, y):
     return (0, 0, 0, 0)
 
 
+ROUND = 128
+
+
+def coverage(d):
+    """How much of a pixel a signed distance d (negative inside) covers, with one pixel of soft edge."""
+    return max(0.0, min(1.0, 0.5 - d))
+
+
+def ring_pixel(x, y):
+    """A thick white ring: the countdown's fill sweeps it away."""
+    r = math.hypot(x + 0.5 - ROUND / 2, y + 0.5 - ROUND / 2)
+    a = coverage(abs(r - 50) - 11)
+    return (255, 255, 255, round(255 * a))
+
+
+def coin_pixel(x, y):
+    """A gold coin: a darker rim, a lighter face and a raised inner ring."""
+    r = math.hypot(x + 0.5 - ROUND / 2, y + 0.5 - ROUND / 2)
+    rim, face, inner = (196, 128, 20), (255, 206, 60), (255, 232, 130)
+    colour = rim if r > 52 else (inner if abs(r - 36) < 4 else face)
+    # A highlight towards the top left.
+    shine = max(0.0, 1.0 - math.hypot(x - 44, y - 40) / 30) * 0.5 if r < 52 else 0.0
+    c = [round(v + (255 - v) * shine) for v in colour]
+    return (*c, round(255 * coverage(r - 62)))
+
+
+def write_picture(name, width, height, pixel_at):
+    pixels = [[pixel_at(x, y) for x in range(width)] for y in range(height)]
+    write_png(os.path.join(ROOT, f"textures/ui/{name}.png"), width, height, pixels)
+    texture = texture_asset(f"textures/ui/{name}.png", name, width, wrap="Clamp")
+    texture["fields"]["height"] = height
+    write_json(f"textures/ui/{name}.asset.json", texture)
+    write_json(f"sprites/ui/{name}.asset.json", sprite_asset(f"textures/ui/{name}.asset.json", name))
+
+
+INK_SIZE = 256
+INK = (22, 18, 46)
+# The splat's lobes (angle in turns, strength) and its droplets (x, y, radius), in pixels of the 256 square.
+INK_LOBES = [(0.03, 34), (0.13, 22), (0.21, 44), (0.33, 26), (0.41, 40), (0.52, 20), (0.6, 38), (0.71, 24),
+             (0.8, 42), (0.9, 28)]
+INK_DROPS = [(40, 60, 12), (212, 52, 9), (226, 170, 14), (34, 196, 8), (150, 230, 10), (62, 128, 6), (196, 104, 6)]
+# Runs of ink dripping down from the splat: (x, bottom y, width).
+INK_DRIPS = [(104, 236, 9), (160, 222, 7)]
+
+
+def ink_distance(px, py):
+    """Signed distance (negative inside) to the splat: a lumpy disc, its droplets and drips."""
+    cx, cy = INK_SIZE / 2, INK_SIZE / 2 - 8
+    angle = math.atan2(py - cy, px - cx) / (2 * math.pi)
+    radius = 58 + sum(strength * math.exp(-(((angle - at + 0.5) % 1 - 0.5) * 28) ** 2) for at, strength in INK_LOBES)
+    shapes = [math.hypot(px - cx, py - cy) - radius]
+    shapes += [math.hypot(px - x, py - y) - r for x, y, r in INK_DROPS]
+    shapes += [capsule(px, py, x, cy, x, bottom, width) for x, bottom, width in INK_DRIPS]
+    return min(shapes)
+
+
+def ink_pixel(x, y):
+    px, py = x + 0.5, y + 0.5
+    d = ink_distance(px, py)
+    if d >= 1:
+        return (0, 0, 0, 0)
+    # A wet sheen towards the upper left of the splat.
+    sheen = max(0.0, 1 - math.hypot((px - 98) / 1.8, py - 84) / 12) * 0.3
+    c = [round(v + (255 - v) * sheen) for v in INK]
+    return (*c, round(255 * min(1.0, 1 - d)))
+
+
 def main():
-    pixels = [[pixel(x, y) for x in range(WIDTH)] for y in range(HEIGHT)]
-    write_png(os.path.join(ROOT, "textures/ui/finger.png"), WIDTH, HEIGHT, pixels)
-    texture = texture_asset("textures/ui/finger.png", "finger", WIDTH, wrap="Clamp")
-    texture["fields"]["height"] = HEIGHT
-    write_json("textures/ui/finger.asset.json", texture)
-    write_json("sprites/ui/finger.asset.json", sprite_asset("textures/ui/finger.asset.json", "finger"))
+    write_picture("finger", WIDTH, HEIGHT, pixel)
+    write_picture("countdown_ring", ROUND, ROUND, ring_pixel)
+    write_picture("coin", ROUND, ROUND, coin_pixel)
+    write_picture("ink_blot", INK_SIZE, INK_SIZE, ink_pixel)
 
 
 if __name__ == "__main__":

@@ -54,6 +54,7 @@ constexpr std::pair<const char*, const char*> Kinds[] = {
     {"Core::TrackObjects::Catapult", "catapult"},
     {"Core::TrackObjects::Crossbow", "crossbow"},
     {"Core::TrackObjects::GunMashine", "gun"},
+    {"Core::Treasure::TreasureKey", "key"},
     {"Core::TrackObjects::WaterTrigger", ""}, // the splash of a pit, counted with it
     {"Core::TrackObjects::FinishTrigger", ""},
     {"Core::TrackObjects::PlayerNormalizerTrigger", ""},

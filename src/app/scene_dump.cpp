@@ -1,6 +1,7 @@
 // Scene dumps.
 #include "app/scene_dump.h"
 
+#include "platform/engine/animation/animator.h"
 #include "platform/engine/core/behaviour.h"
 #include "platform/engine/core/scene_manager.h"
 #include "platform/engine/resources/data_asset.h"
@@ -26,6 +27,29 @@ json Describe(const Reflect::Object* target) {
     return json{{"object", target->ToString()}};
 }
 
+json Playing(const Engine::Animator& animator) {
+    json parameters = json::object();
+    if (const Engine::AnimatorController* controller = animator.GetController())
+        for (const Engine::AnimatorParameter& p : controller->parameters) {
+            const int id = Engine::Animator::StringToHash(p.name);
+            switch (p.type) {
+            case Engine::AnimatorParameterType::Float:
+                parameters[p.name] = animator.GetFloat(id);
+                break;
+            case Engine::AnimatorParameterType::Int:
+                parameters[p.name] = animator.GetInteger(id);
+                break;
+            case Engine::AnimatorParameterType::Bool:
+            case Engine::AnimatorParameterType::Trigger:
+                parameters[p.name] = animator.GetBool(id);
+                break;
+            }
+        }
+    return json{{"state", animator.CurrentStateName()},
+                {"normalizedTime", animator.NormalizedTime()},
+                {"parameters", std::move(parameters)}};
+}
+
 void AddObjects(const Engine::SceneObject* obj, json& out) {
     json entry{{"path", obj->Path()},
                {"activeSelf", obj->ActiveSelf()},
@@ -43,6 +67,9 @@ void AddObjects(const Engine::SceneObject* obj, json& out) {
         if (auto* b = dynamic_cast<const Engine::Behaviour*>(c))
             comp["enabled"] = b->GetEnabled();
         comp["fields"] = Engine::SerializedValue::WriteFields(c, Describe);
+        // An animator's play state is not a field: what it plays, how far, and its parameters' values.
+        if (auto* animator = dynamic_cast<const Engine::Animator*>(c))
+            comp["playing"] = Playing(*animator);
         components.push_back(std::move(comp));
     }
     entry["components"] = std::move(components);

@@ -48,6 +48,7 @@ public:
     /// The advertisement paid out: full health again, taps hit 1.2 times as hard, and the boss attacks again.
     void RefillPlayerHP();
 
+    Engine::Animator* PlayerAnimator() const { return _playerAnimator.Get(); }
     void SetPlayerAnimator(Engine::Animator* animator) { _playerAnimator = animator; }
     Engine::Animator* EnemyAnimator() const { return _enemyAnimator.Get(); }
     void SetEnemyAnimator(Engine::Animator* animator) { _enemyAnimator = animator; }

@@ -24,7 +24,8 @@ using AppTest::Taps;
 nlohmann::json PlayTheFirstLevel(const std::string& script, EvorunTest::TempDirectory& dir,
                                  const std::string& ads = {}) {
     std::ofstream(dir / "input.txt") << script;
-    std::vector<std::string> args{"--headless", "--seconds", "75", "--input", "input.txt", "--report", "r.json"};
+    std::vector<std::string> args{"--headless", "--seconds", "75",           "--input", "input.txt",
+                                  "--report",   "r.json",    "--dump-scene", "s.json"};
     if (!ads.empty())
         args.insert(args.end(), {"--ads", ads});
     Outcome run = RunEvorun(args, dir.Path());
@@ -50,6 +51,16 @@ TEST(BattleScenario, SteadyTapsInTheArenaFellTheBossAndWinTheLevel) {
     for (const auto& event : report["analytics"])
         finishes += event["event"] == "level_finish" ? 1 : 0;
     EXPECT_EQ(finishes, 1) << report["analytics"].dump(2);
+
+    // The battle drove the animator of the creature's model: the run gave way to the stance the strikes return to.
+    const nlohmann::json dump = ReadJson(dir / "s.json");
+    std::string state;
+    for (const auto& object : dump["scenes"][0]["objects"])
+        if (object["path"] == "Level 1/Player/Model Pivot/Model")
+            for (const auto& component : object["components"])
+                if (component["type"] == "Engine::Animator")
+                    state = component["playing"]["state"];
+    EXPECT_EQ(state, "Stance");
 }
 
 TEST(BattleScenario, WithoutTapsTheBossWinsAndTheLevelIsLostToIt) {

@@ -1,6 +1,6 @@
 // The creature's look as a new user sees it: the first level's scripted run fills the evolution with fires, and the
 // scene dump shows the fire skin blended into the body, the fire crest grown, the fire effects on and the faster
-// blazing run; the water picked afterwards takes them back a step.
+// blazing run with its leaning sprint; the water picked afterwards takes them back a step.
 #include <fstream>
 #include <map>
 #include <string>
@@ -38,6 +38,15 @@ struct Look {
         return Component(Model + "Body Parts/Fire Crest/" + part, "Engine::Transform")["localScale"]["y"];
     }
     bool Active(const std::string& path) const { return objects.at(Model + path)["activeInHierarchy"]; }
+    json Animator() const {
+        for (const json& c : objects.at(Model.substr(0, Model.size() - 1))["components"])
+            if (c["type"] == "Engine::Animator")
+                return c["playing"];
+        ADD_FAILURE() << "no animator on the model";
+        return json::object();
+    }
+    /// How far the run's clips have moved the body forward of the model's centre, where it rests.
+    double BodyLean() const { return Component(Model + "Body", "Engine::Transform")["localPosition"]["z"]; }
 };
 
 Look RunFor(const char* seconds) {
@@ -74,6 +83,11 @@ TEST(CreatureLookScenario, AFullEvolutionShowsEveryFireTransformationAndAWrongPi
                                     "Core::Player::Transformation::AnimationTransformationController")["_currentBlend"],
                      1.0);
     EXPECT_NEAR(full.Component("Level 1/Player", "Core::Player::Motion::StraightMover")["_speedMultiplier"], 1.3, 1e-6);
+    // The full evolution eases the run's blend towards the evolved sprint, which leans the body forward.
+    EXPECT_EQ(full.Animator()["state"], "Run");
+    const double fullBlend = full.Animator()["parameters"]["Blend"];
+    EXPECT_GT(fullBlend, 0.6);
+    EXPECT_GT(full.BodyLean(), 0.1);
 
     // The water leaves four fires: share 0.8, below fire's bonus threshold of 1.
     const Look back = RunFor("10");
@@ -86,6 +100,8 @@ TEST(CreatureLookScenario, AFullEvolutionShowsEveryFireTransformationAndAWrongPi
                                     "Core::Player::Transformation::AnimationTransformationController")["_currentBlend"],
                      0.5);
     EXPECT_DOUBLE_EQ(back.Component("Level 1/Player", "Core::Player::Motion::StraightMover")["_speedMultiplier"], 1.0);
+    EXPECT_LT(back.Animator()["parameters"]["Blend"].get<double>(), fullBlend / 2) << "easing back to the everyday run";
+    EXPECT_LT(back.BodyLean(), full.BodyLean() / 2);
 }
 
 } // namespace

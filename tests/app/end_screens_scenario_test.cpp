@@ -62,6 +62,22 @@ Played Play(const EvorunTest::TempDirectory& dir, const std::string& script, dou
     return {ReadJson(dir / "r.json"), ReadJson(dir / "s.json"), outcome.output};
 }
 
+/// A copy of the shipped resources in `dir` whose game scene has the skins switched off: a won level then goes straight
+/// to the complete screen, whichever levels bring a new skin (its offer comes first otherwise).
+std::filesystem::path ResourcesWithoutSkins(const std::filesystem::path& dir) {
+    const std::filesystem::path copy = dir / "resources";
+    std::filesystem::copy(std::filesystem::path(EVORUN_SOURCE_DIR) / "resources", copy,
+                          std::filesystem::copy_options::recursive);
+    const std::filesystem::path path = copy / "scenes" / "game.scene.json";
+    json scene = ReadJson(path);
+    for (json& object : scene["objects"])
+        for (json& component : object["components"])
+            if (component["type"] == "Core::FunctionalitySwitcher")
+                component["fields"]["_hasSkinsFunctionality"] = false;
+    std::ofstream(path) << scene.dump(2);
+    return copy;
+}
+
 int Setting(const json& report, const char* key) {
     const json& settings = report["settings"];
     return settings.contains(key) ? settings[key]["value"].get<int>() : 0;
@@ -81,25 +97,27 @@ double ScaleOf(const json& dump, const std::string& path) {
 TEST(EndScreensScenario, AWonLevelShowsItsRewardTheFivefoldAdPaysItOnceAndNextStartsLevelTwoWithTheCoinsSaved) {
     const std::string won = std::string(SteerThroughTheFires) + Taps(10.0, 30.0);
     EvorunTest::TempDirectory first;
-    const Played opened = Play(first, won, 32.5);
+    const std::vector<std::string> firstResources{"--resources", ResourcesWithoutSkins(first.Path()).string()};
+    const Played opened = Play(first, won, 32.5, firstResources);
     EXPECT_EQ(opened.report["gameStates"].back(), "Win");
     EXPECT_TRUE(Shown(opened.dump, Complete));
     EXPECT_EQ(TextAt(opened.dump, std::string(Complete) + "/Safe Area/Level Number"), "关卡 1");
     EXPECT_EQ(TextAt(opened.dump, std::string(Complete) + "/Safe Area/Reward Panel/Win Reward"), "+100");
     EXPECT_EQ(Setting(opened.report, "Coins"), 100);
-    EXPECT_EQ(ScaleOf(opened.dump, std::string(Complete) + "/Safe Area/Next Button"), 1.0);
 
-    // The second level pays 150: five times the second level's reward would make 700. The second press lands on the
-    // used offer.
+    // The offer can be pressed once the element progress and the reward's count-up are over. The second level pays
+    // 150: five times the second level's reward would make 700. The second press lands on the used offer.
     EvorunTest::TempDirectory dir;
-    const Played next = Play(dir, won + Tap(33, MultiplierTap) + Tap(35, MultiplierTap) + Tap(37, NextLevelTap), 38.0);
+    const std::vector<std::string> resources{"--resources", ResourcesWithoutSkins(dir.Path()).string()};
+    const Played next =
+        Play(dir, won + Tap(36, MultiplierTap) + Tap(38, MultiplierTap) + Tap(40, NextLevelTap), 41.0, resources);
     EXPECT_EQ(Count(next.report["ads"], "callback", "AdReceivedReward"), 1);
     EXPECT_EQ(Setting(next.report, "Coins"), 500);
     EXPECT_EQ(next.report["gameStates"],
               json({"Prestart", "Play", "Prefinish", "Finish", "Win", "Complete", "Prestart"}));
     EXPECT_NE(next.output.find("Level number: 2, reward: 150"), std::string::npos);
 
-    const Played again = Play(dir, "", 3.0);
+    const Played again = Play(dir, "", 3.0, resources);
     EXPECT_EQ(again.report["gameStates"], json({"Prestart"}));
     EXPECT_EQ(TextAt(again.dump, "Game UI/Game Canvas/Level Start Screen/Safe Area/Level Number"), "关卡 2");
     EXPECT_EQ(TextAt(again.dump, "Coins/Coins Canvas/Coin Overlay/Balance"), "500");

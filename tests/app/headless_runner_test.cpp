@@ -22,7 +22,9 @@ TEST(HeadlessRunner, BootstrapRunsItsStepsAndHandsOverToTheGameScene) {
     Outcome run = RunEvorun({"--headless", "--seconds", "3", "--dump-scene", "out.json"}, dir.Path());
     ASSERT_EQ(run.status, 0) << run.output;
     EXPECT_NE(run.output.find("Progress Text: 加载 0%..."), std::string::npos) << run.output;
-    EXPECT_NE(run.output.find("Progress Text: 加载 50%..."), std::string::npos);
+    // Three steps: the social SDK, the warm-up wait and the scene load.
+    EXPECT_NE(run.output.find("Progress Text: 加载 33%..."), std::string::npos);
+    EXPECT_NE(run.output.find("Progress Text: 加载 67%..."), std::string::npos);
     EXPECT_NE(run.output.find("Progress Text: 加载 100%..."), std::string::npos);
 
     nlohmann::json dump = ReadJson(dir / "out.json");
@@ -33,7 +35,9 @@ TEST(HeadlessRunner, BootstrapRunsItsStepsAndHandsOverToTheGameScene) {
     for (const auto& o : dump["scenes"][1]["objects"])
         kept.push_back(o["path"]);
     EXPECT_NE(std::find(active.begin(), active.end(), "Game States"), active.end());
-    EXPECT_EQ(kept, std::vector<std::string>{"Bootstrap"});
+    // The bootstrap keeps its global containers: the composition root and the bootstrap's mark.
+    EXPECT_EQ(kept, (std::vector<std::string>{"Bootstrap", "Bootstrap/Composition Root", "Bootstrap/Bootstrap Flag",
+                                              "Bootstrap/Attribution"}));
     EXPECT_EQ(dump["scenes"][1]["objects"][0]["components"][1]["type"],
               "Corvane::Bootstrap::DontDestroyOnLoadComponent");
     EXPECT_TRUE(std::filesystem::exists(dir / "xdg" / "evorun")) << "the default data directory";

@@ -3,6 +3,8 @@
 // of the road.
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <set>
 #include <sstream>
 #include <string>
 
@@ -21,9 +23,27 @@ using AppTest::RunEvorun;
 /// Seconds from the play press to a track distance at the creature's run speed.
 constexpr double PressAt = 1.5, RunSpeed = 5.0;
 
-/// A copy of the shipped resources whose first level is the track objects' test level.
-std::filesystem::path TestResources(const std::filesystem::path& dir) {
-    return AppTest::ResourcesWithFirstLevel(dir, "templates/levels/level_track_objects.template.json");
+/// Replaces every `from` in the file with `to`; there must be one at least.
+void Replace(const std::filesystem::path& file, const std::string& from, const std::string& to) {
+    std::stringstream text;
+    text << std::ifstream(file).rdbuf();
+    std::string json = text.str();
+    ASSERT_NE(json.find(from), std::string::npos) << file;
+    for (std::size_t at = json.find(from); at != std::string::npos; at = json.find(from, at + to.size()))
+        json.replace(at, from.size(), to);
+    std::ofstream(file) << json;
+}
+
+/// A copy of the shipped resources whose first level is the track objects' test level; with `deadlyGun`, its
+/// machine gun fires deadly bullets.
+std::filesystem::path TestResources(const std::filesystem::path& dir, bool deadlyGun = false) {
+    const std::filesystem::path copy =
+        AppTest::ResourcesWithFirstLevel(dir, "templates/levels/level_track_objects.template.json");
+    if (deadlyGun)
+        Replace(copy / "templates" / "levels" / "level_track_objects.template.json",
+                "templates/track/gun_mashine_bullet.template.json",
+                "templates/track/gun_mashine_bullet_deadly.template.json");
+    return copy;
 }
 
 /// Press at the right edge and drag to the left edge: the creature keeps to the left half, clear of everything.
@@ -42,9 +62,9 @@ std::string Script(double rightAtDistance = -1.0) {
     return s.str();
 }
 
-nlohmann::json RunScript(const std::string& script, double seconds) {
+nlohmann::json RunScript(const std::string& script, double seconds, bool deadlyGun = false) {
     EvorunTest::TempDirectory dir;
-    const std::filesystem::path resources = TestResources(dir.Path());
+    const std::filesystem::path resources = TestResources(dir.Path(), deadlyGun);
     std::ofstream(dir / "steer.txt") << script;
     Outcome run = RunEvorun({"--headless", "--resources", resources.string(), "--seconds", std::to_string(seconds),
                              "--input", "steer.txt", "--report", "r.json"},
@@ -77,6 +97,20 @@ TEST(TrackObjectsScenario, EachLethalObstacleHitEndsTheRunWithItsReason) {
     }
 }
 
+TEST(TrackObjectsScenario, AMachineGunFiringDeadlyBulletsEndsARunThatDodgesEverythingElse) {
+    // The gun stands 92 units in, off the road on the right, and opens fire from 30 units away; its deadly rounds
+    // are fast enough to meet the creature on the far side of the road.
+    const nlohmann::json report = RunScript(Script(), PressAt + 95.0 / RunSpeed, true);
+    ASSERT_GE(report["gameStates"].size(), 3u) << report["player"].dump();
+    EXPECT_EQ(report["gameStates"][2], "Lose");
+    // Every round that reaches the creature launches the loss again (the lose screen counts its showings).
+    ASSERT_FALSE(report["loseReasons"].empty());
+    for (const auto& reason : report["loseReasons"])
+        EXPECT_EQ(reason, "Rocket");
+    EXPECT_GT(report["player"]["trackDistance"].get<double>(), 92.0 - 30.0);
+    EXPECT_LT(report["player"]["trackDistance"].get<double>(), 92.0);
+}
+
 TEST(TrackObjectsScenario, AThreeTimesGateWithTheLevelsElementAddsThreeEntriesInOneContact) {
     // The gate stands 25 units in, on the left half; nothing else is reached by then.
     const nlohmann::json report = RunScript(Script(), PressAt + 30.0 / RunSpeed);
@@ -93,6 +127,38 @@ TEST(TrackObjectsScenario, ARunSteeredClearOfEveryObstacleWalksFromTheNormalizer
     EXPECT_TRUE(report["player"]["finishReached"].get<bool>());
     // The normalizer's walk ends on its destination, on the centre line.
     EXPECT_NEAR(report["player"]["position"][0].get<double>(), 0.0, 0.01);
+}
+
+TEST(TrackObjectsScenario, PlayMarksTheRoadsElementsOfTheLevelRightAndLeavesTheOthersWrong) {
+    // The first level counts fire as right; its road also holds waters. The play press comes at 1.5 s.
+    struct Case {
+        const char* seconds;
+        bool played;
+    };
+    for (const Case c : {Case{"1.4", false}, Case{"2", true}}) {
+        EvorunTest::TempDirectory dir;
+        std::ofstream(dir / "steer.txt") << "at 1.5 tap 540 800\n";
+        const Outcome run = RunEvorun(
+            {"--headless", "--seconds", c.seconds, "--input", "steer.txt", "--dump-scene", "s.json"}, dir.Path());
+        ASSERT_EQ(run.status, 0) << run.output;
+        std::map<std::string, std::set<bool>> wrongByElement;
+        const nlohmann::json dump = ReadJson(dir / "s.json");
+        for (const nlohmann::json& object : dump["scenes"][0]["objects"]) {
+            const std::string path = object["path"];
+            // "Level 1/Elements/Element Fire 2": the element's name, then its number.
+            const std::size_t at = path.find("/Elements/Element ");
+            if (at == std::string::npos)
+                continue;
+            const std::string name = path.substr(at + 18, path.find(' ', at + 18) - at - 18);
+            for (const nlohmann::json& component : object["components"])
+                if (component["type"] == "Core::TrackObjects::WrongElement")
+                    wrongByElement[name].insert(component["fields"]["_isWrong"].get<bool>());
+        }
+        ASSERT_EQ(wrongByElement.count("Fire"), 1u) << c.seconds;
+        ASSERT_EQ(wrongByElement.count("Water"), 1u) << c.seconds;
+        EXPECT_EQ(wrongByElement["Fire"], std::set<bool>{!c.played}) << c.seconds;
+        EXPECT_EQ(wrongByElement["Water"], std::set<bool>{true}) << c.seconds;
+    }
 }
 
 } // namespace

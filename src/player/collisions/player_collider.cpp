@@ -7,12 +7,14 @@
 #include "platform/engine/particles/particle_system.h"
 #include "platform/engine/physics/collider.h"
 #include "player/motion/fall_collider.h"
+#include "progression/item_screens/ink_screen.h"
 #include "track/damage/dynamite.h"
 #include "track/damage/projectiles.h"
 #include "track/damage/shooters.h"
 #include "track/elements/checking_corrected_elements.h"
 #include "track/elements/pickable_element.h"
 #include "track/gates/gate.h"
+#include "track/keys/treasure_key.h"
 #include "track/obstacles/rock_death_collider.h"
 #include "track/obstacles/spikes.h"
 #include "track/triggers/death_trigger.h"
@@ -46,8 +48,11 @@ void PlayerCollider::OnTriggerEnter(Engine::Collider* other) {
 
     if (auto* element = object->GetComponent<TrackObjects::PickableElement>())
         PickUp(*element, object, evolution);
-    if (auto* ink = object->GetComponent<TrackObjects::Ink>())
+    if (auto* ink = object->GetComponent<TrackObjects::Ink>()) {
+        if (auto* screen = Engine::SceneManager::FindObjectOfType<UI::InkScreen>())
+            StartRoutine(screen->Show());
         ink->PickUp();
+    }
     if (auto* death = object->GetComponent<TrackObjects::DeathTrigger>())
         death->Pull();
     if (auto* spikes = object->GetComponent<TrackObjects::Spikes>())
@@ -70,6 +75,8 @@ void PlayerCollider::OnTriggerEnter(Engine::Collider* other) {
                 if (auto* particles = hit->GetComponent<Engine::ParticleSystem>())
                     particles->Play();
     }
+    if (auto* key = object->GetComponent<Treasure::TreasureKey>())
+        key->Pull();
     if (auto* metal = object->GetComponent<TrackObjects::GateMetalCollisionHandler>())
         metal->SwitchTransparentGate();
 }

@@ -13,6 +13,9 @@ const Reflect::Registrar GameScreen::_registration =
         .Base<IScreenListener>()
         .Base<IGameScreen>()
         .OnePerObject()
+        .Method("Open", &GameScreen::Open)
+        .Method("Close", &GameScreen::Close)
+        .Method("CloseImmediately", &GameScreen::CloseImmediately)
         .Field("_closeOnStart", &GameScreen::_closeOnStart)
         .Field("_blockRaycastsWhenClosed", &GameScreen::_blockRaycastsWhenClosed);
 

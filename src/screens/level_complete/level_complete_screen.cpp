@@ -11,7 +11,7 @@
 #include "platform/tween/tweens.h"
 #include "progress_store/data.h"
 #include "progression/coins/coin_manager.h"
-#include "progression/treasure/i_treasure_keys.h"
+#include "track/keys/i_treasure_keys.h"
 #include "rewarded_ads/rewarded_ad_button.h"
 
 namespace Core::UI::LevelComplete {
@@ -19,6 +19,7 @@ namespace Core::UI::LevelComplete {
 const Reflect::Registrar LevelCompleteScreen::_registration =
     Reflect::Class<LevelCompleteScreen>("Core::UI::LevelComplete::LevelCompleteScreen")
         .Base<Engine::Behaviour>()
+        .Base<Core::ILevelCompleteScreen>()
         .ExecutionOrder(LevelCompleteScreen::ExecutionOrderValue)
         .Method("Construct", &LevelCompleteScreen::Construct)
         .Method("OpenScreen", &LevelCompleteScreen::OpenScreen)
@@ -104,7 +105,13 @@ Core::Progression::IElementUnlockingProgress* LevelCompleteScreen::ElementProgre
 }
 
 void LevelCompleteScreen::OpenScreenWithoutTreasure() {
+    // Win and a new-skin screen closing may both ask; the screen opens once per level.
+    if (_opened)
+        return;
+    _opened = true;
     GetSceneObject()->SetActive(true);
+    // In front of the screens the screens' framework brought to the front when they opened.
+    GetTransform()->SetAsLastSibling();
     if (_audioSource && _winSound)
         _audioSource->PlayOneShot(_winSound.Get());
     if (_nextButton) {

@@ -16,6 +16,7 @@
 #include "player/characteristics/player_characteristics.h"
 #include "progression/coins/ui_coin_manager.h"
 #include "progression/elements/i_element_unlocking_progress.h"
+#include "progression/flow/i_level_complete_screen.h"
 #include "progression/treasure/i_treasure_window.h"
 #include "screens/level_complete/next_level_button.h"
 #include "screens/rating/i_rate_us.h"
@@ -25,7 +26,7 @@ namespace Core::UI::LevelComplete {
 /// Inactive from its start until it opens after Win; the money animation, the button animation and the treasure
 /// detour happen at most once per scene. The element progress, the rate-us window and the treasure are optional:
 /// without them the screen shows no element progress, and the next-level press goes straight on.
-class LevelCompleteScreen final : public Engine::Behaviour {
+class LevelCompleteScreen final : public Engine::Behaviour, public Core::ILevelCompleteScreen {
 public:
     /// Starts after the level component, which instantiates the level with its creature and boss.
     static constexpr int ExecutionOrderValue = 200;
@@ -47,10 +48,10 @@ public:
     void OnDestroy() override;
 
     /// Makes Win open the screen; a second call changes nothing.
-    void SubscribeOpeningScreen();
-    void UnsubscribeOpeningScreen();
+    void SubscribeOpeningScreen() override;
+    void UnsubscribeOpeningScreen() override;
     /// Opens the screen after `OpeningDelay`.
-    void OpenScreen();
+    void OpenScreen() override;
     void OpenScreenWithoutTreasure();
     /// The multiplier button's press: the ad button on it shows the ad, and its result comes to `EarnReward`.
     void ShowRewardedAd();
@@ -58,7 +59,7 @@ public:
     void CheckRateUs();
     /// Leaves for the next level, through the treasure the first time it is ready; the treasure window comes back
     /// here when it closes.
-    void OnLevelChange();
+    void OnLevelChange() override;
 
     bool MoneyAdded() const { return _moneyAdded; }
     bool RewardMultiplied() const { return _rewardMultiplied; }
@@ -109,6 +110,7 @@ private:
     bool _processingElement = false;
     /// One paid top-up per level, whatever the ad button reports afterwards.
     bool _rewardMultiplied = false;
+    bool _opened = false;
     bool _leaving = false;
 };
 

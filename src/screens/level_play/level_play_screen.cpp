@@ -10,6 +10,7 @@
 #include "platform/engine/core/scene_object.h"
 #include "screen_framework/screens/game_screen.h"
 #include "screens/level_info/show_level_information.h"
+#include "track/elements/checking_corrected_elements.h"
 
 namespace Core::UI::LevelPlay {
 namespace {
@@ -71,9 +72,8 @@ void LevelPlayScreen::OnDestroy() {
 void LevelPlayScreen::Initialize() {
     ShowLevelInformation(_levelDeterminant.Get(), _levelNumberShower.Get(), _levelDefaultElementsShower.Get());
     OpenScreen();
-    // Nothing to mark in a scene without element pickups.
-    if (Engine::Behaviour* check = FindSceneComponent(ElementsCheckTypeName))
-        CallMethod(*check, "Check");
+    if (auto* check = Engine::SceneManager::FindObjectOfType<Core::TrackObjects::CheckingCorrectedElements>())
+        check->Check();
 }
 
 void LevelPlayScreen::OpenScreen() {

@@ -19,10 +19,9 @@ class LevelPlayScreen final : public Engine::Behaviour {
 public:
     /// Logged when the tutorial could not be started (a level without one, for example).
     static constexpr const char* TutorialFailureLine = "----";
-    /// Looked up by their registered names, so that the screen links neither (the tutorial builds on the screens);
+    /// Looked up by its registered name, so that the screen does not link it (the tutorial builds on the screens);
     /// a scene without one simply has none.
     static constexpr const char* TutorialTypeName = "TutorialCollectElements";
-    static constexpr const char* ElementsCheckTypeName = "Core::TrackObjects::CheckingCorrectedElements";
 
     void Construct(Core::Game::GameStateBehavior* gameStateBehavior,
                    Core::LevelSystem::Definition::Receiver::LevelDeterminant* levelDeterminant,
@@ -34,7 +33,8 @@ public:
     void Awake() override;
     void OnDestroy() override;
 
-    /// On Play: fills the widgets, opens the screen, marks the pickups that match the level's elements.
+    /// On Play: fills the widgets, opens the screen, marks the pickups that match the level's elements (through the
+    /// scene's level check; a scene without pickups has none).
     void Initialize();
     /// On Finish.
     void CloseScreen();

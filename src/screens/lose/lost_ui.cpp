@@ -6,7 +6,7 @@
 #include "platform/engine/core/scene_manager.h"
 #include "platform/engine/core/scene_object.h"
 #include "platform/text/format.h"
-#include "progression/treasure/i_treasure_keys.h"
+#include "track/keys/i_treasure_keys.h"
 #include "rewarded_ads/rewarded_ad_button.h"
 #include "screens/countdown/count_down_ring.h"
 
@@ -91,7 +91,7 @@ void LostUI::OnLose() {
     }
     auto* lose = Core::Game::FindState<Core::Game::LoseGameState>(_gameStateBehavior.Get());
     if (lose && lose->Reason == Core::Game::LoseGameState::LoseReason::Boss) {
-        GetSceneObject()->SetActive(true);
+        OpenScreen();
         PlayLoseSound();
         if (_uICoinManager)
             _uICoinManager->Animate();
@@ -102,6 +102,12 @@ void LostUI::OnLose() {
         Invoke(&LostUI::Offer, _delayForFalling);
     }
     ++_countShowScreen;
+}
+
+void LostUI::OpenScreen() {
+    GetSceneObject()->SetActive(true);
+    // In front of the play screen, which the screens' framework brought to the front when it opened.
+    GetTransform()->SetAsLastSibling();
 }
 
 void LostUI::PlayLoseSound() {
@@ -115,7 +121,7 @@ void LostUI::ShowNextLevelButton() {
 }
 
 void LostUI::Offer() {
-    GetSceneObject()->SetActive(true);
+    OpenScreen();
     if (_countShowAd != 0) {
         SetRestartShown(true);
         SetContinueShown(false);

@@ -65,6 +65,7 @@ private:
     Engine::Routine Ask();
     void SetContinueShown(bool shown);
     void SetRestartShown(bool shown);
+    void OpenScreen();
     void PlayLoseSound();
     Core::Player::IPlayerImmortality* Immortality() const;
 

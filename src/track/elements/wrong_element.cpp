@@ -6,7 +6,10 @@
 namespace Core::TrackObjects {
 
 const Reflect::Registrar WrongElement::_registration =
-    Reflect::Class<WrongElement>("Core::TrackObjects::WrongElement").Base<Engine::Behaviour>();
+    Reflect::Class<WrongElement>("Core::TrackObjects::WrongElement")
+        .Base<Engine::Behaviour>()
+        // Written on wake-up whatever a file says; a field so that scene dumps show what the level check found.
+        .Field("_isWrong", &WrongElement::_isWrong);
 
 void WrongElement::Awake() {
     _isWrong = true;

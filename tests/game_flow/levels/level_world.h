@@ -14,6 +14,7 @@
 #include "game_flow/levels/level_proxy.h"
 #include "platform/engine/core/scene_manager.h"
 #include "support/engine_fixture.h"
+#include "support/level_system.h"
 
 namespace LevelsTest {
 
@@ -104,16 +105,7 @@ protected:
 
 private:
     void BuildScene() {
-        auto* root = Engine::SceneObject::Create("Level System");
-        root->AddComponent<Corvane::DIFramework::Resolver>();
-        root->AddComponent<Core::Game::GameStateBehavior>();
-        root->AddComponent<Receiver::LevelsAggregator>()->SetSequence(sequence);
-        root->AddComponent<Core::Saves::LevelModel>();
-        root->AddComponent<Receiver::LevelsIterator>();
-        root->AddComponent<Receiver::LevelLoader>();
-        root->AddComponent<Core::LevelSystem::ArtStyle::LevelArtStyleModel>();
-        root->AddComponent<LevelArtStyleChanger>()->SetStyles(styles);
-        root->AddComponent<Receiver::LevelDeterminant>();
+        auto* root = TestSupport::AddLevelSystem("Level System", sequence, styles);
         root->AddComponent<WinRewardReader>();
     }
 };

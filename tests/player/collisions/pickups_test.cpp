@@ -5,7 +5,11 @@
 #include "feedback/audio_pickable_elements.h"
 #include "platform/engine/audio/audio_output.h"
 #include "platform/engine/core/scene_manager.h"
+#include "platform/engine/ui/image.h"
 #include "player/collisions/collision_world.h"
+#include "progression/item_screens/ink_screen.h"
+#include "support/case_name.h"
+#include "track/damage/shooters.h"
 #include "track/elements/checking_corrected_elements.h"
 #include "track/elements/pickable_element.h"
 #include "track/elements/wrong_element.h"
@@ -131,5 +135,75 @@ TEST_F(PickupsTest, DuringTheInvulnerableSecondElementsAndGatesAreLeftWhereTheyA
     Engine::SceneManager::FindObjectsOfType(left);
     EXPECT_EQ(left.size(), 2u);
 }
+
+/// The ink overlay with two blots, hidden: full means an alpha of 0.8; it stays 1 s and leaves in 0.4 s.
+json InkOverlay() {
+    json blots = json::array(), refs = json::array();
+    for (const char* id : {"blotA", "blotB"}) {
+        blots.push_back({{"name", id},
+                         {"transformType", "Engine::RectTransform"},
+                         {"components",
+                          {{{"type", "Engine::Image"},
+                            {"id", id},
+                            {"fields", {{"_color", {0.1, 0.1, 0.2, 0}}, {"_raycastTarget", false}}}}}}});
+        refs.push_back({{"ref", id}});
+    }
+    return {{"name", "Ink Screen"},
+            {"components",
+             {{{"type", "Core::UI::InkScreen"},
+               {"fields",
+                {{"_inkImages", refs},
+                 {"_timeAppearance", 0.2},
+                 {"_duration", 1.0},
+                 {"_timeDeparture", 0.4},
+                 {"_fullFade", 0.8}}}}}},
+            {"children", blots}};
+}
+
+struct InkCase {
+    const char* what;
+    std::vector<float> blots; // track distances
+    /// Seconds after the first splash, and the overlay's alpha then.
+    std::vector<std::pair<float, float>> alphas;
+};
+
+class InkSplash : public PickupsTest, public testing::WithParamInterface<InkCase> {};
+
+TEST_P(InkSplash, TheOverlayShowsForItsStayAndABlotMetMeanwhileKeepsItThere) {
+    const InkCase& c = GetParam();
+    json objects = json::array({InkOverlay()});
+    for (float z : c.blots) {
+        json blot = TrackTemplate("ink", z);
+        PrefixIds(blot, "ink" + std::to_string(static_cast<int>(z)) + "_");
+        objects.push_back(blot);
+    }
+    BuildWith(std::move(objects));
+    auto* screen = Engine::SceneManager::FindObjectOfType<Core::UI::InkScreen>();
+    std::vector<Engine::Image*> images;
+    screen->GetComponentsInChildren(images);
+    ASSERT_EQ(images.size(), 2u);
+    Launch<Core::Game::PlayGameState>();
+    for (int frame = 0; frame < 300 && !screen->IsShowing(); ++frame)
+        Step(1, 0.01f);
+    ASSERT_TRUE(screen->IsShowing());
+    float at = 0.0f;
+    for (const auto& [seconds, alpha] : c.alphas) {
+        Run(seconds - at, 0.01f);
+        at = seconds;
+        for (Engine::Image* image : images)
+            EXPECT_NEAR(image->GetColor().a, alpha, 1e-3f) << "at " << seconds << " s";
+    }
+    EXPECT_FALSE(screen->IsShowing());
+    std::vector<Track::Ink*> left;
+    Engine::SceneManager::FindObjectsOfType(left);
+    EXPECT_TRUE(left.empty()) << "every blot met is taken off the road";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, InkSplash,
+    testing::Values(InkCase{"one blot", {6.0f}, {{0.3f, 0.8f}, {1.6f, 0.0f}}},
+                    // The second blot, 3 units (0.6 s) on, splashes again: its own stay ends 1.6 s after the first.
+                    InkCase{"a second blot during the stay", {6.0f, 9.0f}, {{0.3f, 0.8f}, {1.3f, 0.8f}, {2.2f, 0.0f}}}),
+    TestSupport::CaseName<InkCase>);
 
 } // namespace

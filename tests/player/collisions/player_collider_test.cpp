@@ -6,8 +6,10 @@
 #include <gtest/gtest.h>
 
 #include "feedback/vfx_fall_into_the_water.h"
+#include "platform/engine/core/scene_manager.h"
 #include "platform/engine/particles/particle_system.h"
 #include "player/collisions/collision_world.h"
+#include "track/damage/projectiles.h"
 
 namespace {
 
@@ -47,6 +49,27 @@ TEST_F(PlayerCollisionsTest, OneContactWithADeathAndWaterVolumeLosesTheRunAndSpl
     EXPECT_EQ(LoseReason(), Reason::Fall);
     EXPECT_EQ(splash->GetTransform()->Parent(), nullptr) << "the splash stays where the creature went in";
     EXPECT_TRUE(splash->GetComponent<Engine::ParticleSystem>()->IsAlive());
+}
+
+TEST_F(PlayerCollisionsTest, ADeadlyMachineGunRoundLosesTheRunAndPlaysTheScenesBulletHit) {
+    json round = TrackTemplate("gun_mashine_bullet_deadly", 3.0f);
+    for (json& c : round["components"])
+        if (c["type"] == "Core::TrackObjects::GunMashineBullet")
+            c["fields"]["_speed"] = 0;
+    json hit{{"name", "Bullet Hit"},
+             {"components",
+              {{{"type", "Engine::ParticleSystem"}, {"fields", {{"playOnAwake", false}, {"looping", false}}}},
+               {{"type", "Core::TrackObjects::BulletHitEffect"}}}}};
+    BuildWith(json::array({round, hit}));
+    auto* particles = Engine::SceneManager::FindObjectOfType<Core::TrackObjects::BulletHitEffect>()
+                          ->GetComponent<Engine::ParticleSystem>();
+    ASSERT_FALSE(particles->IsAlive());
+    Launch<Core::Game::PlayGameState>();
+    Run(0.6f);
+    EXPECT_TRUE(Lost());
+    EXPECT_EQ(LoseReason(), Reason::Rocket);
+    EXPECT_TRUE(particles->IsAlive());
+    EXPECT_EQ(wrongPicks, 0) << "a deadly round is no pickup";
 }
 
 TEST_F(PlayerCollisionsTest, TheFinishLaunchesFinishAndAFallZoneTakesTheLowerPath) {

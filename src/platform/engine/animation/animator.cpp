@@ -5,9 +5,15 @@
 #include <cmath>
 
 #include "platform/engine/core/time.h"
+#include "platform/engine/core/transform.h"
 
 namespace Engine {
 namespace {
+
+/// A threshold that is no number (a damaged file) counts as 0, so that the motions' order stays an order.
+float Threshold(const AnimatorMotion& motion) {
+    return std::isnan(motion.threshold) ? 0.0f : motion.threshold;
+}
 
 std::vector<Animator*>& Live() {
     static std::vector<Animator*> live;
@@ -46,6 +52,7 @@ void Animator::EngineAwake() {
 }
 
 void Animator::SetController(AnimatorController* controller) {
+    Unbind();
     _controller = controller;
     _values.clear();
     _state = -1;
@@ -140,8 +147,125 @@ bool Animator::Holds(const AnimatorCondition& condition) const {
 }
 
 void Animator::Enter(int state) {
+    Unbind();
     _state = state;
     _normalizedTime = 0.0f;
+}
+
+void Animator::Bind() {
+    _bound = true;
+    const AnimatorState& state = _controller->states[static_cast<std::size_t>(_state)];
+    const std::size_t motions = state.motions.size();
+    _motionOrder.resize(motions);
+    for (std::size_t m = 0; m < motions; ++m)
+        _motionOrder[m] = static_cast<int>(m);
+    std::stable_sort(_motionOrder.begin(), _motionOrder.end(), [&](int a, int b) {
+        return Threshold(state.motions[static_cast<std::size_t>(a)]) <
+               Threshold(state.motions[static_cast<std::size_t>(b)]);
+    });
+    Transform* own = GetTransform();
+    auto bindingOf = [&](Transform* part, AnimatedProperty property) {
+        for (std::size_t b = 0; b < _bindings.size(); ++b)
+            if (_bindings[b].transform.Get() == part && _bindings[b].property == property)
+                return b;
+        _bindings.push_back(Binding{
+            part, property, property == AnimatedProperty::LocalPosition ? part->LocalPosition() : part->LocalScale(),
+            part->LocalRotation()});
+        _curveOf.resize(_bindings.size() * motions, -1);
+        return _bindings.size() - 1;
+    };
+    for (std::size_t m = 0; m < motions; ++m) {
+        const AnimationClip* clip = state.motions[static_cast<std::size_t>(_motionOrder[m])].clip.Get();
+        if (!clip)
+            continue;
+        for (std::size_t c = 0; c < clip->curves.size(); ++c) {
+            const AnimationClipCurve& curve = clip->curves[c];
+            Transform* part = curve.path.empty() ? own : own->Find(curve.path);
+            if (!part)
+                continue;
+            _curveOf[bindingOf(part, curve.property) * motions + m] = static_cast<int>(c);
+        }
+    }
+}
+
+void Animator::Unbind() {
+    for (const Binding& binding : _bindings) {
+        Transform* part = binding.transform.Get();
+        if (!part)
+            continue;
+        switch (binding.property) {
+        case AnimatedProperty::LocalPosition:
+            part->SetLocalPosition(binding.rest);
+            break;
+        case AnimatedProperty::LocalEulerAngles:
+            part->SetLocalRotation(binding.restRotation);
+            break;
+        case AnimatedProperty::LocalScale:
+            part->SetLocalScale(binding.rest);
+            break;
+        }
+    }
+    _bindings.clear();
+    _curveOf.clear();
+    _motionOrder.clear();
+    _bound = false;
+}
+
+void Animator::Pose() {
+    const AnimatorState& state = _controller->states[static_cast<std::size_t>(_state)];
+    if (state.motions.empty())
+        return;
+    if (!_bound)
+        Bind();
+    const std::size_t motions = state.motions.size();
+    // The two motions that play and the weight of the second.
+    std::size_t first = 0, second = 0;
+    float weight = 0.0f;
+    if (!state.blendParameter.empty() && motions > 1) {
+        const float blend = GetFloat(state.blendParameter);
+        auto threshold = [&](std::size_t m) {
+            return Threshold(state.motions[static_cast<std::size_t>(_motionOrder[m])]);
+        };
+        if (blend >= threshold(motions - 1)) {
+            first = second = motions - 1;
+        } else if (blend > threshold(0)) {
+            while (second + 1 < motions && threshold(second) <= blend)
+                ++second;
+            first = second - 1;
+            const float span = threshold(second) - threshold(first);
+            weight = span > 0.0f ? (blend - threshold(first)) / span : 1.0f;
+        }
+    }
+    // Each clip maps the state's pass onto its own length.
+    const float pass = state.loop ? _normalizedTime - std::floor(_normalizedTime) : std::min(_normalizedTime, 1.0f);
+    auto offset = [&](std::size_t b, std::size_t m) {
+        const AnimatedProperty property = _bindings[b].property;
+        const int curve = _curveOf[b * motions + m];
+        const AnimationClip* clip = state.motions[static_cast<std::size_t>(_motionOrder[m])].clip.Get();
+        if (curve < 0 || !clip)
+            return AnimationClip::Neutral(property);
+        return clip->curves[static_cast<std::size_t>(curve)].Sample(pass * clip->length);
+    };
+    for (std::size_t b = 0; b < _bindings.size(); ++b) {
+        Transform* part = _bindings[b].transform.Get();
+        if (!part)
+            continue;
+        const Binding& binding = _bindings[b];
+        Vector3 value = offset(b, first);
+        if (weight > 0.0f)
+            value = Vector3::Lerp(value, offset(b, second), weight);
+        switch (binding.property) {
+        case AnimatedProperty::LocalPosition:
+            part->SetLocalPosition(binding.rest + value);
+            break;
+        case AnimatedProperty::LocalEulerAngles:
+            part->SetLocalRotation(binding.restRotation * Quaternion::Euler(value));
+            break;
+        case AnimatedProperty::LocalScale:
+            part->SetLocalScale(Vector3::Scale(binding.rest, value));
+            break;
+        }
+    }
 }
 
 void Animator::Tick(float dt) {
@@ -170,9 +294,15 @@ void Animator::Tick(float dt) {
         for (const AnimatorCondition& cond : t.conditions)
             if (Value* v = Find(StringToHash(cond.parameter)); v && v->type == AnimatorParameterType::Trigger)
                 v->b = false;
+        // From any state into the one playing: already there. Its triggers are taken all the same, or a trigger
+        // set again while there (a second death) would fire the moment the state is left.
+        if (t.from.empty() && target == _state)
+            continue;
         Enter(target);
-        return;
+        break;
     }
+    if (_state >= 0 && _state < static_cast<int>(c->states.size()))
+        Pose();
 }
 
 void Animator::EngineEnable() {

@@ -1,4 +1,5 @@
-// Animators: parameters set by the game and a controller's state machine, ticked once per frame.
+// Animators: parameters set by the game and a controller's state machine, ticked once per frame; the current
+// state's clips pose the parts below the animator.
 #pragma once
 
 #include <cstdint>
@@ -8,8 +9,12 @@
 
 #include "platform/engine/animation/animator_controller.h"
 #include "platform/engine/core/component.h"
+#include "platform/engine/math/quaternion.h"
+#include "platform/engine/math/vector3.h"
 
 namespace Engine {
+
+class Transform;
 
 class Animator final : public Component {
 public:
@@ -51,7 +56,8 @@ public:
     float NormalizedTime() const { return _normalizedTime; }
     /// The current state's blend parameter, or 0 when it has none.
     float BlendValue() const;
-    /// Advances by `dt` scaled seconds and fires at most one transition; the frame does this for enabled animators.
+    /// Advances by `dt` scaled seconds, fires at most one transition and poses the parts the current state's clips
+    /// move; the frame does this for enabled animators. Leaving a state puts the parts its clips moved back at rest.
     void Tick(float dt);
     /// Ticks every enabled animator by the frame's scaled delta; the frame calls it after the routines.
     static void TickAll();
@@ -75,12 +81,31 @@ private:
     const Value* Find(int id) const;
     bool Holds(const AnimatorCondition& condition) const;
     void Enter(int state);
+    /// Finds the parts the current state's clips move and remembers their rest poses.
+    void Bind();
+    /// Puts every bound part back at rest and forgets the bindings.
+    void Unbind();
+    void Pose();
+
+    /// A property of a part that the current state's clips move, and its rest value.
+    struct Binding {
+        Ref<Transform> transform;
+        AnimatedProperty property = AnimatedProperty::LocalPosition;
+        Vector3 rest;
+        Quaternion restRotation;
+    };
 
     Ref<AnimatorController> _controller;
     bool _enabled = true;
     std::vector<Value> _values;
     int _state = -1;
     float _normalizedTime = 0.0f;
+    bool _bound = false;
+    std::vector<Binding> _bindings;
+    /// The state's motions by rising threshold.
+    std::vector<int> _motionOrder;
+    /// For binding b and sorted motion m, the index of the clip curve moving it at [b * motions + m], or -1.
+    std::vector<int> _curveOf;
 };
 
 } // namespace Engine

@@ -22,12 +22,16 @@ const Reflect::Registrar parameter = Reflect::Class<AnimatorParameter>("Engine::
                                          .Field("defaultFloat", &AnimatorParameter::defaultFloat)
                                          .Field("defaultInt", &AnimatorParameter::defaultInt)
                                          .Field("defaultBool", &AnimatorParameter::defaultBool);
+const Reflect::Registrar motion = Reflect::Class<AnimatorMotion>("Engine::AnimatorMotion")
+                                      .Field("clip", &AnimatorMotion::clip)
+                                      .Field("threshold", &AnimatorMotion::threshold);
 const Reflect::Registrar state = Reflect::Class<AnimatorState>("Engine::AnimatorState")
                                      .Field("name", &AnimatorState::name)
                                      .Field("length", &AnimatorState::length)
                                      .Field("speed", &AnimatorState::speed)
                                      .Field("loop", &AnimatorState::loop)
-                                     .Field("blendParameter", &AnimatorState::blendParameter);
+                                     .Field("blendParameter", &AnimatorState::blendParameter)
+                                     .Field("motions", &AnimatorState::motions);
 const Reflect::Registrar condition = Reflect::Class<AnimatorCondition>("Engine::AnimatorCondition")
                                          .Field("parameter", &AnimatorCondition::parameter)
                                          .Field("mode", &AnimatorCondition::mode)

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/animation/animation_clip.h"
 #include "platform/engine/core/object.h"
 #include "platform/engine/resources/data_asset.h"
 
@@ -20,6 +21,12 @@ struct AnimatorParameter {
     bool defaultBool = false;
 };
 
+/// One clip of a state and the value of the state's blend parameter at which it plays alone.
+struct AnimatorMotion {
+    Ref<AnimationClip> clip;
+    float threshold = 0.0f;
+};
+
 struct AnimatorState {
     std::string name;
     /// Seconds for one pass at speed 1.
@@ -28,6 +35,9 @@ struct AnimatorState {
     bool loop = true;
     /// A float parameter whose value blends the state's motions; empty for none.
     std::string blendParameter;
+    /// The clips the state plays, by rising threshold: the blend value mixes the two whose thresholds enclose it
+    /// (the first below them all, the last above). Without a blend parameter the first clip plays alone.
+    std::vector<AnimatorMotion> motions;
 };
 
 struct AnimatorCondition {
@@ -38,7 +48,7 @@ struct AnimatorCondition {
 };
 
 struct AnimatorTransition {
-    /// Empty: from any state.
+    /// Empty: from any state but the target itself (there it only takes its triggers).
     std::string from;
     std::string to;
     std::vector<AnimatorCondition> conditions;

@@ -1,0 +1,28 @@
+// The new-skin picture.
+#include "progression/skins/new_skin_shower.h"
+
+#include "platform/tween/tweens.h"
+
+namespace Core::Skins {
+
+const Reflect::Registrar NewSkinShower::_registration =
+    Reflect::Class<NewSkinShower>("Core::Skins::NewSkinShower")
+        .Base<Engine::Behaviour>()
+        .Field("_icon", &NewSkinShower::_icon)
+        .Field("_animatedBackground", &NewSkinShower::_animatedBackground)
+        .Field("_fullCircleTimeToAnimate", &NewSkinShower::_fullCircleTimeToAnimate);
+
+void NewSkinShower::Initialize(Engine::Sprite* skinSprite) {
+    if (_icon)
+        _icon->SetSprite(skinSprite);
+    if (!_animatedBackground)
+        return;
+    _spin.Kill();
+    _spin = Tween::Tweens::LocalRotate(_animatedBackground->GetTransform(), {0, 0, 360}, _fullCircleTimeToAnimate,
+                                       Tween::RotateMode::FastBeyond360)
+                .SetRelative()
+                .SetLoops(-1, Tween::LoopType::Restart)
+                .SetEase(Tween::Ease::Linear);
+}
+
+} // namespace Core::Skins
