@@ -53,9 +53,10 @@ void DestroyAll(std::vector<Engine::SceneObject*>& roots) {
     roots.clear();
 }
 
-/// The resolvers' report of the active scene, as findings on the components whose needs would not be met; only
-/// the components under `under` (a path prefix) when it is given.
-void CheckInjection(const std::string& file, const std::string& under, std::vector<Finding>& out) {
+/// The resolvers' report of the active scene, as findings on the components under `roots` whose needs would not
+/// be met.
+void CheckInjection(const std::string& file, const std::vector<Engine::SceneObject*>& roots,
+                    std::vector<Finding>& out) {
     std::ostringstream report;
     if (Corvane::DIFramework::Reporting::CheckScene(Engine::SceneManager::GetActiveScene(), report))
         return;
@@ -70,7 +71,10 @@ void CheckInjection(const std::string& file, const std::string& under, std::vect
             continue;
         const std::size_t on = component.find(" on "), depth = component.rfind(" (depth");
         const std::string path = on == std::string::npos ? "" : component.substr(on + 4, depth - on - 4);
-        if (!under.empty() && path.rfind(under, 0) != 0)
+        bool mine = false;
+        for (const Engine::SceneObject* root : roots)
+            mine = mine || path == root->Path() || path.rfind(root->Path() + "/", 0) == 0;
+        if (!mine)
             continue;
         const std::string type = component.substr(0, on);
         out.push_back({file, path, "injection",
@@ -122,6 +126,9 @@ void ContentValidator::CheckScenesAndLevels(std::vector<Finding>& out) {
     GameSceneParts game;
     std::vector<Engine::SceneObject*> gameScene;
     std::string gameSceneFile;
+    // Scenes are built in their build order and kept, as the game keeps the bootstrap scene's global containers
+    // alive under the scenes it loads; each is checked for what its own objects need.
+    std::vector<Engine::SceneObject*> kept;
     for (const Engine::SceneEntry& scene : Engine::ProjectSettings::Current().Scenes()) {
         std::vector<Engine::SceneObject*> built;
         try {
@@ -131,15 +138,15 @@ void ContentValidator::CheckScenesAndLevels(std::vector<Finding>& out) {
             out.push_back({scene.path, "", "loads", e.what()});
             continue;
         }
-        CheckInjection(scene.path, "", out);
+        CheckInjection(scene.path, built, out);
         GameSceneParts parts = GameSceneParts::Of(built);
         if (parts.hasChanger && gameScene.empty()) {
-            // The scene that dresses the levels is the one they load into: it stays for their checks.
+            // The scene that dresses the levels is the one they load into.
             game = parts;
             gameScene = built;
             gameSceneFile = scene.path;
-        } else
-            DestroyAll(built);
+        }
+        kept.insert(kept.end(), built.begin(), built.end());
     }
     if (gameScene.empty())
         out.push_back({ProjectFile, "", "levels", "no scene holds the level art style changer that levels load into"});
@@ -181,12 +188,12 @@ void ContentValidator::CheckScenesAndLevels(std::vector<Finding>& out) {
         }
         if (!built.empty()) {
             if (!gameScene.empty())
-                CheckInjection(t->File(), built.front()->Path(), out);
+                CheckInjection(t->File(), {built.front()}, out);
             LevelCheck(t->File(), built.front()).Check(game.styles, out);
         }
         DestroyAll(built);
     }
-    DestroyAll(gameScene);
+    DestroyAll(kept);
 
     if (const auto* tables =
             Engine::Resources::Load<Core::Upgrades::UpgradeCharacteristicAccordance>(UpgradeTablesFile))
