@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Paints the screens' own pictures: the pointing hand of the start screen's drag hint (a white glove with a dark
-outline, its fingertip at the top, and a touch ring under the tip), the countdown ring of the second-chance offers,
-the coin beside the end screens' rewards and the ink blot the ink overlay splashes over the screen. Run it from the
-repository root; it rewrites resources/textures/ui and resources/sprites/ui."""
+outline, its fingertip at the top, and a touch ring under the tip), the hints' arrow pointing down, the fire frame
+the upgrade reminder puts round a button, the countdown ring of the second-chance offers, the coin beside the end
+screens' rewards and the ink blot the ink overlay splashes over the screen. Run it from the repository root; it
+rewrites resources/textures/ui and resources/sprites/ui."""
 import math
 import os
 
@@ -45,6 +46,38 @@ def pixel(x, y):
     if ring < 1:
         return (255, 255, 255, round(150 * max(0.0, min(1.0, 1 - ring))))
     return (0, 0, 0, 0)
+
+
+def arrow_pixel(x, y):
+    """A chunky yellow arrow pointing down, outlined dark."""
+    px, py = x + 0.5, y + 0.5
+    shaft = max(abs(px - 64) - 20, abs(py - 52) - 44)
+    # The head: a triangle from (8, 84) and (120, 84) down to (64, 150).
+    head = max(84 - py, (abs(px - 64) - (150 - py) * 56 / 66) * 0.76)
+    d = min(shaft, head)
+    outline, fill = (60, 30, 10), (255, 205, 40)
+    if d < -5:
+        return (*fill, 255)
+    if d < 0:
+        return (*outline, 255)
+    if d < 1:
+        return (*outline, round(255 * (1 - d)))
+    return (0, 0, 0, 0)
+
+
+FRAME_WIDTH, FRAME_HEIGHT = 192, 128
+
+
+def frame_pixel(x, y):
+    """A glowing orange band round the edge of a rounded rectangle, clear inside."""
+    px, py = x + 0.5, y + 0.5
+    qx, qy = abs(px - FRAME_WIDTH / 2) - (FRAME_WIDTH / 2 - 24), abs(py - FRAME_HEIGHT / 2) - (FRAME_HEIGHT / 2 - 24)
+    d = math.hypot(max(qx, 0.0), max(qy, 0.0)) + min(max(qx, qy), 0.0) - 16  # distance to the rounded edge
+    band = abs(d) - 4
+    if band < 0:
+        return (255, 150, 30, 255)
+    glow = max(0.0, 1.0 - band / 8.0)
+    return (255, 90, 20, round(200 * glow * glow))
 
 
 ROUND = 128
@@ -116,6 +149,8 @@ def ink_pixel(x, y):
 
 def main():
     write_picture("finger", WIDTH, HEIGHT, pixel)
+    write_picture("hint_arrow", WIDTH, HEIGHT, arrow_pixel)
+    write_picture("fire_frame", FRAME_WIDTH, FRAME_HEIGHT, frame_pixel)
     write_picture("countdown_ring", ROUND, ROUND, ring_pixel)
     write_picture("coin", ROUND, ROUND, coin_pixel)
     write_picture("ink_blot", INK_SIZE, INK_SIZE, ink_pixel)

@@ -24,6 +24,7 @@
 #include "platform/engine/screen/screen.h"
 #include "platform/engine/settings/settings.h"
 #include "platform/engine/settings/sqlite_settings_store.h"
+#include "tutorials/level_add_ons.h"
 
 namespace App {
 namespace {
@@ -162,6 +163,7 @@ void HeadlessSession::InstallFrameParticipants() {
 
 // The simulated outside world: the ad network and the device's screen.
 void HeadlessSession::ConfigureSdks() {
+    Core::LevelSystem::LevelAddOns::SetTutorialsSkipped(_options.skipTutorials);
     if (_options.ads)
         AdsSdk::AdMediation::SetSimulation(*_options.ads);
     if (_options.screen)

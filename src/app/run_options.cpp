@@ -240,6 +240,8 @@ RunOptions RunOptions::Parse(const std::vector<std::string>& args) {
             o.fullscreen = true;
         else if (a == "--dev")
             o.dev = true;
+        else if (a == "--skip-tutorials")
+            o.skipTutorials = true;
         else if (a == "--hide-ui")
             o.hideUi = true;
         else if (a == "--screenshot")
@@ -309,9 +311,10 @@ std::string RunOptions::HelpText() {
            "                         set a setting before the first frame (repeatable)\n"
            "  --log FILE             also write the log to FILE\n"
            "  --report FILE.json     write settings, launched game states, log counts, exceptions caught in\n"
-           "                         component callbacks, analytics events, haptic requests, ad callbacks, the\n"
-           "                         screen, the player's track progress (section, distances, lateral offset,\n"
-           "                         position) and evolution (progress, window, health, damage), frames and seconds\n"
+           "                         component callbacks, analytics events, haptic requests, sounds played, ad\n"
+           "                         callbacks, the screen, the player's track progress (section, distances,\n"
+           "                         lateral offset, position) and evolution (progress, window, health, damage),\n"
+           "                         frames and seconds\n"
            "  --input FILE           play a script of pointer steps (format below)\n"
            "  --autoplay[=SKILL]     the autoplay bot plays through the pointer as a player would: it steers by\n"
            "                         what it sees ahead, taps in the battle and answers the screens; SKILL from\n"
@@ -333,6 +336,7 @@ std::string RunOptions::HelpText() {
            "  --fullscreen           start fullscreen\n"
            "  --dev                  the developer's keys in the window (A jumps, F skips the level)\n"
            "  --hide-ui              draw the world without the UI over it\n"
+           "  --skip-tutorials       play the tutorial levels without their tutorials\n"
            "  --screenshot FILE.png  render the last frame (see --frames) to FILE.png and exit, without showing\n"
            "                         a window (offscreen without a display); frames are stepped at the fixed\n"
            "                         frame time; exit 3 when no OpenGL context can be made\n"

@@ -48,6 +48,8 @@ struct RunOptions {
     bool dev = false;
     /// The world alone, without the UI over it (`--hide-ui`): pictures of the scene.
     bool hideUi = false;
+    /// The tutorial levels play without their tutorials (`--skip-tutorials`): scripted runs timed without the pause.
+    bool skipTutorials = false;
     /// A scene file to check for unresolved injection needs instead of running the game.
     std::string checkSceneFile;
     /// The autoplay bot's skill from 0 to 1 (`--autoplay[=SKILL]`, 1 when no value is given); unset: no bot.

@@ -5,6 +5,7 @@
 #include "game_flow/game_states/game_state_behavior.h"
 #include "platform/ads/ad_mediation.h"
 #include "platform/analytics/analytics_service.h"
+#include "platform/engine/audio/audio_output.h"
 #include "platform/engine/core/callback_guard.h"
 #include "platform/engine/core/debug.h"
 #include "platform/engine/core/scene_manager.h"
@@ -25,6 +26,16 @@ json HapticsJson() {
             if (v.value == static_cast<std::int64_t>(r.type))
                 requests.push_back({{"type", v.name}, {"frame", r.frame}});
     return requests;
+}
+
+/// Every sound started, in order; a run with a sound device of its own has no record.
+json SoundsJson() {
+    json sounds = json::array();
+    if (const Engine::RecordingAudioOutput* recorder = Engine::Audio::Recorder())
+        for (const Engine::RecordingAudioOutput::Entry& e : recorder->Entries())
+            if (e.play)
+                sounds.push_back({{"clip", e.clip}, {"frame", e.frame}, {"pitch", e.pitch}, {"loop", e.loop}});
+    return sounds;
 }
 
 json AdsJson() {
@@ -103,6 +114,7 @@ nlohmann::json RunReport::Build(int frames, double seconds) const {
                           {"exceptions", Engine::CallbackGuard::Count()},
                           {"analytics", AnalyticsJson()},
                           {"haptics", HapticsJson()},
+                          {"sounds", SoundsJson()},
                           {"ads", AdsJson()},
                           {"screen", ScreenJson()},
                           {"player", PlayerProgress::Capture()},

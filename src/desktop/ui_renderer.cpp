@@ -235,7 +235,12 @@ void UiRenderer::DrawText(const Engine::Text& text) {
     const Engine::Rect own = rt->GetRect();
     const Engine::Rect screen = rt->ScreenRect();
     const float scale = own.width > 0.0f ? screen.width / own.width : 1.0f;
-    DrawString(text.GetText(), screen, static_cast<int>(std::lround(text.GetFontSize() * scale)), text.GetAlignment(),
+    // A text scaled below the smallest glyph (a hint growing from nothing) is not drawn: clamped up to that size it
+    // would wrap letter by letter down its squeezed rectangle.
+    const float pixelSize = text.GetFontSize() * scale;
+    if (pixelSize < GlyphAtlas::MinPixelSize)
+        return;
+    DrawString(text.GetText(), screen, static_cast<int>(std::lround(pixelSize)), text.GetAlignment(),
                text.DisplayColor());
 }
 

@@ -1,6 +1,10 @@
 // The pickup sounds.
 #include "feedback/audio_pickable_elements.h"
 
+#include <algorithm>
+
+#include "platform/engine/core/time.h"
+
 namespace Core::Feedback {
 
 namespace {
@@ -22,15 +26,30 @@ const Reflect::Registrar AudioPickableElements::_registration =
         .Field("_gunMashineBullet", &AudioPickableElements::_gunMashineBullet)
         .Field("_catapultStone", &AudioPickableElements::_catapultStone)
         .Field("_keyPick", &AudioPickableElements::_keyPick)
-        .Field("_inkPick", &AudioPickableElements::_inkPick);
+        .Field("_inkPick", &AudioPickableElements::_inkPick)
+        .Field("_streakSeconds", &AudioPickableElements::_streakSeconds)
+        .Field("_pitchStep", &AudioPickableElements::_pitchStep)
+        .Field("_maxPitchSteps", &AudioPickableElements::_maxPitchSteps);
 
 void AudioPickableElements::Sound::Play() const {
     if (source && clip)
         source->PlayOneShot(clip.Get());
 }
 
+void AudioPickableElements::Awake() {
+    if (_trueElement.source)
+        _authoredPitch = _trueElement.source->pitch;
+}
+
 void AudioPickableElements::PlayTrueElementSound() {
+    const float now = Engine::Time::GetTime();
+    if (_countPickUpTrueElement > 0 && now - _timePickUpTrueElement > _streakSeconds)
+        _countPickUpTrueElement = 0;
+    _timePickUpTrueElement = now;
+    const int steps = std::min(_countPickUpTrueElement, _maxPitchSteps);
     ++_countPickUpTrueElement;
+    if (_trueElement.source)
+        _trueElement.source->pitch = _authoredPitch + _pitchStep * static_cast<float>(steps);
     _trueElement.Play();
 }
 

@@ -17,7 +17,8 @@ public:
     };
 
     void PlayWrongElementSound() const { _wrongElement.Play(); }
-    /// Counts the right picks in a row; the pitch stays as authored.
+    /// Each right pick in a row plays a step higher than the last, up to `_maxPitchSteps` steps; a pause longer
+    /// than `_streakSeconds` or a wrong pick starts again at the authored pitch.
     void PlayTrueElementSound();
     void PlayDynamiteSound() const { _dynamite.Play(); }
     void PlayCrossbowBulletSound() const { _crossbowBullet.Play(); }
@@ -26,6 +27,7 @@ public:
     void PlayKeyPickSound() const { _keyPick.Play(); }
     void PlayInkPickSound() const { _inkPick.Play(); }
     void ResetPitchTrueElementSound() { _countPickUpTrueElement = 0; }
+    void Awake() override;
 
     int CountPickUpTrueElement() const { return _countPickUpTrueElement; }
 
@@ -41,6 +43,13 @@ private:
     Sound _keyPick;
     Sound _inkPick;
     int _countPickUpTrueElement = 0;
+    /// Game seconds of the last right pick.
+    float _timePickUpTrueElement = 0.0f;
+    float _streakSeconds = 1.5f;
+    /// Added to the pitch per right pick in a row.
+    float _pitchStep = 0.06f;
+    int _maxPitchSteps = 8;
+    float _authoredPitch = 1.0f;
 };
 
 } // namespace Core::Feedback

@@ -124,18 +124,26 @@ Data::DateTime Data::FromBinary(long long binary) {
 }
 
 void Data::SaveRateUsDateTime() {
-    Settings::SetString("DateTime", std::to_string(ToBinary(std::chrono::system_clock::now())));
+    SaveRateUsDateTime(std::chrono::system_clock::now());
+}
+
+void Data::SaveRateUsDateTime(DateTime now) {
+    Settings::SetString("DateTime", std::to_string(ToBinary(now)));
 }
 
 Data::DateTime Data::LoadRateUsDateTime() {
+    return LoadRateUsDateTime(std::chrono::system_clock::now());
+}
+
+Data::DateTime Data::LoadRateUsDateTime(DateTime now) {
     if (!Settings::HasKey("DateTime"))
-        return std::chrono::system_clock::now();
+        return now;
     std::string text = Settings::GetString("DateTime", "");
     long long binary = 0;
     auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), binary);
     // A damaged value reads as "now", like a missing one, instead of a date far in the past.
     if (error != std::errc() || end != text.data() + text.size())
-        return std::chrono::system_clock::now();
+        return now;
     return FromBinary(binary);
 }
 

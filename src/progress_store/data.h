@@ -38,10 +38,14 @@ public:
     static bool GetRated();
 
     using DateTime = std::chrono::system_clock::time_point;
-    /// Stores the current local time as the decimal text of its 64-bit binary date-time value.
+    /// Stores the current local time as the decimal text of its 64-bit binary date-time value. The ticks are
+    /// counted in universal time, so a change of time zone leaves the stored moment where it was.
     static void SaveRateUsDateTime();
+    static void SaveRateUsDateTime(DateTime now);
     /// The stored time; the current time when nothing (or nothing readable) is stored.
     static DateTime LoadRateUsDateTime();
+    /// The same with `now` standing for the current time.
+    static DateTime LoadRateUsDateTime(DateTime now);
     /// The 64-bit binary date-time form (100 ns ticks since 0001-01-01, local kind) and back.
     static long long ToBinary(DateTime time);
     static DateTime FromBinary(long long binary);

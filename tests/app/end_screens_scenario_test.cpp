@@ -107,12 +107,13 @@ TEST(EndScreensScenario, AWonLevelShowsItsRewardTheFivefoldAdPaysItOnceAndNextSt
 
     // The offer can be pressed once the element progress and the reward's count-up are over. The second level pays
     // 150: five times the second level's reward would make 700. The second press lands on the used offer.
+    // The second level's start adds the upgrade lesson's gift: one damage and one health upgrade, 200.
     EvorunTest::TempDirectory dir;
     const std::vector<std::string> resources{"--resources", ResourcesWithoutSkins(dir.Path()).string()};
     const Played next =
         Play(dir, won + Tap(36, MultiplierTap) + Tap(38, MultiplierTap) + Tap(40, NextLevelTap), 41.0, resources);
     EXPECT_EQ(Count(next.report["ads"], "callback", "AdReceivedReward"), 1);
-    EXPECT_EQ(Setting(next.report, "Coins"), 500);
+    EXPECT_EQ(Setting(next.report, "Coins"), 700);
     EXPECT_EQ(next.report["gameStates"],
               json({"Prestart", "Play", "Prefinish", "Finish", "Win", "Complete", "Prestart"}));
     EXPECT_NE(next.output.find("Level number: 2, reward: 150"), std::string::npos);
@@ -120,8 +121,8 @@ TEST(EndScreensScenario, AWonLevelShowsItsRewardTheFivefoldAdPaysItOnceAndNextSt
     const Played again = Play(dir, "", 3.0, resources);
     EXPECT_EQ(again.report["gameStates"], json({"Prestart"}));
     EXPECT_EQ(TextAt(again.dump, "Game UI/Game Canvas/Level Start Screen/Safe Area/Level Number"), "关卡 2");
-    EXPECT_EQ(TextAt(again.dump, "Coins/Coins Canvas/Coin Overlay/Balance"), "500");
-    EXPECT_EQ(Setting(again.report, "Coins"), 500);
+    EXPECT_EQ(TextAt(again.dump, "Coins/Coins Canvas/Coin Overlay/Balance"), "700");
+    EXPECT_EQ(Setting(again.report, "Coins"), 700) << "the gift comes once";
 }
 
 // The track objects' test level: keep to the left half, then go right before the rock at 170; the creature dies

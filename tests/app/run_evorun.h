@@ -1,6 +1,7 @@
 // Runs the evorun executable headless in a directory of its own, as a new user would, and reads its files.
 #pragma once
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -77,9 +78,10 @@ struct Outcome {
 };
 
 /// `args` after the program name, no shell; HOME and XDG_DATA_HOME inside `dir`; stdout and stderr merged. The
-/// environment holds no display unless `extraEnv` ("NAME=VALUE" entries) gives one.
-inline Outcome RunEvorun(const std::vector<std::string>& args, const std::filesystem::path& dir,
-                         std::vector<std::string> extraEnv = {}) {
+/// environment holds no display unless `extraEnv` ("NAME=VALUE" entries) gives one. The first level plays with its
+/// collect-elements tutorial, exactly as a new player sees it.
+inline Outcome RunEvorunWithTutorials(const std::vector<std::string>& args, const std::filesystem::path& dir,
+                                      std::vector<std::string> extraEnv = {}) {
     std::vector<std::string> argv{EVORUN_BINARY};
     argv.insert(argv.end(), args.begin(), args.end());
     std::vector<char*> cargs;
@@ -117,6 +119,15 @@ inline Outcome RunEvorun(const std::vector<std::string>& args, const std::filesy
     text << in.rdbuf();
     outcome.output = text.str();
     return outcome;
+}
+
+/// The same with the tutorials left out: the scripted runs are timed for a creature that never stops to be shown
+/// what to pick.
+inline Outcome RunEvorun(std::vector<std::string> args, const std::filesystem::path& dir,
+                         std::vector<std::string> extraEnv = {}) {
+    if (std::find(args.begin(), args.end(), "--help") == args.end())
+        args.insert(args.begin(), "--skip-tutorials");
+    return RunEvorunWithTutorials(args, dir, std::move(extraEnv));
 }
 
 inline nlohmann::json ReadJson(const std::filesystem::path& path) {

@@ -27,6 +27,7 @@
 #include "screens/level_start/level_start_screen.h"
 #include "support/engine_fixture.h"
 #include "support/game_scene.h"
+#include "tutorials/tutorial_collect_elements.h"
 
 namespace Core::UI {
 namespace {
@@ -129,21 +130,6 @@ protected:
     Upgrades::IModification* damage = nullptr;
     int playLaunches = 0;
 };
-
-/// Answers to the name the play screen looks the collect-elements tutorial up by.
-class Tutorial final : public Engine::Behaviour {
-public:
-    void InitializeHint() { calls.push_back("InitializeHint"); }
-    void StartTutorialRoutine() { calls.push_back("StartTutorialRoutine"); }
-    std::vector<std::string> calls;
-
-private:
-    static const Reflect::Registrar _registration;
-};
-const Reflect::Registrar Tutorial::_registration = Reflect::Class<Tutorial>("TutorialCollectElements")
-                                                       .Base<Engine::Behaviour>()
-                                                       .Method("InitializeHint", &Tutorial::InitializeHint)
-                                                       .Method("StartTutorialRoutine", &Tutorial::StartTutorialRoutine);
 
 AdsSdk::AdSimulation NoFill() {
     AdsSdk::AdSimulation ads;
@@ -282,7 +268,7 @@ TEST_F(LevelScreensTest, ThePlayPressClosesTheStartScreenOpensThePlayScreenAndAS
     EXPECT_EQ(closings, 1);
     EXPECT_FALSE(finger->GetSceneObject()->ActiveSelf());
     EXPECT_TRUE(PlayScreen()->ActiveSelf());
-    EXPECT_TRUE(log.Contains("----")) << "the shipped scene has no collect-elements tutorial";
+    EXPECT_FALSE(log.Contains("----")) << "the first level has its collect-elements tutorial";
     auto* playNumber = Engine::SceneManager::FindObjectOfType<LevelPlay::LevelNumberShower>();
     ASSERT_NE(playNumber, nullptr);
     EXPECT_EQ(playNumber->GetComponent<Engine::Text>()->GetText(), "关卡 1");
@@ -306,10 +292,12 @@ TEST_F(LevelScreensTest, ThePlayPressClosesTheStartScreenOpensThePlayScreenAndAS
 }
 
 TEST_F(LevelScreensTest, ALevelWithATutorialStartsItWhenThePlayScreenOpens) {
-    Load(10000);
-    auto* tutorial = Engine::SceneObject::Create("Tutorial")->AddComponent<Tutorial>();
+    Load(10000); // the first level, which the game gives its collect-elements tutorial
+    auto* tutorial = Engine::SceneManager::FindObjectOfType<TutorialCollectElements>();
+    ASSERT_NE(tutorial, nullptr);
     start->GetSceneObject()->GetComponentInChildren<LevelStart::PlayButton>(true)->OnClick();
-    EXPECT_EQ(tutorial->calls, (std::vector<std::string>{"InitializeHint", "StartTutorialRoutine"}));
+    Run(1.0f);
+    EXPECT_TRUE(tutorial->IsShowing());
     EXPECT_FALSE(log.Contains("----"));
 }
 

@@ -7,6 +7,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/engine/core/lifecycle.h"
+#include "platform/engine/resources/project_settings.h"
+#include "platform/engine/resources/scene_loader.h"
+
 namespace TestSupport {
 
 /// The game scene file as shipped but its bootstrap guard (which would load the bootstrap scene): its objects
@@ -25,6 +29,14 @@ inline nlohmann::json GameSceneWithoutBootstrap() {
         if (o["name"] == "Bootstrap")
             objects.insert(objects.begin(), o);
     return scene;
+}
+
+/// Builds and wakes that scene with the project's settings, as the scene loader would; the caller steps the frames.
+inline void BuildGameSceneWithoutBootstrap() {
+    nlohmann::json scene = GameSceneWithoutBootstrap();
+    Engine::ProjectSettings::LoadFromResources();
+    Engine::WakeBatch batch;
+    Engine::SceneLoader::Build(scene, "scenes/game.scene.json");
 }
 
 } // namespace TestSupport

@@ -2,7 +2,9 @@
 #include "battle/weapons/weapon_controller.h"
 
 #include <algorithm>
+#include <iterator>
 
+#include "platform/engine/core/scene_manager.h"
 #include "platform/engine/core/time.h"
 #include "platform/engine/math/quaternion.h"
 #include "platform/engine/resources/instantiate.h"
@@ -32,6 +34,7 @@ constexpr float AimTurnRate = 30.0f;
 void WeaponController::Start() {
     SetWeaponIndex(Zeph::Data::Data::GetActiveItemIndex(Zeph::Data::ItemClass::Weapons));
     _rotateWeaponRoutine = StartRoutine(RotateWeapon());
+    _audioGun = Engine::SceneManager::FindObjectOfType<Feedback::AudioGun>();
 }
 
 void WeaponController::CheckData() {
@@ -140,8 +143,37 @@ void WeaponController::Shoot() {
     }
 }
 
-void WeaponController::StartSound() {}
+namespace {
 
-void WeaponController::StopSound() {}
+/// The weapon's looping sound by weapon index: its play and stop; index 0 (no weapon) has none.
+struct WeaponSound {
+    void (Feedback::AudioGun::*play)();
+    void (Feedback::AudioGun::*stop)();
+};
+constexpr WeaponSound WeaponSounds[] = {
+    {nullptr, nullptr},
+    {&Feedback::AudioGun::PlayGunMashineSound, &Feedback::AudioGun::StopGunMashineSound},
+    {&Feedback::AudioGun::PlayFlameThrowerSound, &Feedback::AudioGun::StopFlameThrowerSound},
+    {&Feedback::AudioGun::PlayBlasterSound, &Feedback::AudioGun::StopBlasterSound},
+    {&Feedback::AudioGun::PlayRocketLauncherSound, &Feedback::AudioGun::StopRocketLauncherSound},
+};
+
+const WeaponSound* SoundOf(int weaponIndex) {
+    if (weaponIndex <= 0 || weaponIndex >= static_cast<int>(std::size(WeaponSounds)))
+        return nullptr;
+    return &WeaponSounds[weaponIndex];
+}
+
+} // namespace
+
+void WeaponController::StartSound() {
+    if (const WeaponSound* sound = SoundOf(_weaponIndex); sound && _audioGun)
+        (_audioGun.Get()->*sound->play)();
+}
+
+void WeaponController::StopSound() {
+    if (const WeaponSound* sound = SoundOf(_weaponIndex); sound && _audioGun)
+        (_audioGun.Get()->*sound->stop)();
+}
 
 } // namespace Core::Battle::Weapons

@@ -4,6 +4,7 @@
 
 #include "battle/weapons/weapon_fx.h"
 #include "battle/weapons/weapons_settings.h"
+#include "feedback/audio_gun.h"
 #include "platform/engine/core/behaviour.h"
 #include "platform/engine/core/scene_object.h"
 #include "platform/engine/core/transform.h"
@@ -58,6 +59,7 @@ private:
     Engine::Ref<Engine::Transform> _enemyTransform;
 
     int _weaponIndex = 0;
+    Engine::Ref<Feedback::AudioGun> _audioGun;
     const Weapon* _currentWeapon = nullptr;
     Engine::Ref<Engine::Transform> _weaponTransformR;
     Engine::Ref<Engine::Transform> _weaponTransformL;

@@ -8,6 +8,7 @@
 #include "platform/engine/physics/collider.h"
 #include "player/motion/fall_collider.h"
 #include "progression/item_screens/ink_screen.h"
+#include "reminders/collect_element_reminder.h"
 #include "track/damage/dynamite.h"
 #include "track/damage/projectiles.h"
 #include "track/damage/shooters.h"
@@ -60,6 +61,8 @@ void PlayerCollider::OnTriggerEnter(Engine::Collider* other) {
     if (auto* finish = object->GetComponent<TrackObjects::FinishTrigger>()) {
         if (auto* check = Engine::SceneManager::FindObjectOfType<TrackObjects::CheckingCorrectedElements>())
             check->ResetCheck();
+        if (auto* reminder = Engine::SceneManager::FindObjectOfType<CollectElementReminder>())
+            reminder->ResetCountPickUpWrongElement();
         finish->Pull();
     }
     if (object->GetComponent<TrackObjects::WaterTrigger>() && _vfxFallIntoTheWater)

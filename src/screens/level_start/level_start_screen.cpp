@@ -99,10 +99,19 @@ void LevelStartScreen::CloseScreen() {
 }
 
 void LevelStartScreen::CheckButtonsUpgrade() {
-    if (_upgradeDamageModificationButton && CanAfford(_damageModification.Get()))
+    // An upgrade the coins now pay for (the upgrade tutorial's gift) stops looking for an ad to offer instead.
+    if (_upgradeDamageModificationButton && CanAfford(_damageModification.Get())) {
+        if (_damageAdCheck)
+            StopRoutine(std::exchange(_damageAdCheck, {}));
+        SetAdStatus(_upgradeDamageModificationButton.Get(), false);
         _upgradeDamageModificationButton->Initialize(_damageModification.Get(), false);
-    if (_upgradeHealthModificationButton && CanAfford(_healthModification.Get()))
+    }
+    if (_upgradeHealthModificationButton && CanAfford(_healthModification.Get())) {
+        if (_healthAdCheck)
+            StopRoutine(std::exchange(_healthAdCheck, {}));
+        SetAdStatus(_upgradeHealthModificationButton.Get(), false);
         _upgradeHealthModificationButton->Initialize(_healthModification.Get(), false);
+    }
 }
 
 void LevelStartScreen::InitializeButton(UpgradeModificationButton* button, IModification* modification,

@@ -1,6 +1,7 @@
 // The wrong-element marker.
 #include "track/elements/wrong_element.h"
 
+#include "feedback/camera_shake_wrong_element.h"
 #include "platform/engine/core/scene_manager.h"
 
 namespace Core::TrackObjects {
@@ -17,12 +18,19 @@ void WrongElement::Awake() {
 
 void WrongElement::Start() {
     _audioPickableElements = Engine::SceneManager::FindObjectOfType<Feedback::AudioPickableElements>();
+    _wrongElementPanel = Engine::SceneManager::FindObjectOfType<WrongElementPanel>();
+    _collectElementReminder = Engine::SceneManager::FindObjectOfType<CollectElementReminder>();
 }
 
 void WrongElement::PickUp() {
     if (!_isWrong)
         return;
     ShowPanel();
+    // The play screen that holds the reminder may still have been closed when this marker started.
+    if (!_collectElementReminder)
+        _collectElementReminder = Engine::SceneManager::FindObjectOfType<CollectElementReminder>();
+    if (CollectElementReminder* reminder = _collectElementReminder.Get())
+        reminder->UpdateCountPickUpWrongElement();
     if (Feedback::AudioPickableElements* audio = _audioPickableElements.Get()) {
         audio->PlayWrongElementSound();
         audio->ResetPitchTrueElementSound();
@@ -30,7 +38,12 @@ void WrongElement::PickUp() {
 }
 
 void WrongElement::ShowPanel() {
-    ++_panelShows;
+    if (!_wrongElementPanel)
+        _wrongElementPanel = Engine::SceneManager::FindObjectOfType<WrongElementPanel>();
+    if (WrongElementPanel* panel = _wrongElementPanel.Get())
+        panel->Show();
+    if (auto* shake = Engine::SceneManager::FindObjectOfType<Feedback::CameraShakeWrongElement>())
+        shake->StartShakeRoutine();
 }
 
 } // namespace Core::TrackObjects

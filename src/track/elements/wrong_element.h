@@ -4,6 +4,8 @@
 
 #include "feedback/audio_pickable_elements.h"
 #include "platform/engine/core/behaviour.h"
+#include "reminders/collect_element_reminder.h"
+#include "reminders/wrong_element_panel.h"
 
 namespace Core::TrackObjects {
 
@@ -11,10 +13,10 @@ class WrongElement final : public Engine::Behaviour {
 public:
     /// Every marker starts wrong.
     void Awake() override;
-    /// Finds the scene's pickup sound player.
+    /// Finds the scene's pickup sound player, wrong-element panel and collect-element reminder.
     void Start() override;
 
-    /// Only while wrong: the flash and the wrong sound; the true-element streak ends.
+    /// Only while wrong: the flash, the reminder's count, the wrong sound; the true-element streak ends.
     void PickUp();
     /// Flashes the wrong-element panel and shakes the camera, where the scene has them.
     void ShowPanel();
@@ -22,15 +24,13 @@ public:
     void ResetValue() { _isWrong = true; }
     bool IsWrong() const { return _isWrong; }
 
-    /// Times `ShowPanel` ran; the panel and the camera shake belong to the screens.
-    int PanelShows() const { return _panelShows; }
-
 private:
     static const Reflect::Registrar _registration;
 
     bool _isWrong = true;
     Engine::Ref<Feedback::AudioPickableElements> _audioPickableElements;
-    int _panelShows = 0;
+    Engine::Ref<WrongElementPanel> _wrongElementPanel;
+    Engine::Ref<CollectElementReminder> _collectElementReminder;
 };
 
 } // namespace Core::TrackObjects

@@ -1,14 +1,20 @@
 // The creature's contacts: what each track object it touches does, the invulnerable second after a continue, and
 // the normalizer's walk to the final place.
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 
 #include <gtest/gtest.h>
 
+#include "feedback/camera_shake_wrong_element.h"
 #include "feedback/vfx_fall_into_the_water.h"
+#include "platform/camera/virtual_camera.h"
 #include "platform/engine/core/scene_manager.h"
 #include "platform/engine/particles/particle_system.h"
+#include "platform/engine/ui/image.h"
 #include "player/collisions/collision_world.h"
+#include "reminders/collect_element_reminder.h"
+#include "reminders/wrong_element_panel.h"
 #include "track/damage/projectiles.h"
 
 namespace {
@@ -80,6 +86,38 @@ TEST_F(PlayerCollisionsTest, TheFinishLaunchesFinishAndAFallZoneTakesTheLowerPat
     EXPECT_TRUE(detector->Splines[0].IsFall);
     Run(0.5f);
     EXPECT_TRUE(states->IsCurrentState<Core::Game::FinishGameState>());
+}
+
+TEST_F(PlayerCollisionsTest, AWrongPickFlashesShakesAndCountsForTheReminderUntilTheFinishResetsTheCount) {
+    const json panel{
+        {"name", "Wrong Element Panel"},
+        {"transformType", "Engine::RectTransform"},
+        {"components",
+         {{{"type", "Engine::Image"}, {"fields", {{"_color", {1, 0, 0, 0}}}}}, {{"type", "WrongElementPanel"}}}}};
+    const json reminder{{"name", "Reminder"}, {"components", {{{"type", "CollectElementReminder"}}}}};
+    const json camera{{"name", "Run Camera"},
+                      {"components",
+                       {{{"type", "CameraRig::VirtualCamera"}},
+                        {{"type", "Core::Feedback::CameraShakeWrongElement"}, {"fields", {{"_durationShake", 0.3}}}}}}};
+    BuildWith(json::array(
+        {TrackTemplate("water", 2.5f, "elements"), TrackTemplate("finish_trigger", 6.0f), panel, reminder, camera}));
+    auto* counting = Engine::SceneManager::FindObjectOfType<CollectElementReminder>();
+    auto* flash = Engine::SceneManager::FindObjectOfType<WrongElementPanel>()->GetComponent<Engine::Image>();
+    auto* noise = Engine::SceneManager::FindObjectOfType<CameraRig::VirtualCamera>()->GetNoise();
+    Launch<Core::Game::PlayGameState>();
+    float reddest = 0.0f, strongest = 0.0f;
+    for (int i = 0; i < 48; ++i) { // 0.8 s: through the water
+        Step();
+        reddest = std::max(reddest, flash->GetColor().a);
+        strongest = std::max(strongest, noise->amplitudeGain);
+    }
+    EXPECT_EQ(wrongPicks, 1);
+    EXPECT_EQ(counting->CountPickUpWrongElement(), 1);
+    EXPECT_GT(reddest, 0.3f) << "the screen flashed red";
+    EXPECT_FLOAT_EQ(strongest, Core::Feedback::CameraShakeWrongElement::Gain) << "the camera shook";
+    Run(0.8f);
+    EXPECT_TRUE(states->IsCurrentState<Core::Game::FinishGameState>());
+    EXPECT_EQ(counting->CountPickUpWrongElement(), 0) << "the finish starts the count again";
 }
 
 TEST_F(PlayerCollisionsTest, TheNormalizerStopsTheRunAndWalksTheCreatureLevelToItsDestinationWhileItStraightensUp) {

@@ -3,6 +3,7 @@
 
 #include "platform/engine/audio/audio_clip.h"
 #include "platform/engine/core/runtime.h"
+#include "platform/engine/core/time.h"
 
 namespace Engine {
 namespace {
@@ -19,12 +20,12 @@ std::shared_ptr<AudioOutput>& Current() {
 
 int RecordingAudioOutput::Play(const AudioClip& clip, float volume, float pitch, bool loop) {
     int voice = _nextVoice++;
-    _entries.push_back(Entry{true, voice, clip.GetName(), volume, pitch, loop});
+    _entries.push_back(Entry{true, voice, clip.GetName(), volume, pitch, loop, Time::FrameCount()});
     return voice;
 }
 
 void RecordingAudioOutput::Stop(int voice) {
-    _entries.push_back(Entry{false, voice, {}, 0.0f, 0.0f, false});
+    _entries.push_back(Entry{false, voice, {}, 0.0f, 0.0f, false, Time::FrameCount()});
 }
 
 AudioOutput& Audio::Output() {

@@ -26,6 +26,7 @@ public:
         float volume;
         float pitch;
         bool loop;
+        int frame;
     };
 
     int Play(const AudioClip& clip, float volume, float pitch, bool loop) override;
