@@ -329,7 +329,7 @@ TEST(LevelListing, EveryShippedLevelIsListedAndEveryTrackObjectKindIsInThreeLeve
     }
     EXPECT_GE(levels, 30);
     EXPECT_NE(run.output.find("    1  templates/levels/level_01.template.json   121.4    300/  25/1.50 s      100  "
-                              "meadow    fire 6, gate 1, water 2"),
+                              "meadow    fire 6, gate 1, key 1, water 2"),
               std::string::npos)
         << run.output;
     for (const char* kind : {"gate", "door", "dynamite", "ink", "catapult", "crossbow", "gun", "spikes", "saw", "rock",

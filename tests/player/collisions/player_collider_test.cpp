@@ -128,7 +128,8 @@ TEST_F(PlayerCollisionsTest, TheNormalizerStopsTheRunAndWalksTheCreatureLevelToI
     BuildWith(json::array({normalizer}));
     Launch<Core::Game::PlayGameState>();
     controller->Pivot()->SetLocalRotation(Engine::Quaternion::Euler(0, 0, 20));
-    Run(0.4f);
+    // The creature's front meets the trigger's 0.4 s in, the overlap a frame or two later.
+    Run(0.5f);
     ASSERT_TRUE(states->IsCurrentState<Core::Game::PrefinishGameState>());
     EXPECT_FALSE(controller->IsMotionRunning());
     const Engine::Vector3 from = playerRoot->Position();
