@@ -22,17 +22,17 @@ ICON = 128
 # Skins 2, 4 and 6 are sold for coins (the new-skin screen never announces them); 7 to 10 take three ads.
 SKINS = [
     ("Sprout", (92, 199, 82), (232, 240, 190), (1.1, 1.0, 1.3), (1.15, 1.05, 1.05), [], 0, 0),
-    ("Ember", (232, 96, 52), (255, 214, 150), (1.15, 1.0, 1.3), (1.15, 1.05, 1.05), ["horns"], 1, 0),
-    ("Frost", (120, 196, 240), (235, 248, 255), (1.0, 1.1, 1.2), (1.2, 1.1, 1.1), ["crest"], 2, 300),
-    ("Pebble", (140, 136, 150), (205, 200, 210), (1.35, 0.9, 1.4), (1.1, 0.95, 1.0), ["plates"], 3, 0),
-    ("Bubblegum", (246, 122, 190), (255, 220, 240), (1.0, 1.05, 1.15), (1.3, 1.2, 1.15), ["ears"], 4, 500),
-    ("Sunny", (250, 206, 60), (255, 244, 200), (1.2, 1.0, 1.25), (1.15, 1.05, 1.05), ["spikes"], 5, 0),
-    ("Midnight", (70, 64, 150), (150, 140, 220), (1.1, 1.15, 1.3), (1.1, 1.0, 1.0), ["horns", "crest"], 6, 800),
-    ("Jade Dragon", (36, 160, 120), (200, 240, 200), (1.2, 1.1, 1.45), (1.1, 1.0, 1.1), ["wings", "horns"], 7, 0),
-    ("Lava Golem", (170, 48, 40), (255, 150, 60), (1.45, 1.05, 1.45), (1.05, 0.95, 1.0), ["plates", "spikes"], 9, 0),
-    ("Glacier Yeti", (236, 244, 255), (180, 210, 240), (1.4, 1.2, 1.35), (1.25, 1.15, 1.1), ["ears", "plates"], 11, 0),
-    ("Royal Purple", (150, 70, 200), (230, 200, 250), (1.15, 1.05, 1.3), (1.2, 1.1, 1.05), ["wings", "crest"], 13, 0),
-    ("Tiger", (246, 146, 40), (255, 236, 200), (1.15, 1.0, 1.4), (1.15, 1.05, 1.1), ["stripes", "ears"], 15, 0),
+    ("Ember", (232, 96, 52), (255, 214, 150), (1.15, 1.0, 1.3), (1.15, 1.05, 1.05), ["horns"], 2, 0),
+    ("Frost", (120, 196, 240), (235, 248, 255), (1.0, 1.1, 1.2), (1.2, 1.1, 1.1), ["crest"], 3, 300),
+    ("Pebble", (140, 136, 150), (205, 200, 210), (1.35, 0.9, 1.4), (1.1, 0.95, 1.0), ["plates"], 4, 0),
+    ("Bubblegum", (246, 122, 190), (255, 220, 240), (1.0, 1.05, 1.15), (1.3, 1.2, 1.15), ["ears"], 5, 500),
+    ("Sunny", (250, 206, 60), (255, 244, 200), (1.2, 1.0, 1.25), (1.15, 1.05, 1.05), ["spikes"], 6, 0),
+    ("Midnight", (70, 64, 150), (150, 140, 220), (1.1, 1.15, 1.3), (1.1, 1.0, 1.0), ["horns", "crest"], 7, 800),
+    ("Jade Dragon", (36, 160, 120), (200, 240, 200), (1.2, 1.1, 1.45), (1.1, 1.0, 1.1), ["wings", "horns"], 8, 0),
+    ("Lava Golem", (170, 48, 40), (255, 150, 60), (1.45, 1.05, 1.45), (1.05, 0.95, 1.0), ["plates", "spikes"], 10, 0),
+    ("Glacier Yeti", (236, 244, 255), (180, 210, 240), (1.4, 1.2, 1.35), (1.25, 1.15, 1.1), ["ears", "plates"], 12, 0),
+    ("Royal Purple", (150, 70, 200), (230, 200, 250), (1.15, 1.05, 1.3), (1.2, 1.1, 1.05), ["wings", "crest"], 14, 0),
+    ("Tiger", (246, 146, 40), (255, 236, 200), (1.15, 1.0, 1.4), (1.15, 1.05, 1.1), ["stripes", "ears"], 16, 0),
 ]
 
 
@@ -457,6 +457,29 @@ def play_mark():
     return outline(pixels)
 
 
+def question_sign():
+    """A white question mark on a dark rounded square: the picture of an item not owned yet."""
+    pixels = []
+    for y in range(ICON):
+        row = []
+        for x in range(ICON):
+            px, py = x + 0.5, y + 0.5
+            qx, qy = max(abs(px - 64) - 44, 0), max(abs(py - 64) - 44, 0)
+            inside = math.hypot(qx, qy) <= 16
+            r = math.hypot(px - 64, py - 48)
+            angle = math.degrees(math.atan2(py - 48, px - 64))
+            hook = 14 <= r <= 26 and not (60 < angle <= 180) or (58 <= px <= 70 and 62 <= py <= 84) \
+                or math.hypot(px - 64, py - 98) <= 8
+            if hook and inside:
+                row.append((255, 255, 255, 255))
+            elif inside:
+                row.append((30, 34, 52, 235))
+            else:
+                row.append((0, 0, 0, 0))
+        pixels.append(row)
+    return pixels
+
+
 def burst():
     """Sun rays behind a new skin or element: twelve soft wedges."""
     pixels = []
@@ -527,6 +550,7 @@ def main():
     write_icon("crate_opened", crate(True))
     write_icon("ad_mark", play_mark())
     write_icon("burst", burst())
+    write_icon("question", question_sign())
 
 
 if __name__ == "__main__":

@@ -29,6 +29,7 @@ GREY = [0.55, 0.55, 0.6, 1]
 # Heads 2, 4 and 6 are sold for coins; the treasure never grants them.
 HEAD_PRICES = {2: 300, 4: 500, 6: 800}
 WEAPON_NAMES = ["空手", "机枪", "喷火器", "冲击枪", "火箭筒"]
+HEAD_NAMES = ["光头", "派对帽", "礼帽", "鸭舌帽", "王冠", "嫩芽", "冰盔", "维京角", "光环"]
 
 
 def sprite(name):
@@ -97,15 +98,16 @@ def label(name, value, anchor, pos, size, font=44, colour=WHITE, cid=None, activ
 
 
 def screen(name, oid, children, extra=(), backdrop=(0, 0, 0, 0.6), framework=True):
-    """A full-canvas screen of the screen framework: closed at the start, faded in and out. Without `framework`
-    the screen's own component shows and hides its object."""
+    """A full-canvas screen of the screen framework, faded in and out. Without `framework` the screen's own component
+    shows and hides its object. A framework screen starts inactive: its view refreshes (and marks what it shows as
+    seen) only when it is opened."""
     managed = [
         {"type": "Engine::CanvasGroup"},
         {"type": "Corvane::UI::Screens::GameScreen", "id": oid + "Screen", "fields": {"_closeOnStart": True}},
         {"type": "Corvane::UI::Animations::ScreenCanvasGroupAlphaAnimation", "fields": {
             "_openData": {"Duration": 0.25, "Ease": 5}, "_closeData": {"Duration": 0.2, "Ease": 4},
             "_closedState": 0.0}}] if framework else []
-    return ui(name, stretch=((0, 0), (1, 1)), size=(0, 0), oid=oid, components=[
+    return ui(name, stretch=((0, 0), (1, 1)), size=(0, 0), oid=oid, active=not framework, components=[
         *managed, image(list(backdrop)), *extra], children=[
         ui("Safe Area", stretch=((0, 0), (1, 1)), size=(0, 0),
            components=[{"type": "Corvane::UIScalingToolkit::SafeAreaRect"}], children=children)])
@@ -186,10 +188,11 @@ def new_skin_screen():
         ui("Icon", pos=(0, 200), size=(620, 620), components=[image(WHITE, cid="newSkinIcon", raycast=False)]),
         label("Title", "新皮肤!", (0.5, 1), (0, -260), (900, 140), 96),
         ui("Claim Button", (0.5, 0), (0, 460), (620, 170),
-           [image(GREEN), button(cid="newSkinClaimUiButton"), ad_button("new_skin"),
+           [image(GREEN), button(cid="newSkinClaimUiButton"), ad_button("unlock_skin"),
             {"type": "Core::Skins::NewSkinClaimButton", "fields": {"_showingAnimationDuration": 0.4}}],
            [label("Caption", "▶ 领取", (0.5, 0.5), (0, 0), (600, 160), 64)]),
-        ui("Decline", (0.5, 0), (0, 260), (400, 100), [button(calls=[("newSkinScreenComponent", "CloseScreen")])],
+        ui("Decline", (0.5, 0), (0, 260), (400, 100),
+           [image([0.1, 0.1, 0.15, 0.35]), button(calls=[("newSkinScreenComponent", "CloseScreen")])],
            [label("Caption", "不用了", (0.5, 0.5), (0, 0), (400, 100), 44, [0.85, 0.85, 0.9, 1])]),
     ], extra=[
         {"type": "Core::Skins::NewSkinShower", "fields": {"_icon": {"ref": "newSkinIcon"},
@@ -220,13 +223,13 @@ def item_cell(kind, index, icon, caption):
 
 
 def question_mark(pos, cid):
-    return ui("Question", pos=pos, size=(130, 130), components=[image(INK, cid=cid, raycast=False)],
-              children=[label("Mark", "?", (0.5, 0.5), (0, 6), (130, 130), 100)])
+    return ui("Question", pos=pos, size=(130, 130), components=[image(WHITE, sprite("question"), cid=cid,
+                                                                      raycast=False)])
 
 
 def purchased_goods(index, price):
     prefix = f"buyHead{index}"
-    return ui(f"Buy Head {index}", (0.5, 0), (0, 52), (200, 64), [
+    return ui(f"Buy Head {index}", (0.5, 0), (0, 96), (200, 64), [
         image(GREY, cid=prefix + "PriceImage"), button(cid=prefix + "Button"),
         {"type": "Core::Items::PurchasedGoods", "fields": {
             "_headsWindow": {"ref": "headsWindowComponent"}, "_priceDisplay": {"ref": prefix + "Price"},
@@ -288,8 +291,16 @@ def element_cell_template():
         ui("Icon", pos=(0, 20), size=(150, 150), components=[image(WHITE, cid="elementIcon", raycast=False)]),
         question_mark((0, 20), "elementQuestion"),
         ui("Progress", (0.5, 0), (0, 30), (160, 24), [{"type": "Engine::Slider", "id": "elementFill"}], [
-            ui("Track", stretch=((0, 0), (1, 1)), size=(0, 0), components=[image(INK, raycast=False)])],
+            ui("Track", stretch=((0, 0), (1, 1)), size=(0, 0), components=[image(INK, raycast=False)]),
+            ui("Fill", stretch=((0, 0), (1, 1)), size=(-6, -6), components=[filled_image(GOLD)])],
            active=False)])]}
+
+
+def filled_image(colour, cid=None):
+    """An image that shows a share of itself from the left (fill amount 0 to 1)."""
+    c = image(colour, cid=cid, raycast=False)
+    c["fields"].update({"_type": "Filled", "_fillMethod": "Horizontal", "_fillAmount": 0.0})
+    return c
 
 
 def elements_screen():
@@ -313,8 +324,7 @@ def element_progress(node):
             "_fillingTime": 0.4}},
         {"type": "Core::ElementsUnlocking::ElementProgress", "fields": {
             "_unlockingElementIcon": {"ref": "elementProgressIcon"}, "_newElementFX": {"ref": "elementProgressFX"}}}]
-    fill = image(GOLD, cid="elementProgressFill", raycast=False)
-    fill["fields"].update({"_type": "Filled", "_fillMethod": "Horizontal", "_fillAmount": 0.0})
+    fill = filled_image(GOLD, "elementProgressFill")
     node["children"] = [
         ui("Burst", (0, 0.5), (110, 0), (260, 260), [image(WHITE, sprite("burst"), raycast=False)],
            oid="elementProgressFX", active=False),
@@ -368,7 +378,7 @@ def treasure_screen():
             {"type": "Engine::GridLayoutGroup", "fields": {"_cellSize": [260, 260], "_spacing": [40, 40],
                                                            "_columns": 3}}], children=crates),
         ui("One More", (0.5, 0), (0, 300), (620, 160), [image(GREEN), button(
-            calls=[("treasureScreenComponent", "OnClickAddKey")]), ad_button("treasure_series")],
+            calls=[("treasureScreenComponent", "OnClickAddKey")]), ad_button("add_more_keys")],
            [label("Caption", "▶ 再开三个", (0.5, 0.5), (0, 0), (600, 150), 60)], oid="treasureOneMore", active=False),
         ui("Continue Button", (0.5, 0), (0, 120), (560, 140), [image(PANEL_EDGE), button(
             calls=[("treasureScreenComponent", "CloseWindow")])],
@@ -472,7 +482,7 @@ def main():
     canvas = find_in(scene, "Game Canvas")
     heads = fix_goods_ids(item_window("heads", "Heads Window", len(dress_creature.HEADS),
                                       [f"head_{i}" for i in range(len(dress_creature.HEADS))],
-                                      [name for name, _ in dress_creature.HEADS], "Heads", sorted(HEAD_PRICES.items())))
+                                      HEAD_NAMES, "Heads", sorted(HEAD_PRICES.items())))
     weapons = item_window("weapons", "Weapons Window", 5, [f"weapon_{i}" for i in range(5)], WEAPON_NAMES, "Weapons")
     for node in (skins_screen(), heads, weapons, elements_screen(), new_skin_screen(), treasure_screen()):
         put(canvas, node)

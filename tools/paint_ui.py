@@ -2,8 +2,10 @@
 """Paints the screens' own pictures: the pointing hand of the start screen's drag hint (a white glove with a dark
 outline, its fingertip at the top, and a touch ring under the tip), the hints' arrow pointing down, the fire frame
 the upgrade reminder puts round a button, the countdown ring of the second-chance offers, the coin beside the end
-screens' rewards and the ink blot the ink overlay splashes over the screen. Run it from the repository root; it
-rewrites resources/textures/ui and resources/sprites/ui."""
+screens' rewards, the ink blot the ink overlay splashes over the screen, the rounded panel that buttons and cards are
+sliced from (white, so that an image's colour tints it, with a darker lip along its bottom edge) and a plain white
+square for bars that a mask shapes. Run it from the repository root; it rewrites resources/textures/ui and
+resources/sprites/ui."""
 import math
 import os
 
@@ -106,13 +108,40 @@ def coin_pixel(x, y):
     return (*c, round(255 * coverage(r - 62)))
 
 
-def write_picture(name, width, height, pixel_at):
+PANEL = 64
+PANEL_RADIUS = 22
+PANEL_LIP = 7
+# Every corner and the lip lie inside this many pixels of the edge, which a sliced image keeps unstretched.
+PANEL_BORDER = 24
+
+
+def panel_pixel(x, y):
+    """A rounded square, white above a lip of light grey along its bottom; rows run top first."""
+    px, py = x + 0.5, y + 0.5
+    inner = PANEL / 2 - PANEL_RADIUS
+    dx = max(abs(px - PANEL / 2) - inner, 0.0)
+    dy = max(abs(py - PANEL / 2) - inner, 0.0)
+    cover = coverage(math.hypot(dx, dy) - PANEL_RADIUS)
+    lip = max(0.0, min(1.0, py - (PANEL - PANEL_LIP) + 0.5))
+    shade = round(255 - 60 * lip)
+    return (shade, shade, shade, round(255 * cover))
+
+
+def white_pixel(x, y):
+    return (255, 255, 255, 255)
+
+
+def write_picture(name, width, height, pixel_at, border=None):
+    """The picture, its texture asset and its sprite (with the edges a sliced image keeps, when given)."""
     pixels = [[pixel_at(x, y) for x in range(width)] for y in range(height)]
     write_png(os.path.join(ROOT, f"textures/ui/{name}.png"), width, height, pixels)
     texture = texture_asset(f"textures/ui/{name}.png", name, width, wrap="Clamp")
     texture["fields"]["height"] = height
     write_json(f"textures/ui/{name}.asset.json", texture)
-    write_json(f"sprites/ui/{name}.asset.json", sprite_asset(f"textures/ui/{name}.asset.json", name))
+    sprite = sprite_asset(f"textures/ui/{name}.asset.json", name)
+    if border:
+        sprite["fields"]["_border"] = border
+    write_json(f"sprites/ui/{name}.asset.json", sprite)
 
 
 INK_SIZE = 256
@@ -154,6 +183,8 @@ def main():
     write_picture("countdown_ring", ROUND, ROUND, ring_pixel)
     write_picture("coin", ROUND, ROUND, coin_pixel)
     write_picture("ink_blot", INK_SIZE, INK_SIZE, ink_pixel)
+    write_picture("panel", PANEL, PANEL, panel_pixel, border=[PANEL_BORDER] * 4)
+    write_picture("white", 4, 4, white_pixel)
 
 
 if __name__ == "__main__":

@@ -6,11 +6,19 @@
 
 #include "app/keyboard_controls.h"
 #include "battle/final_game.h"
+#include "context_buttons/context_button.h"
 #include "platform/engine/core/scene_manager.h"
+#include "platform/engine/core/scene_object.h"
 #include "platform/engine/core/time.h"
+#include "platform/engine/core/transform.h"
 #include "platform/engine/input/input_script.h"
 #include "platform/engine/screen/screen.h"
 #include "platform/engine/ui/event_system.h"
+#include "platform/engine/ui/rect_transform.h"
+#include "player/motion/player_motion_controller.h"
+#include "screen_framework/screens/utils/close_screen_button.h"
+#include "screens/drag/drag_catcher.h"
+#include "screens/level_complete/next_level_button.h"
 
 namespace App {
 namespace {
@@ -23,12 +31,32 @@ constexpr float FastestTapInterval = 0.32f;
 constexpr float SteeringHeight = 0.42f;
 /// The finger stays this share of the screen's width away from its edges.
 constexpr float EdgeMargin = 0.03f;
+/// A button narrower or lower than this on the screen is still scaling in, or hidden.
+constexpr float MinimumButtonPixels = 8.0f;
+/// Unscaled seconds a screen's choice is looked at before the press, and between two presses.
+constexpr float ReadingSeconds = 0.4f;
 /// Lateral offsets tried, across the road.
 constexpr int Candidates = 25;
 /// The most a steering is wanted towards an edge: the creature never quite reaches it.
-constexpr float EdgeShare = 0.92f;
-/// How far ahead in seconds a sideways mover's course is taken as straight; beyond, it may be anywhere on its swing.
-constexpr float SweepTrustTime = 0.5f;
+constexpr float EdgeShare = 0.95f;
+/// How much a sideways mover's course is off, per metre it travels before the creature gets there.
+constexpr float Uncertainty = 0.15f;
+/// Metres beyond touching over which a near miss still counts, less and less.
+constexpr float NearMiss = 0.3f;
+/// How far inside touching a pick is aimed, for the creature's lag behind its steering.
+constexpr float SureTouch = 0.15f;
+/// How far from a bridge's rail the creature's sideways move is blocked.
+constexpr float RailReach = 1.5f;
+/// Room kept from lethal things beyond touching them.
+constexpr float LethalRoom = 0.1f;
+
+/// What a plain button's label says, read from its name: the ones that take a window away (a page's link does not).
+bool LeadsOn(const std::string& name) {
+    for (const char* word : {"Accept", "Decline", "Continue", "Close", "Skip", "Later", "No "})
+        if (name.find(word) != std::string::npos)
+            return true;
+    return false;
+}
 
 std::uint64_t SplitMix(std::uint64_t x) {
     x += 0x9E3779B97F4A7C15ull;
@@ -43,6 +71,8 @@ AutoplayBot::AutoplayBot(float skill, std::uint32_t seed)
     : _skill(std::clamp(skill, 0.0f, 1.0f)), _seed(seed), _random(SplitMix(seed)),
       _onLaunched([this](std::string_view name) { OnStateLaunched(name); }) {
     _weighed.reserve(256);
+    _buttons.reserve(64);
+    _adButtons.reserve(16);
     Core::Game::GameState::AnyLaunched().Subscribe(_onLaunched);
     _hook.emplace(Engine::FramePhase::Input, [this] { Step(); });
 }
@@ -94,16 +124,23 @@ void AutoplayBot::Step() {
     // One step at a time, each played on the next frame: the bot sees what it did before its next move.
     if (!Engine::InputScript::IsIdle())
         return;
-    const float now = Engine::Time::GetTime();
     const float w = static_cast<float>(Engine::Screen::Width()), h = static_cast<float>(Engine::Screen::Height());
     if (_state == "Prestart") {
         // The start screen takes a moment to come up; then the press on the drag panel starts the level, and the
-        // finger stays down to steer.
-        if (!_down && now - _stateTime > 0.3f)
-            Press({w * 0.5f, h * SteeringHeight});
+        // finger stays down to steer. Whatever covers the panel (a window over the start screen) is answered first.
+        const Engine::Vector2 at{w * 0.5f, h * SteeringHeight};
+        if (_down || Engine::Time::GetTime() - _stateTime <= 0.3f)
+            return;
+        const Engine::SceneObject* hit = Engine::EventSystem::Raycast(at);
+        if (hit && hit->GetComponent<Core::Player::Motion::DragCatcher>())
+            Press(at);
+        else
+            AnswerScreens();
         return;
     }
-    if (_state == "Play" || _state == "Start") {
+    const auto* motion = Engine::SceneManager::FindObjectOfType<Core::Player::Motion::PlayerMotionController>();
+    // The creature runs in Play, and again after a continue.
+    if (motion && motion->IsMotionRunning() && Engine::Time::TimeScale() > 0.0f) {
         Steer();
         return;
     }
@@ -111,14 +148,82 @@ void AutoplayBot::Step() {
         Release();
         return;
     }
-    if (_state == "Finish")
-        Fight();
+    const auto* battle = Engine::SceneManager::FindObjectOfType<Core::Battle::FinalGame>();
+    if (battle && battle->IsFighting() && Engine::Time::TimeScale() > 0.0f)
+        Fight(*battle);
+    else
+        AnswerScreens();
 }
 
-void AutoplayBot::Fight() {
-    auto* battle = Engine::SceneManager::FindObjectOfType<Core::Battle::FinalGame>();
-    if (!battle || !battle->IsFighting() || Engine::Time::TimeScale() == 0.0f)
+bool AutoplayBot::Reachable(const Engine::Button& button, Engine::Vector2& at) {
+    const auto* rect = dynamic_cast<const Engine::RectTransform*>(button.GetTransform());
+    if (!rect)
+        return false;
+    const Engine::Rect area = rect->ScreenRect();
+    // A button still scaling in, or scaled away, is not there to press yet.
+    if (area.width < MinimumButtonPixels || area.height < MinimumButtonPixels)
+        return false;
+    at = area.Center();
+    const Engine::SceneObject* hit = Engine::EventSystem::Raycast(at);
+    return hit && (hit == button.GetSceneObject() || hit->GetTransform()->IsChildOf(button.GetTransform()));
+}
+
+void AutoplayBot::AnswerScreens() {
+    const float now = Engine::Time::UnscaledTime();
+    if (now < _nextAnswer)
         return;
+    // Nothing while an ad plays: the network ends it.
+    _adButtons.clear();
+    Engine::SceneManager::FindObjectsOfType(_adButtons);
+    for (const SDK::Ads::RewardedAdButton* ad : _adButtons)
+        if (ad->IsShowing())
+            return;
+    // A continue after a death and the battle's refill (the game held meanwhile) are worth an ad whenever the network
+    // has one ready (`--ads` decides whether it fills and pays). Next and restart come after, then close and decline;
+    // another ad offer (a skin to claim) only where the screen offers no way on without one.
+    const bool offerTime = _state == "Lose" || Engine::Time::TimeScale() == 0.0f;
+    const bool adReady = SDK::Ads::RewardedAdButton::IsRewardedAdLoaded();
+    _buttons.clear();
+    Engine::SceneManager::FindObjectsOfType(_buttons);
+    int bestRank = 0;
+    Engine::Vector2 bestAt;
+    const Engine::Object* best = nullptr;
+    for (const Engine::Button* button : _buttons) {
+        Engine::Vector2 at;
+        if (!button->IsActiveAndEnabled() || !button->IsInteractable() || !Reachable(*button, at))
+            continue;
+        const Engine::SceneObject* object = button->GetSceneObject();
+        int rank = 0;
+        if (const auto* ad = object->GetComponent<SDK::Ads::RewardedAdButton>())
+            // Other offers only when nothing else on the screen can be pressed.
+            rank = !adReady || !ad->GetActiveStatus() ? 0 : offerTime ? 4 : 1;
+        else if (object->GetComponent<Core::UI::LevelComplete::NextLevelButton>())
+            rank = 3;
+        else if (object->GetComponent<Plugins::Corvane::UI::Utils::CloseScreenButton>() ||
+                 (!object->GetComponent<Core::UI::ContextButton>() && LeadsOn(object->GetName())))
+            // A close button, or a plain button that says it leads on (accept, decline, continue, skip).
+            rank = 2;
+        if (rank > bestRank) {
+            bestRank = rank;
+            bestAt = at;
+            best = button;
+        }
+    }
+    // A player reads the screen before pressing: the same choice for a moment, once it has finished coming in.
+    const int id = best ? best->GetInstanceID() : 0;
+    if (id != _choice) {
+        _choice = id;
+        _choiceSince = now;
+        return;
+    }
+    if (!best || now - _choiceSince < ReadingSeconds)
+        return;
+    Tap(bestAt);
+    _choice = 0;
+    _nextAnswer = now + ReadingSeconds;
+}
+
+void AutoplayBot::Fight(const Core::Battle::FinalGame&) {
     const float now = Engine::Time::GetTime();
     if (now < _nextTap)
         return;
@@ -134,6 +239,8 @@ float AutoplayBot::Worth(const TrackView::Seen& seen) const {
     switch (seen.kind) {
     case Kind::RightElement:
         return (misjudged ? -12.0f : 10.0f) * static_cast<float>(seen.count);
+    case Kind::Key:
+        return 6.0f;
     case Kind::WrongElement:
         return (misjudged ? 10.0f : -12.0f) * static_cast<float>(seen.count);
     case Kind::Damaging:
@@ -146,6 +253,8 @@ float AutoplayBot::Worth(const TrackView::Seen& seen) const {
         return -8.0f;
     case Kind::Door:
         return -15.0f;
+    case Kind::Bridge:
+        return -30.0f;
     }
     return 0.0f;
 }
@@ -163,8 +272,11 @@ float AutoplayBot::ChooseLateral() {
         const float notice = horizon * static_cast<float>(1.0 - (1.0 - _skill) * 0.8 * Chance(seen.id, 2));
         Weighed w;
         w.worth = seen.alongMin > notice ? 0.0f : Worth(seen);
-        w.margin = seen.HalfWidth() + _view.CreatureRadius() + (seen.kind == Kind::Lethal ? 0.35f : 0.0f);
-        w.sweeping = std::fabs(seen.lateralSpeed) > 0.3f || seen.sweepMax - seen.sweepMin > 0.3f;
+        w.margin = seen.HalfWidth() + _view.CreatureRadius() + (seen.kind == Kind::Lethal ? LethalRoom : 0.0f);
+        // Close to a bridge's rail the creature cannot move sideways at all: it keeps to the deck's middle.
+        if (seen.kind == Kind::Bridge)
+            w.margin = seen.HalfWidth() + RailReach;
+        w.sweeping = seen.sweepSpeed > 0.3f;
         const float closing = std::max(speed - seen.alongSpeed, 0.5f);
         const float at[3] = {seen.alongMin, 0.5f * (seen.alongMin + seen.alongMax), seen.alongMax};
         for (int i = 0; i < 3; ++i)
@@ -183,20 +295,20 @@ float AutoplayBot::ChooseLateral() {
             if (w.worth == 0.0f)
                 continue;
             const TrackView::Seen& seen = _view.Objects()[i];
+            // A harm counts in full when touched and in part on a near miss, where a course may be off; a pick
+            // counts only when it is surely touched.
+            float touch = 0.0f;
             for (float t : w.reach) {
                 const float x = target + (from - target) * std::exp(-rate * t);
-                bool touches = false;
-                if (w.sweeping && t > SweepTrustTime)
-                    // Something that swings across the road is somewhere on its swing by the time the creature
-                    // gets there.
-                    touches = x > seen.sweepMin - w.margin && x < seen.sweepMax + w.margin;
-                else
-                    touches = std::fabs(x - (seen.Lateral() + seen.lateralSpeed * t)) < w.margin;
-                if (touches) {
-                    score += w.worth;
-                    break;
+                const float d = std::fabs(x - seen.LateralIn(t));
+                if (w.worth > 0.0f) {
+                    touch = std::max(touch, d < w.margin - SureTouch ? 1.0f : 0.0f);
+                    continue;
                 }
+                const float soft = NearMiss + (w.sweeping ? Uncertainty * seen.sweepSpeed * t : 0.0f);
+                touch = std::max(touch, std::clamp((w.margin + soft - d) / soft, 0.0f, 1.0f));
             }
+            score += w.worth * touch;
         }
         if (score > best) {
             best = score;

@@ -13,6 +13,15 @@
 #include "platform/engine/core/object.h"
 #include "platform/engine/math/vector2.h"
 #include "player/motion/movement_data.h"
+#include "rewarded_ads/rewarded_ad_button.h"
+
+namespace Engine {
+class Button;
+}
+
+namespace Core::Battle {
+class FinalGame;
+}
 
 namespace App {
 
@@ -39,7 +48,12 @@ public:
 private:
     void OnStateLaunched(std::string_view name);
     void Steer();
-    void Fight();
+    void Fight(const Core::Battle::FinalGame& battle);
+    /// Presses the screen's button that the policy picks: a continue or refill offer when an ad is ready, else
+    /// next, restart or close.
+    void AnswerScreens();
+    /// Whether a press at the button's centre would reach it; `at` is that centre.
+    static bool Reachable(const Engine::Button& button, Engine::Vector2& at);
     /// The lateral offset to steer to from what lies ahead.
     float ChooseLateral();
     float Worth(const TrackView::Seen& seen) const;
@@ -67,6 +81,7 @@ private:
         float reach[3] = {0.0f, 0.0f, 0.0f};
     };
     std::vector<Weighed> _weighed;
+
     Engine::Ref<Core::Player::Motion::MovementData> _movement;
 
     bool _down = false;
@@ -81,6 +96,13 @@ private:
     int _framesToReplan = 0;
     float _nextAimChange = 0.0f;
     float _nextTap = 0.0f;
+    std::vector<Engine::Button*> _buttons;
+    std::vector<SDK::Ads::RewardedAdButton*> _adButtons;
+    /// The button the bot is about to press (its instance id, 0 for none), since when, and the next unscaled time
+    /// it may press one.
+    int _choice = 0;
+    float _choiceSince = 0.0f;
+    float _nextAnswer = 0.0f;
     float _stateTime = 0.0f;
 };
 

@@ -40,7 +40,13 @@ public:
           _renderer(std::move(renderer)), _keys(options.dev) {
         if (!_window)
             return;
-        _window->SetKeyHandler([this](int key, bool down) { return _keys.OnKey(key, down); });
+        _window->SetKeyHandler([this](int key, bool down) {
+            // Under the ad the game hears no presses (a Space would tap it the moment the ad is gone); releases
+            // still reach it, so that a key held into the ad is let go, and the window keeps F11.
+            if (down && _ad.Active())
+                return key != KeyboardControls::SdlKey(Engine::KeyCode::F11);
+            return _keys.OnKey(key, down);
+        });
         // Scripted pointer steps are window clicks here: they reach the game through the window's own mapping.
         Engine::InputScript::SetPointerRoute(
             [this](bool pressed, Engine::Vector2 at) { _window->DeliverPointer(pressed, at.x, at.y); });
@@ -124,6 +130,8 @@ public:
             }
             // A window in the background, or the pause key, holds the game as a phone in the background would:
             // no frames, and no lost time on return.
+            if (!screenshot && _window)
+                NoteBackground(!_window->HasFocus());
             if (!screenshot && _window && (!_window->HasFocus() || _keys.Paused())) {
                 Present();
                 Desktop::Window::SleepUntil(Desktop::Window::Now() + FallbackFrameSeconds);
@@ -174,6 +182,15 @@ public:
     }
 
 private:
+    /// Says once when the window goes to the background and once when it is back, with the frame the game holds at.
+    void NoteBackground(bool background) {
+        if (background == _inBackground)
+            return;
+        _inBackground = background;
+        const std::string frame = std::to_string(Engine::Time::FrameCount());
+        Engine::Debug::Log(background ? "In the background: the game holds at frame " + frame
+                                      : "In front again: the game goes on from frame " + frame);
+    }
     /// What the ad's countdown reads: real seconds in a window, the run's own in a picture's run (the same every run).
     double Clock() const {
         return _options.screenshotFile.empty() ? Desktop::Window::Now() : Engine::Time::UnscaledTime() + _heldSeconds;
@@ -227,6 +244,7 @@ private:
     std::unique_ptr<Desktop::ControllerRumble> _rumble;
     int _hook = -1;
     bool _drawThisFrame = true;
+    bool _inBackground = false;
     /// Seconds a picture's run spent held under an ad.
     double _heldSeconds = 0.0;
 };

@@ -125,6 +125,7 @@ void HeadlessSession::StartPlatform() {
     if (_options.seed)
         Engine::Random::InitState(*_options.seed);
     Engine::Application::SetPlaying(true);
+    Engine::Application::SetDeveloperBuild(_options.dev || Engine::ProjectSettings::Current().DeveloperBuild());
     Engine::Application::SetUrlOpener([](const std::vector<std::string>& argv) {
         Engine::Debug::Log("OpenURL (headless, not opened): " + argv.back());
         return true;

@@ -1,6 +1,7 @@
 // Reading and queuing input scripts.
 #include "app/input_script_file.h"
 
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <fstream>
@@ -37,6 +38,51 @@ double WholeNumber(const std::string& token, int line, const char* what) {
     if (value != std::floor(value))
         throw InputScriptError(line, std::string(what) + ": '" + token + "' is not a whole number");
     return value;
+}
+
+/// The line after its first `count` words, without the spaces around it.
+std::string RestOfLine(const std::string& line, int count) {
+    std::size_t i = 0;
+    auto skipSpace = [&] {
+        while (i < line.size() && std::isspace(static_cast<unsigned char>(line[i])))
+            ++i;
+    };
+    for (int w = 0; w < count; ++w) {
+        skipSpace();
+        while (i < line.size() && !std::isspace(static_cast<unsigned char>(line[i])))
+            ++i;
+    }
+    skipSpace();
+    std::size_t end = line.size();
+    while (end > i && std::isspace(static_cast<unsigned char>(line[end - 1])))
+        --end;
+    return line.substr(i, end - i);
+}
+
+std::string Unescape(const std::string& text, int line) {
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '\\') {
+            out += text[i];
+            continue;
+        }
+        if (++i == text.size())
+            throw InputScriptError(line, "'type' text ends with a lone '\\' (write \\\\ for a backslash)");
+        switch (text[i]) {
+        case 'n':
+            out += '\n';
+            break;
+        case 'b':
+            out += '\b';
+            break;
+        case '\\':
+            out += '\\';
+            break;
+        default:
+            throw InputScriptError(line, std::string("unknown escape '\\") + text[i] + "' (expected \\n, \\b or \\\\)");
+        }
+    }
+    return out;
 }
 
 /// The engine's key for a name in a script (lower case); `None` for a name it does not know.
@@ -135,6 +181,12 @@ InputScriptFile InputScriptFile::Parse(const std::string& text) {
                     next += 2;
                 }
             }
+        } else if (action == "type") {
+            step.action = Action::Type;
+            step.text = Unescape(RestOfLine(raw, 3), lineNumber);
+            next = tokens.size();
+            if (step.text.empty())
+                throw InputScriptError(lineNumber, "'type' needs the text to type");
         } else if (action == "key") {
             step.action = Action::Key;
             if (next >= tokens.size() || (step.key = KeyNamed(tokens[next])) == Engine::KeyCode::None)
@@ -142,7 +194,8 @@ InputScriptFile InputScriptFile::Parse(const std::string& text) {
                                                    "left, right, up or down");
             ++next;
         } else
-            throw InputScriptError(lineNumber, "unknown action '" + action + "' (expected down, drag, up, tap or key)");
+            throw InputScriptError(lineNumber,
+                                   "unknown action '" + action + "' (expected down, drag, up, tap, type or key)");
         if (next < tokens.size())
             throw InputScriptError(lineNumber, "unexpected '" + tokens[next] + "' after the step");
         script._steps.push_back(step);
@@ -192,6 +245,9 @@ void InputScriptFile::Queue(float frameTime) const {
         case Action::Tap:
             Engine::InputScript::Tap(point);
             break;
+        case Action::Type:
+            Engine::InputScript::Type(t.step->text);
+            break;
         case Action::Key:
             Engine::InputScript::PressKey(t.step->key);
             break;
@@ -207,7 +263,9 @@ const char* InputScriptFile::FormatHelp() {
            "    at 1.6 drag 1080 600 over 1    move the pointer there over 1 second ('over 30 frames' also works)\n"
            "    frame 160 up                   release\n"
            "    at 4 tap 540 600               press, release on the next frame\n"
-           "    at 5 key space                 press a key, release it on the next frame (in the window it is\n"
+           "    at 5 type 7\\n                  type '7' and Enter into the text field that has the keyboard\n"
+           "                                   (\\b is a backspace, \\\\ a backslash)\n"
+           "    at 6 key space                 press a key, release it on the next frame (in the window it is\n"
            "                                   the keyboard: space and enter tap, left and right steer, ...)\n"
            "  Steps come in time order and may not overlap; a mistake is reported with its line (exit 2).\n";
 }

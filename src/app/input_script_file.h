@@ -5,7 +5,8 @@
 //     at 1.6 drag 1080 600 over 1    move the pointer to (1080, 600) in equal steps over 1 second
 //     frame 160 up                   release, at frame 160 (the first frame is 0)
 //     at 4 tap 540 600               press, and release on the next frame
-//     at 5 key space                 press a key, and release it on the next frame
+//     at 5 type 7\n                  type "7" and Enter in one frame (\b is a backspace, \\ a backslash)
+//     at 6 key space                 press a key, and release it on the next frame
 //
 // `over` takes seconds, or frames with the word "frames" after the number (`over 30 frames`); without it a
 // drag takes one frame. Steps must come in time order and may not start before the previous one ends.
@@ -34,7 +35,7 @@ private:
 
 class InputScriptFile {
 public:
-    enum class Action { Down, Drag, Up, Tap, Key };
+    enum class Action { Down, Drag, Up, Tap, Type, Key };
 
     struct Step {
         int line = 0;
@@ -46,6 +47,8 @@ public:
         /// How long a drag takes: seconds, or frames when `durationInFrames` is set; 0 means one frame.
         double duration = 0.0;
         bool durationInFrames = false;
+        /// What `type` types, its escapes resolved.
+        std::string text;
         Engine::KeyCode key = Engine::KeyCode::None;
     };
 

@@ -44,7 +44,8 @@ struct RunOptions {
     std::pair<int, int> window{540, 960};
     bool fullscreen = false;
     std::string screenshotFile;
-    /// The developer's keys in the window (`--dev`): the engine sees every key, as in the editor.
+    /// The developer's tools (`--dev`): developer-only scene objects are kept, and the engine sees every key of the
+    /// window, as in the editor.
     bool dev = false;
     /// The world alone, without the UI over it (`--hide-ui`): pictures of the scene.
     bool hideUi = false;

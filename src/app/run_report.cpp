@@ -5,6 +5,7 @@
 #include "game_flow/game_states/game_state_behavior.h"
 #include "platform/ads/ad_mediation.h"
 #include "platform/analytics/analytics_service.h"
+#include "platform/engine/application/application.h"
 #include "platform/engine/audio/audio_output.h"
 #include "platform/engine/core/callback_guard.h"
 #include "platform/engine/core/debug.h"
@@ -119,6 +120,7 @@ nlohmann::json RunReport::Build(int frames, double seconds) const {
                           {"screen", ScreenJson()},
                           {"player", PlayerProgress::Capture()},
                           {"battle", BattleProgress::Capture()},
+                          {"developerTools", Engine::Application::IsDeveloperBuild()},
                           {"frames", frames},
                           {"seconds", seconds}};
     if (_playerTrace)

@@ -13,11 +13,13 @@
 #include "platform/engine/physics/collider.h"
 #include "platform/engine/physics/sphere_collider.h"
 #include "player/collisions/player_collider.h"
+#include "player/motion/bridge_collider.h"
 #include "player/motion/fall_collider.h"
 #include "player/motion/player_motion_controller.h"
 #include "track/damage/shooters.h"
 #include "track/elements/pickable_element.h"
 #include "track/gates/gate.h"
+#include "track/keys/treasure_key.h"
 #include "track/obstacles/metheorit.h"
 #include "track/obstacles/rock_death_collider.h"
 #include "track/obstacles/spikes.h"
@@ -35,6 +37,8 @@ constexpr float SampleStep = 0.5f;
 constexpr float BesideTheRoad = 6.0f;
 /// Heights above and below the creature's feet beyond which a thing cannot touch it.
 constexpr float Above = 3.0f, Below = 4.0f;
+/// Slower than this across the road, a thing counts as still (elements wobble a little).
+constexpr float TurningSpeed = 0.3f;
 /// A meteorite's circle, where nothing else says how large it is.
 constexpr float CircleRadius = 1.2f;
 
@@ -106,6 +110,10 @@ bool TrackView::Classify(const Engine::Collider& collider, Seen& seen) const {
             seen.count = std::max(element->NumberMultiplication(), 1);
         return true;
     }
+    if (object->GetComponent<Core::Treasure::TreasureKey>()) {
+        seen.kind = Kind::Key;
+        return true;
+    }
     if (object->GetComponent<DeathTrigger>() || object->GetComponent<Spikes>() ||
         object->GetComponent<RockDeathCollider>() || object->GetComponent<Metheorit>()) {
         seen.kind = Kind::Lethal;
@@ -121,6 +129,10 @@ bool TrackView::Classify(const Engine::Collider& collider, Seen& seen) const {
     }
     if (object->GetComponent<Core::Player::Motion::FallCollider>()) {
         seen.kind = Kind::Fall;
+        return true;
+    }
+    if (object->GetComponent<Core::Player::Motion::BridgeCollider>()) {
+        seen.kind = Kind::Bridge;
         return true;
     }
     return false;
@@ -208,8 +220,25 @@ void TrackView::EstimateSpeed(Seen& seen, float trackDistance) {
         seen.lateralSpeed = (lateral - it->lateral) / dt;
         seen.sweepMin = std::min(it->sweepMin, lateral);
         seen.sweepMax = std::max(it->sweepMax, lateral);
+        seen.sweepSpeed = std::max(it->sweepSpeed, std::fabs(seen.lateralSpeed));
+        seen.turns = it->turns;
+        if (std::fabs(seen.lateralSpeed) > TurningSpeed && std::fabs(it->lateralSpeed) > TurningSpeed &&
+            (seen.lateralSpeed > 0.0f) != (it->lateralSpeed > 0.0f))
+            ++seen.turns;
     }
-    _current.push_back({seen.id, along, lateral, seen.sweepMin, seen.sweepMax});
+    _current.push_back(
+        {seen.id, along, lateral, seen.lateralSpeed, seen.sweepMin, seen.sweepMax, seen.sweepSpeed, seen.turns});
+}
+
+float TrackView::Seen::LateralIn(float t) const {
+    const float swing = sweepMax - sweepMin;
+    if (turns == 0 || swing < 0.1f || sweepSpeed < TurningSpeed)
+        return Lateral() + lateralSpeed * t;
+    // Unfolded, a back-and-forth over the swing is a steady run along twice its length.
+    const float at = std::clamp(Lateral() - sweepMin, 0.0f, swing);
+    float u = (lateralSpeed >= 0.0f ? at : 2.0f * swing - at) + sweepSpeed * t;
+    u = std::fmod(u, 2.0f * swing);
+    return sweepMin + (u <= swing ? u : 2.0f * swing - u);
 }
 
 bool TrackView::Look(float horizon) {
@@ -231,17 +260,22 @@ bool TrackView::Look(float horizon) {
     _creatureHeight = position.y;
     const Engine::Transform* creatureRoot = controller->GetTransform();
     if (auto* collider = Engine::SceneManager::FindObjectOfType<Core::Player::Collisions::PlayerCollider>()) {
+        // The creature grows as it evolves, and its collider with it.
+        const Vector3 scale = collider->GetTransform()->LossyScale();
+        const float across = std::max(std::fabs(scale.x), std::fabs(scale.z));
         if (const auto* capsule = collider->GetSceneObject()->GetComponent<Engine::CapsuleCollider>())
-            _creatureRadius = capsule->Radius();
+            _creatureRadius = capsule->Radius() * across;
         else if (const auto* sphere = collider->GetSceneObject()->GetComponent<Engine::SphereCollider>())
-            _creatureRadius = sphere->Radius();
+            _creatureRadius = sphere->Radius() * across;
     }
 
     _colliders.clear();
     Engine::SceneManager::FindObjectsOfType(_colliders);
     const float trackDistance = detector->TrackDistance();
     for (const Engine::Collider* collider : _colliders) {
-        if (!collider->InWorld() || collider->GetTransform()->IsChildOf(creatureRoot))
+        // Spikes switch their collider off while down, but their block in the road shows where they come up.
+        if ((!collider->InWorld() && !collider->GetSceneObject()->GetComponent<Core::TrackObjects::Spikes>()) ||
+            collider->GetTransform()->IsChildOf(creatureRoot))
             continue;
         Seen seen;
         seen.id = collider->GetInstanceID();

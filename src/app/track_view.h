@@ -21,12 +21,14 @@ class TrackView {
 public:
     enum class Kind {
         RightElement, ///< an element (or a gate of them) that fits the level
+        Key,          ///< a treasure key
         WrongElement, ///< one that does not
         Damaging,     ///< dynamite, a shot: costs health
         Ink,          ///< blots the screen
         Lethal,       ///< spikes, saws, rocks, rockets, a meteorite's circle, a deadly volume
         Fall,         ///< the edge of a narrow road: the creature drops to the lower path
         Door,         ///< the solid part of a sliding door
+        Bridge,       ///< a bridge's rail: near one the creature cannot move sideways at all
     };
 
     /// One thing on the road, in metres from the creature's track point: `along` ahead of it (negative behind),
@@ -39,8 +41,14 @@ public:
         float alongMin = 0.0f, alongMax = 0.0f;
         float lateralMin = 0.0f, lateralMax = 0.0f;
         float alongSpeed = 0.0f, lateralSpeed = 0.0f;
-        /// The lateral range the thing's centre has been seen to sweep (just its centre for a still one).
+        /// The lateral range the thing's centre has been seen to sweep (just its centre for a still one), the
+        /// fastest it has gone across, and how often it has been seen to turn back.
         float sweepMin = 0.0f, sweepMax = 0.0f;
+        float sweepSpeed = 0.0f;
+        int turns = 0;
+        /// Where its centre will be across the road in `t` seconds: back and forth over its swing once it has been
+        /// seen to turn, else on along its course.
+        float LateralIn(float t) const;
         float Lateral() const { return 0.5f * (lateralMin + lateralMax); }
         float HalfWidth() const { return 0.5f * (lateralMax - lateralMin); }
     };
@@ -65,8 +73,9 @@ private:
     };
     struct Previous {
         int id = 0;
-        float along = 0.0f, lateral = 0.0f;
-        float sweepMin = 0.0f, sweepMax = 0.0f;
+        float along = 0.0f, lateral = 0.0f, lateralSpeed = 0.0f;
+        float sweepMin = 0.0f, sweepMax = 0.0f, sweepSpeed = 0.0f;
+        int turns = 0;
     };
 
     /// An oriented box in world space: centre, unit axes and half extents along them.

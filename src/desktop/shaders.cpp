@@ -242,9 +242,13 @@ const char* const UiFragmentShader = R"(#version 330 core
 in vec2 vUv;
 in vec4 vColor;
 uniform sampler2D uTexture;
+// Set while a mask writes its shape: the texture's coverage alone decides, whatever the graphic's colour.
+uniform bool uShapeOnly;
 out vec4 fragColor;
 void main() {
     fragColor = texture(uTexture, vUv) * vColor;
+    if (uShapeOnly && texture(uTexture, vUv).a < 0.5)
+        discard;
 }
 )";
 

@@ -12,6 +12,7 @@
 #include "platform/engine/ui/canvas.h"
 #include "platform/engine/ui/graphic.h"
 #include "platform/engine/ui/image.h"
+#include "platform/engine/ui/mask.h"
 #include "platform/engine/ui/rect_transform.h"
 #include "platform/engine/ui/sprite.h"
 #include "platform/engine/ui/text.h"
@@ -116,19 +117,17 @@ void UiRenderer::Render(int width, int height) {
     glUseProgram(_program.Id());
     glUniform2f(_program.Uniform("uScreen"), static_cast<float>(width), static_cast<float>(height));
     glUniform1i(_program.Uniform("uTexture"), 0);
+    glUniform1i(_program.Uniform("uShapeOnly"), 0);
     glActiveTexture(GL_TEXTURE0);
     glBindVertexArray(_vao);
-    for (const Engine::Canvas* canvas : Engine::Canvas::RootCanvasesInDrawingOrder()) {
-        _graphics.clear();
-        canvas->GetSceneObject()->VisitHierarchy(false, [&](const Engine::SceneObject* o) {
-            for (const Engine::Component* c : o->Components())
-                if (auto* g = Reflect::Cast<Engine::Graphic>(c); g && g->IsActiveAndEnabled())
-                    _graphics.push_back(g);
-            return true;
-        });
-        for (const Engine::Graphic* graphic : _graphics)
-            Draw(*graphic);
-    }
+    glClearStencil(0);
+    glStencilMask(0xFF);
+    glClear(GL_STENCIL_BUFFER_BIT);
+    _maskDepth = 0;
+    for (const Engine::Canvas* canvas : Engine::Canvas::RootCanvasesInDrawingOrder())
+        DrawObject(*canvas->GetSceneObject());
+    Flush();
+    glDisable(GL_STENCIL_TEST);
     if (_overlay && _overlay->Active())
         DrawOverlay(*_overlay);
     Flush();
@@ -167,8 +166,55 @@ void UiRenderer::DrawOverlay(const AdOverlay& overlay) {
                Engine::Color(1, 1, 1, 0.8f));
 }
 
+void UiRenderer::DrawObject(const Engine::SceneObject& object) {
+    if (!object.ActiveInHierarchy())
+        return;
+    const Engine::Mask* mask = object.GetComponent<Engine::Mask>();
+    const Engine::Graphic* shape = mask && mask->MaskEnabled() ? mask->GetGraphic() : nullptr;
+    for (const Engine::Component* c : object.Components())
+        if (auto* g = Reflect::Cast<Engine::Graphic>(c); g && g->IsActiveAndEnabled() && g != shape)
+            Draw(*g);
+    if (shape) {
+        if (mask->GetShowMaskGraphic())
+            Draw(*shape);
+        MaskShape(*shape, true);
+    }
+    for (const Engine::Transform* child : object.GetTransform()->Children())
+        DrawObject(*child->GetSceneObject());
+    if (shape)
+        MaskShape(*shape, false);
+}
+
+void UiRenderer::MaskShape(const Engine::Graphic& shape, bool add) {
+    Flush();
+    // Inside every mask so far, the shape raises the depth by one (or lowers it back); nothing is drawn meanwhile.
+    glEnable(GL_STENCIL_TEST);
+    glStencilFunc(GL_EQUAL, _maskDepth, 0xFF);
+    glStencilOp(GL_KEEP, GL_KEEP, add ? GL_INCR : GL_DECR);
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    glUniform1i(_program.Uniform("uShapeOnly"), 1);
+    _shapePass = true;
+    Draw(shape);
+    Flush();
+    _shapePass = false;
+    glUniform1i(_program.Uniform("uShapeOnly"), 0);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    _maskDepth += add ? 1 : -1;
+    UseMaskDepth();
+}
+
+void UiRenderer::UseMaskDepth() {
+    glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+    if (_maskDepth == 0) {
+        glDisable(GL_STENCIL_TEST);
+        return;
+    }
+    glEnable(GL_STENCIL_TEST);
+    glStencilFunc(GL_EQUAL, _maskDepth, 0xFF);
+}
+
 void UiRenderer::Draw(const Engine::Graphic& graphic) {
-    if (graphic.DisplayColor().a <= 0.0f || !graphic.GetRectTransform())
+    if ((!_shapePass && graphic.DisplayColor().a <= 0.0f) || !graphic.GetRectTransform())
         return;
     if (auto* image = Reflect::Cast<Engine::Image>(&graphic))
         DrawImage(*image);
@@ -215,6 +261,21 @@ void UiRenderer::DrawImage(const Engine::Image& image) {
             uv = Engine::Rect::MinMaxRect(uv.x + uv.width * fx0, uv.y + uv.height * fy0, uv.x + uv.width * fx1,
                                           uv.y + uv.height * fy1);
         }
+    }
+    if (texture && image.GetImageType() == Engine::Image::Type::Sliced && own.width > 0.0f && own.height > 0.0f) {
+        std::array<Engine::Image::Slice, 9> slices;
+        const int count = image.Slices(slices);
+        const auto x = [&](float u) { return screen.x + (u - own.x) / own.width * screen.width; };
+        const auto y = [&](float v) { return screen.y + (v - own.y) / own.height * screen.height; };
+        for (int i = 0; i < count; ++i) {
+            const Engine::Rect& r = slices[i].rect;
+            const Engine::Rect& p = slices[i].uv;
+            Quad(texture, Engine::Rect::MinMaxRect(x(r.XMin()), y(r.YMin()), x(r.XMax()), y(r.YMax())),
+                 Engine::Rect::MinMaxRect(uv.x + uv.width * p.XMin(), uv.y + uv.height * p.YMin(),
+                                          uv.x + uv.width * p.XMax(), uv.y + uv.height * p.YMax()),
+                 color);
+        }
+        return;
     }
     if (texture) {
         Quad(texture, screen, uv, color);

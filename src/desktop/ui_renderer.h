@@ -1,6 +1,6 @@
 // Draws the UI above the scene: every enabled top-most canvas in sort order, each graphic of it in hierarchy order
-// (images whole, filled or with their sprite; texts from the glyph atlas), with the colours and canvas-group alpha
-// the widgets hold.
+// (images whole, nine-sliced or filled, with their sprite; texts from the glyph atlas), with the colours and
+// canvas-group alpha the widgets hold, and what lies under a mask clipped to the mask's shape.
 #pragma once
 
 #include <cstdint>
@@ -21,6 +21,8 @@
 namespace Engine {
 class Graphic;
 class Image;
+class Mask;
+class SceneObject;
 } // namespace Engine
 
 namespace Desktop {
@@ -54,6 +56,12 @@ private:
         float r, g, b, a;
     };
 
+    /// An active object's graphics, then its children's; under a mask, clipped to it.
+    void DrawObject(const Engine::SceneObject& object);
+    /// Writes a mask's shape into the stencil (`add`) or takes it out again, at the current mask depth.
+    void MaskShape(const Engine::Graphic& shape, bool add);
+    /// Stencil state for drawing at the current mask depth.
+    void UseMaskDepth();
     void Draw(const Engine::Graphic& graphic);
     void DrawImage(const Engine::Image& image);
     void DrawText(const Engine::Text& text);
@@ -83,7 +91,10 @@ private:
     GLuint _texture = 0;
     std::vector<Vertex> _vertices;
     std::vector<char32_t> _characters;
-    std::vector<const Engine::Graphic*> _graphics;
+    /// Masks the object being drawn is under.
+    int _maskDepth = 0;
+    /// While a mask writes its shape: every graphic draws whatever its colour's alpha.
+    bool _shapePass = false;
     int _width = 0;
     int _height = 0;
     int _drawCalls = 0;

@@ -8,6 +8,7 @@
 #include <epoxy/gl.h>
 
 #include "platform/engine/core/input.h"
+#include "platform/engine/ui/input_field.h"
 
 namespace Desktop {
 namespace {
@@ -61,6 +62,8 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& 
     if (options.fullscreen)
         window->SetFullscreen(true);
     window->ReadDrawableSize();
+    // Typed text reaches the game's text fields as SDL composes it (keyboard layouts, dead keys, input methods).
+    SDL_StartTextInput();
     return window;
 }
 
@@ -80,8 +83,18 @@ bool Window::PollEvents() {
         case SDL_QUIT:
             open = false;
             break;
+        case SDL_TEXTINPUT:
+            if (Engine::InputField::Focused())
+                Engine::Input::AddInputString(event.text.text);
+            break;
         case SDL_KEYDOWN:
         case SDL_KEYUP:
+            // A text field with the keyboard takes the key presses: its editing keys (held ones repeat), and no
+            // game key besides; releases still reach the game, so that a key held before it took them lets go.
+            if (Engine::InputField::Focused() && event.type == SDL_KEYDOWN) {
+                TypeEditingKey(event.key.keysym.sym);
+                break;
+            }
             if (!event.key.repeat)
                 HandleKey(event.key.keysym.sym, event.type == SDL_KEYDOWN);
             break;
@@ -106,6 +119,24 @@ bool Window::PollEvents() {
     }
     ReadDrawableSize();
     return open;
+}
+
+void Window::TypeEditingKey(int key) {
+    switch (key) {
+    case SDLK_BACKSPACE:
+        Engine::Input::AddInputString("\b");
+        break;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER:
+        Engine::Input::AddInputString("\n");
+        break;
+    case SDLK_ESCAPE:
+        if (Engine::InputField* field = Engine::InputField::Focused())
+            field->DeactivateInputField();
+        break;
+    default:
+        break;
+    }
 }
 
 void Window::HandleKey(int sdlKey, bool down) {

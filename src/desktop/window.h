@@ -63,6 +63,8 @@ public:
 private:
     Window() = default;
     void ReadDrawableSize();
+    /// Backspace and Enter for the text field that has the keyboard; Esc takes the keyboard away from it.
+    void TypeEditingKey(int sdlKey);
     void HandleKey(int sdlKey, bool down);
     void HandlePointer(const SDL_Event& event);
     /// A pointer state for the game (or the capture); `press` false for a move that keeps the button as it is.

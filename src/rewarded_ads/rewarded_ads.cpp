@@ -17,6 +17,8 @@ struct Supply {
     bool listening = false;
     bool loading = false;
     bool showing = false;
+    /// The ad manager loads the ads; this supply only shows them.
+    bool handedOver = false;
     int retryAttempt = 0;
     /// Unscaled time before which no reload is asked for.
     float retryAt = 0.0f;
@@ -25,7 +27,7 @@ struct Supply {
         // The SDK's own reset drops the handlers subscribed below.
         Engine::Runtime::AddResetHook([this] {
             adUnitId = RewardedAds::DefaultAdUnitId;
-            prepared = listening = loading = showing = false;
+            prepared = listening = loading = showing = handedOver = false;
             retryAttempt = 0;
             retryAt = 0.0f;
         });
@@ -70,7 +72,8 @@ struct Supply {
     }
 
     void Load() {
-        if (loading || !AdsSdk::AdMediation::IsInitialized() || AdsSdk::AdMediation::IsRewardedAdReady(adUnitId))
+        if (handedOver || loading || !AdsSdk::AdMediation::IsInitialized() ||
+            AdsSdk::AdMediation::IsRewardedAdReady(adUnitId))
             return;
         loading = true;
         AdsSdk::AdMediation::LoadRewardedAd(adUnitId);
@@ -116,6 +119,19 @@ bool RewardedAds::Show(const std::string& placement) {
     s.showing = true;
     AdsSdk::AdMediation::ShowRewardedAd(s.adUnitId, placement);
     return true;
+}
+
+void RewardedAds::HandOverLoading(const AdsSdk::AdSettings* settings) {
+    Supply& s = Get();
+    s.Listen();
+    s.handedOver = true;
+    s.prepared = true;
+    if (settings && !settings->RewardedID.empty())
+        s.adUnitId = settings->RewardedID;
+}
+
+void RewardedAds::TakeBackLoading() {
+    Get().handedOver = false;
 }
 
 bool RewardedAds::IsShowing() {

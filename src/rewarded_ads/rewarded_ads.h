@@ -30,6 +30,11 @@ public:
     static bool Show(const std::string& placement);
     static bool IsShowing();
 
+    /// The game's ad manager keeps the ad loaded from now on, for the settings' unit: this supply stops asking
+    /// for ads and only shows them. `TakeBackLoading` (the manager is gone) lets it load again.
+    static void HandOverLoading(const AdsSdk::AdSettings* settings);
+    static void TakeBackLoading();
+
     static const std::string& AdUnitId();
     /// Failed loads since the last successful one.
     static int RetryAttempt();

@@ -30,6 +30,10 @@ void LevelAddOns::SetTutorialsSkipped(bool skipped) {
     tutorialsSkipped = skipped;
 }
 
+bool LevelAddOns::TutorialsSkipped() {
+    return tutorialsSkipped;
+}
+
 const Reflect::Registrar LevelAddOns::_registration = Reflect::Class<LevelAddOns>("Core::LevelSystem::LevelAddOns")
                                                           .Base<Engine::Behaviour>()
                                                           .Field("_addOns", &LevelAddOns::_addOns)

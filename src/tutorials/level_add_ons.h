@@ -47,6 +47,8 @@ public:
 
     /// Leaves out the tutorial-only add-ons on every level from now on (scripted runs timed without them).
     static void SetTutorialsSkipped(bool skipped);
+    /// Whether the tutorials are left out (the start screen's lessons ask too).
+    static bool TutorialsSkipped();
 
 private:
     static const Reflect::Registrar _registration;

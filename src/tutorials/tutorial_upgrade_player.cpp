@@ -3,6 +3,7 @@
 
 #include "platform/engine/settings/settings.h"
 #include "platform/tween/tweens.h"
+#include "tutorials/level_add_ons.h"
 
 const Reflect::Registrar TutorialUpgradePlayer::_registration =
     Reflect::Class<TutorialUpgradePlayer>("TutorialUpgradePlayer")
@@ -32,8 +33,8 @@ void TutorialUpgradePlayer::OnDisable() {
 }
 
 void TutorialUpgradePlayer::OnLevelStarting() {
-    if (!_levelsIterator || _levelsIterator->LevelNumber() != TutorialLevelNumber ||
-        Engine::Settings::HasKey(UpgradeReminer::TutorialKey))
+    if (Core::LevelSystem::LevelAddOns::TutorialsSkipped() || !_levelsIterator ||
+        _levelsIterator->LevelNumber() != TutorialLevelNumber || Engine::Settings::HasKey(UpgradeReminer::TutorialKey))
         return;
     _running = true;
     if (_blockScreen)

@@ -4,11 +4,14 @@
 #include <gtest/gtest.h>
 
 #include "ads_analytics/finish_sent.h"
+#include "ads_analytics/level_events.h"
 #include "game_flow/game_states/game_state_behavior.h"
+#include "game_flow/levels/levels_aggregator.h"
 #include "platform/analytics/analytics_service.h"
 #include "platform/engine/core/lifecycle.h"
 #include "platform/engine/core/scene_manager.h"
 #include "platform/engine/resources/scene_loader.h"
+#include "platform/engine/settings/settings.h"
 #include "support/content_fixture.h"
 #include "support/game_scene.h"
 
@@ -21,6 +24,10 @@ class LevelEvents : public TestSupport::ContentTest {
 protected:
     void SetUp() override {
         ContentTest::SetUp();
+        Build();
+    }
+    /// The game scene on the saved place in the levels.
+    void Build() {
         {
             Engine::WakeBatch batch;
             Engine::SceneLoader::Build(TestSupport::GameSceneWithoutBootstrap(), "scenes/game.scene.json");
@@ -76,6 +83,39 @@ TEST_F(LevelEvents, AWinReportsItselfUnlessTheBattleAlreadyToldALoss) {
     lose->Reason = LoseGameState::LoseReason::Boss;
     Launch<LoseGameState>();
     EXPECT_TRUE(Reports().empty());
+}
+
+TEST_F(LevelEvents, AFinishReportNamesTheReasonAndIsTheAttemptsOnlyFinish) {
+    Engine::SceneObject* events = Engine::SceneManager::Find("Level System/Level Events");
+    ASSERT_NE(events, nullptr);
+    {
+        Engine::WakeBatch batch;
+        events->AddComponent<LevelFinishedEvent>()->Construct(
+            Core::LevelSystem::Definition::Receiver::LevelDeterminant::Instance(), states);
+    }
+    Launch<Core::Game::PlayGameState>();
+    Launch<Core::Game::FinishGameState>();
+    Launch<Core::Game::WinGameState>();
+    Launch<LoseGameState>();
+    EXPECT_EQ(Reports(), (std::vector<std::string>{"level_start 1/0", "level_finish 1/0 \"none\""}));
+}
+
+TEST_F(LevelEvents, TheLevelNumberCountsEveryPassOfTheSequence) {
+    const int count =
+        Engine::SceneManager::FindObjectOfType<Core::LevelSystem::Definition::Receiver::LevelsAggregator>()->Count();
+    struct Case {
+        int position, loop, number;
+    };
+    for (const Case& c : {Case{2, 0, 3}, Case{2, 1, count + 3}, Case{0, 2, 2 * count + 1}}) {
+        SCOPED_TRACE(c.number);
+        ContentTest::SetUp();
+        Engine::Settings::SetInt("LevelNumber", c.position);
+        Engine::Settings::SetInt("LevelsLoop", c.loop);
+        Build();
+        Launch<Core::Game::PlayGameState>();
+        EXPECT_EQ(Reports(),
+                  std::vector<std::string>{"level_start " + std::to_string(c.number) + "/" + std::to_string(c.loop)});
+    }
 }
 
 } // namespace

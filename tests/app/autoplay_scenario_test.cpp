@@ -42,23 +42,59 @@ std::filesystem::path ResourcesWithLevels(const std::filesystem::path& dir, cons
     return copy;
 }
 
+/// Puts a deadly wall across the whole road of the first level's copy in `resources`, on its first straight: the
+/// bot cannot steer round it, and the creature dies there with the reason `Spikes`.
+void WallOffTheFirstLevel(const std::filesystem::path& resources) {
+    const std::filesystem::path level = resources / "templates" / "levels" / "level_01.template.json";
+    json asset = ReadJson(level);
+    asset["objects"][0]["children"].push_back(
+        {{"name", "Deadly Wall"},
+         {"transform", {{"localPosition", {11.5192, 0, 27.9904}}, {"localRotation", {0, 0.258819, 0, 0.965926}}}},
+         {"components",
+          {{{"type", "Engine::BoxCollider"},
+            {"fields", {{"size", {9, 3, 0.6}}, {"center", {0, 1.5, 0}}, {"isTrigger", true}}}},
+           {{"type", "Core::TrackObjects::DeathTrigger"}, {"fields", {{"_loseReason", "Spikes"}}}}}}});
+    std::ofstream(level) << asset.dump();
+}
+
+/// The items of `list` equal to `value`, or whose `key` is (with a key).
+int Count(const json& list, const char* key, const char* value) {
+    int n = 0;
+    for (const json& item : list)
+        n += (*key ? item[key] : item) == value ? 1 : 0;
+    return n;
+}
+
+/// The first `n` launched game states of the report (fewer when there are fewer).
+json FirstStates(const json& report, std::size_t n) {
+    const json& states = report["gameStates"];
+    return json(std::vector<json>(states.begin(), states.begin() + static_cast<long>(std::min(n, states.size()))));
+}
+
+int Setting(const json& report, const char* key, int otherwise = 0) {
+    return report["settings"].contains(key) ? report["settings"][key]["value"].get<int>() : otherwise;
+}
+
 std::string ReadText(const std::filesystem::path& path) {
     std::stringstream text;
     text << std::ifstream(path).rdbuf();
     return text.str();
 }
 
-TEST(AutoplayScenario, TheBotWinsTheFirstLevelAndItsRecordingReplaysTheRunStateForState) {
+TEST(AutoplayScenario, TheBotDiesContinuesAndWinsAndItsRecordingReplaysTheRunStateForState) {
     EvorunTest::TempDirectory dir;
-    Outcome bot = RunEvorun({"--headless", "--data-dir", "bot", "--seed", "5", "--autoplay", "--seconds", "80",
-                             "--record", "steps.txt", "--report", "bot.json"},
+    const std::filesystem::path resources = ResourcesWithLevels(dir.Path(), {FirstLevel});
+    WallOffTheFirstLevel(resources);
+    Outcome bot = RunEvorun({"--headless", "--resources", resources.string(), "--data-dir", "bot", "--seed", "5",
+                             "--autoplay", "--seconds", "60", "--record", "steps.txt", "--report", "bot.json"},
                             dir.Path());
     ASSERT_EQ(bot.status, 0) << bot.output;
     const json played = ReadJson(dir / "bot.json");
-    EXPECT_EQ(played["gameStates"], json({"Prestart", "Play", "Prefinish", "Finish", "Win"}));
-    // It steered onto the level's fires: the creature evolved, and its taps beat the boss.
-    EXPECT_GE(played["player"]["evolutionProgress"].get<double>(), 0.8);
-    EXPECT_LE(played["battle"]["enemyHp"].get<int>(), 0);
+    // The wall kills it; the lose screen's continue is worth the ad the network has ready; past the wall it steers
+    // onto the level's fires, and its taps beat the boss (the run goes on into the next pass).
+    EXPECT_EQ(played["loseReasons"][0], "Spikes");
+    EXPECT_EQ(FirstStates(played, 6), json({"Prestart", "Play", "Lose", "Prefinish", "Finish", "Win"}));
+    EXPECT_GE(Count(played["ads"], "callback", "AdReceivedReward"), 1);
     EXPECT_EQ(played["exceptions"], 0);
 
     const std::string steps = ReadText(dir / "steps.txt");
@@ -67,11 +103,80 @@ TEST(AutoplayScenario, TheBotWinsTheFirstLevelAndItsRecordingReplaysTheRunStateF
 
     // Played back on a fresh install with the same seed, the recording makes the very same run: every state,
     // setting, analytics event, ad callback, haptic and the creature's last position, frame for frame.
-    Outcome replay = RunEvorun({"--headless", "--data-dir", "replay", "--seed", "5", "--input", "steps.txt",
-                                "--seconds", "80", "--report", "replay.json"},
+    Outcome replay = RunEvorun({"--headless", "--resources", resources.string(), "--data-dir", "replay", "--seed", "5",
+                                "--input", "steps.txt", "--seconds", "60", "--report", "replay.json"},
                                dir.Path());
     ASSERT_EQ(replay.status, 0) << replay.output;
     EXPECT_EQ(ReadJson(dir / "replay.json"), played);
+}
+
+TEST(AutoplayScenario, WithoutAnAdTheBotRestartsTheLevelItCannotPass) {
+    EvorunTest::TempDirectory dir;
+    const std::filesystem::path resources = ResourcesWithLevels(dir.Path(), {FirstLevel});
+    WallOffTheFirstLevel(resources);
+    Outcome run = RunEvorun({"--headless", "--resources", resources.string(), "--seed", "5", "--autoplay", "--ads",
+                             "fill=0", "--seconds", "30", "--report", "r.json"},
+                            dir.Path());
+    ASSERT_EQ(run.status, 0) << run.output;
+    const json report = ReadJson(dir / "r.json");
+    EXPECT_EQ(FirstStates(report, 6), json({"Prestart", "Play", "Lose", "Prestart", "Play", "Lose"}));
+    EXPECT_EQ(Count(report["ads"], "callback", "AdDisplayed"), 0);
+    EXPECT_EQ(Setting(report, "LevelNumber"), 0) << "a restart stays on the level";
+}
+
+TEST(AutoplayScenario, ABossThatOutlastsTheCreatureIsBeatenAfterTheRefill) {
+    EvorunTest::TempDirectory dir;
+    const std::filesystem::path resources = ResourcesWithLevels(dir.Path(), {FirstLevel});
+    // 4000 health: more than a full-grown creature's taps take before the boss's blows end it, less than twice.
+    Outcome run = RunEvorun({"--headless", "--resources", resources.string(), "--seed", "5", "--autoplay", "--pref",
+                             "EnemyBonusHP=i:3700", "--seconds", "56", "--report", "r.json"},
+                            dir.Path());
+    ASSERT_EQ(run.status, 0) << run.output;
+    const json report = ReadJson(dir / "r.json");
+    EXPECT_EQ(FirstStates(report, 5), json({"Prestart", "Play", "Prefinish", "Finish", "Win"}));
+    EXPECT_EQ(report["loseReasons"], json::array());
+    const json& battle = report["battle"];
+    EXPECT_TRUE(battle["refillOffered"].get<bool>());
+    EXPECT_FLOAT_EQ(battle["tapMultiplier"].get<float>(), 1.2f);
+    EXPECT_LE(battle["enemyHp"].get<int>(), 0);
+    EXPECT_GE(Count(report["ads"], "callback", "AdReceivedReward"), 1);
+}
+
+TEST(AutoplayScenario, TheSequenceWrapsAfterItsLastLevelWithAStrongerBossAndTheProgressSurvivesASecondLaunch) {
+    EvorunTest::TempDirectory dir;
+    const std::filesystem::path resources = ResourcesWithLevels(dir.Path(), {FirstLevel});
+    const std::vector<std::string> common{"--headless", "--resources", resources.string(), "--data-dir", "data",
+                                          "--report",   "r.json"};
+    std::vector<std::string> args = common;
+    args.insert(args.end(), {"--seed", "5", "--autoplay", "--seconds", "60"});
+    Outcome first = RunEvorun(args, dir.Path());
+    ASSERT_EQ(first.status, 0) << first.output;
+    const json played = ReadJson(dir / "r.json");
+    // The complete screen's next press ends the one-level sequence's pass: each pass starts over at its first
+    // level, numbered on, its boss strengthened by the passes.
+    EXPECT_EQ(FirstStates(played, 7), json({"Prestart", "Play", "Prefinish", "Finish", "Win", "Complete", "Prestart"}));
+    // Each win moves the sequence on, past its end into the next pass.
+    const int passes = Count(played["gameStates"], "", "Win");
+    EXPECT_EQ(Setting(played, "LevelsLoop"), passes);
+    EXPECT_EQ(Setting(played, "LevelNumber"), 0);
+    EXPECT_NE(first.output.find("Level number: 2, reward:"), std::string::npos) << first.output;
+    EXPECT_GT(played["battle"]["enemyMaxHp"].get<int>(), 300);
+    const int coins = Setting(played, "Coins");
+    EXPECT_GE(coins, 100 * passes);
+
+    // A second launch on the same data folder opens where the first left off.
+    args = common;
+    args.insert(args.end(), {"--seconds", "3"});
+    Outcome second = RunEvorun(args, dir.Path());
+    ASSERT_EQ(second.status, 0) << second.output;
+    const json again = ReadJson(dir / "r.json");
+    EXPECT_EQ(again["gameStates"], json({"Prestart"}));
+    EXPECT_NE(second.output.find("Level number: " + std::to_string(passes + 1) + ", reward:"), std::string::npos)
+        << second.output;
+    EXPECT_EQ(Setting(again, "Coins"), coins);
+    EXPECT_EQ(Setting(again, "LevelsLoop"), passes);
+    // The first run may end between a win and the next pass's load; the boss never goes back.
+    EXPECT_GE(again["battle"]["enemyMaxHp"].get<int>(), played["battle"]["enemyMaxHp"].get<int>());
 }
 
 TEST(AutoplayScenario, TheBotPassesEveryTrackObjectAndWinsTheirTestLevel) {
@@ -86,8 +191,7 @@ TEST(AutoplayScenario, TheBotPassesEveryTrackObjectAndWinsTheirTestLevel) {
         ASSERT_EQ(run.status, 0) << run.output;
         const json report = ReadJson(dir / "r.json");
         EXPECT_EQ(report["loseReasons"], json::array());
-        EXPECT_EQ(report["gameStates"].back(), "Win");
-        EXPECT_GT(report["player"]["evolutionProgress"].get<double>(), 0.0);
+        EXPECT_EQ(FirstStates(report, 5), json({"Prestart", "Play", "Prefinish", "Finish", "Win"}));
     }
 }
 

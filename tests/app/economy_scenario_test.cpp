@@ -46,24 +46,25 @@ json Launch(const std::filesystem::path& dir, const std::string& script, std::ve
 
 TEST(EconomyScenario, SkinsBoughtAndWatchedForAreWornAndStayAfterAnotherLaunch) {
     EvorunTest::TempDirectory dir;
-    // Level 3: skin 2 (300 coins) is available.
+    const int levels = ShippedLevelCount();
+    ASSERT_GT(levels, 0);
+    // Level 4, however many levels a pass holds: skin 2 (300 coins, unlocked by level 3) is available.
     json report = Launch(dir.Path(), std::string(OpenSkins) + BuySkin2,
-                         {"--seconds", "5", "--pref", "LevelNumber=i:2", "--pref", "Coins=i:300"});
+                         {"--seconds", "5", "--pref", "LevelsLoop=i:" + std::to_string(3 / levels), "--pref",
+                          "LevelNumber=i:" + std::to_string(3 % levels), "--pref", "Coins=i:300"});
     EXPECT_EQ(Setting(report, "Coins"), 0) << "exactly the price";
     EXPECT_EQ(Setting(report, "SkinAdShown2"), 1);
     EXPECT_EQ(Setting(report, "buySkin2"), 1);
     EXPECT_EQ(Setting(report, "SkinsScreenModel_TakenSkinIndex"), 2);
 
-    // Level 8, however many levels a pass holds: skin 7 takes three ads.
-    const int levels = ShippedLevelCount();
-    ASSERT_GT(levels, 0);
+    // Level 9: skin 7 (unlocked by level 8) takes three ads.
     const std::string ads = "fill=1,outcome=reward,watch=1";
     std::string script = OpenSkins;
     for (double at : {3.5, 6.5})
         script += "at " + std::to_string(at) + Skin7;
     report = Launch(dir.Path(), script,
-                    {"--seconds", "9", "--ads", ads, "--pref", "LevelsLoop=i:" + std::to_string(7 / levels), "--pref",
-                     "LevelNumber=i:" + std::to_string(7 % levels)});
+                    {"--seconds", "9", "--ads", ads, "--pref", "LevelsLoop=i:" + std::to_string(8 / levels), "--pref",
+                     "LevelNumber=i:" + std::to_string(8 % levels)});
     EXPECT_EQ(Setting(report, "BruteAdsThreeTimes7"), 2);
     EXPECT_EQ(Setting(report, "SkinAdShown7", 0), 0) << "two ads of three";
     EXPECT_EQ(Setting(report, "SkinsScreenModel_TakenSkinIndex"), 2);
@@ -90,6 +91,19 @@ TEST(EconomyScenario, SkinsBoughtAndWatchedForAreWornAndStayAfterAnotherLaunch) 
     }
     EXPECT_EQ(models, 1) << "one creature model";
     EXPECT_EQ(wings, 1) << "the worn skin's model";
+}
+
+} // namespace
+
+namespace {
+
+TEST(EconomyScenario, TheShippedGameSceneFindsTheSkinAndElementModelsInTheBootstrapsContainers) {
+    EvorunTest::TempDirectory dir;
+    const std::string scene = std::string(EVORUN_SOURCE_DIR) + "/resources/scenes/game.scene.json";
+    Outcome run = RunEvorun({"--check-scene", scene}, dir.Path());
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_EQ(run.output.find("NOT FOUND"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("Core::Skins::SkinsScreenModel: found in Global"), std::string::npos) << run.output;
 }
 
 } // namespace

@@ -53,7 +53,7 @@ TEST(EvolutionScenario, RightFiresFillTheWindowAndTheWaterOnTheLeftTakesOneEntry
         double fill = -1.0;
         const json dump = AppTest::ReadJson(dir / "s.json");
         for (const json& object : dump["scenes"][0]["objects"])
-            if (object["path"] == "Game UI/Game Canvas/Evolution Bar/Fill")
+            if (object["path"] == "Game UI/Game Canvas/Evolution Bar/Track/Fill")
                 for (const json& component : object["components"])
                     if (component["type"] == "Engine::Image")
                         fill = component["fields"]["_fillAmount"];

@@ -5,6 +5,11 @@
 #include "app/keyboard_controls.h"
 #include "platform/engine/core/input.h"
 #include "platform/engine/core/scene_object.h"
+#include "platform/engine/ui/button.h"
+#include "platform/engine/ui/canvas.h"
+#include "platform/engine/ui/image.h"
+#include "platform/engine/ui/rect_transform.h"
+#include "screen_framework/screens/utils/close_screen_button.h"
 #include "support/engine_fixture.h"
 
 namespace {
@@ -58,6 +63,30 @@ TEST_F(KeyboardControlsTest, TheGameSeesLettersOnlyWithTheDevelopersKeys) {
     Step();
     EXPECT_TRUE(Engine::Input::GetKeyDown(Engine::KeyCode::F));
     developer.OnKey(SDLK_f, false);
+}
+
+TEST_F(KeyboardControlsTest, EscapeClicksTheCloseButtonOfTheTopScreenInsteadOfQuitting) {
+    Engine::SceneObject* canvas = Engine::SceneObject::CreateWith<Engine::RectTransform>("Canvas");
+    canvas->AddComponent<Engine::Canvas>();
+    Engine::SceneObject* close = Engine::SceneObject::CreateWith<Engine::RectTransform>("Close", canvas);
+    static_cast<Engine::RectTransform*>(close->GetTransform())->SetAnchoredPosition({300, -500});
+    close->AddComponent<Engine::Image>();
+    close->AddComponent<Plugins::Corvane::UI::Utils::CloseScreenButton>();
+    int clicks = 0;
+    close->GetComponent<Engine::Button>()->onClick.Subscribe([&] { ++clicks; });
+
+    App::KeyboardControls keys(false);
+    // Pressed twice in a row, each press is a click (a press on one frame, the release on the next), never a quit.
+    for (int press = 1; press <= 2; ++press) {
+        keys.OnKey(SDLK_ESCAPE, true);
+        keys.OnKey(SDLK_ESCAPE, false);
+        for (int frame = 0; frame < 3; ++frame) {
+            keys.BeforeFrame(1.0f / 60.0f);
+            Step();
+        }
+        EXPECT_EQ(clicks, press);
+    }
+    EXPECT_FALSE(keys.QuitRequested());
 }
 
 TEST_F(KeyboardControlsTest, PPausesAndResumesAndEscapeQuitsOnlyWhenPressedTwice) {

@@ -79,12 +79,13 @@ TEST(LevelScreensScenario, ANewUserSeesTheStartScreenWithLevelOneAndBothUpgrades
 }
 
 TEST(LevelScreensScenario, AnUnaffordableUpgradeIsBlockedUntilAnAdHasLoadedThenOffersIt) {
-    // The scene wakes about a second in; a load of 2.5 s makes the first ad ready near 3.7 s.
-    for (const auto& [seconds, offered] : {std::pair{"3.2", false}, std::pair{"4.5", true}}) {
+    // The ad manager starts the SDK as the game starts (0.2 s); a load of 4 s makes the first ad ready near 4.2 s,
+    // well after the scene has woken, about a second in.
+    for (const auto& [seconds, offered] : {std::pair{"3.2", false}, std::pair{"5.5", true}}) {
         SCOPED_TRACE(seconds);
         EvorunTest::TempDirectory dir;
         Outcome run = RunEvorun(
-            {"--headless", "--seconds", seconds, "--ads", "fill=1,load=2.5", "--dump-scene", "s.json"}, dir.Path());
+            {"--headless", "--seconds", seconds, "--ads", "fill=1,load=4", "--dump-scene", "s.json"}, dir.Path());
         ASSERT_EQ(run.status, 0) << run.output;
         const json dump = ReadJson(dir / "s.json");
         for (const char* button : {HealthButton, DamageButton}) {

@@ -44,7 +44,7 @@ inline const char* const SteerThroughTheFires = "at 1.5 down 1040 800\n"
                                                 "at 8.9 drag 760 800 over 0.4\n"
                                                 "at 9.4 up\n";
 
-/// A script in 1080-wide phone pixels moved into a window `scale` times as large (every X and Y scaled).
+/// A script in 1080-wide phone pixels for a window `scale` times the phone's size (every X and Y scaled).
 inline std::string ScaledScript(const std::string& script, double scale) {
     std::istringstream lines(script);
     std::ostringstream out;
@@ -71,6 +71,21 @@ inline std::string Taps(double from, double to) {
         out << "at " << from + i * 0.2 << " tap 540 960\n";
     return out.str();
 }
+
+/// A tap at `where` ("X Y") `at` seconds into the run.
+inline std::string Tap(double at, const char* where) {
+    std::ostringstream out;
+    out << "at " << at << " tap " << where << "\n";
+    return out.str();
+}
+
+// The end screens' button centres in phone pixels from the bottom-left. With steady taps (`Taps(10, 30)`) the first
+// level's boss falls near 29 s.
+inline constexpr const char* MultiplierTap = "540 660";
+inline constexpr const char* NextLevelTap = "540 360";
+inline constexpr const char* ContinueTap = "540 860";
+inline constexpr const char* RestartTap = "540 560";
+inline constexpr const char* RefillTap = "540 860";
 
 struct Outcome {
     int status = -1;

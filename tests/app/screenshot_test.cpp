@@ -1,10 +1,13 @@
 // The real game in a window and in pictures taken by `evorun --screenshot`, checked by what they show: the art style's
 // road in the lower middle, its sky at the top, the far road melting into its fog; and the fallbacks without a display.
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -14,6 +17,7 @@
 #include "run_evorun.h"
 #include "support/temp_directory.h"
 #include "support/virtual_display.h"
+#include "window_focus.h"
 
 namespace {
 
@@ -147,6 +151,9 @@ protected:
         std::vector<std::string> env;
         if (const char* display = std::getenv("DISPLAY"))
             env.push_back(std::string("DISPLAY=") + display);
+        // A display that wants a key (xvfb-run's) names its file here: the game's own HOME has none.
+        if (const char* key = std::getenv("XAUTHORITY"))
+            env.push_back(std::string("XAUTHORITY=") + key);
         // The OpenGL driver leaves a few blocks behind once it is unloaded, where the leak checker can no longer
         // name them; the renderer's own leaks are checked in process by the desktop module's tests.
         const char* asan = std::getenv("ASAN_OPTIONS");
@@ -278,6 +285,26 @@ TEST_F(DesktopRunTest, AWindowRunsOnRealTimeForTheSecondsAsked) {
     EXPECT_LE(frames, 75);
 }
 
+TEST_F(DesktopRunTest, AWindowsRecordingReplaysHeadlessStateForState) {
+    // The window steps at the fixed frame time while it records; the autoplay bot plays through the window's pointer.
+    if (!RunWithDisplay({"--data-dir", "window", "--seed", "4", "--autoplay", "--record", "steps.txt", "--frames",
+                         "360", "--window", "360x640", "--report", "window.json"}) ||
+        _run.output.find("running the headless game") != std::string::npos)
+        GTEST_SKIP() << "no window can be had here: " << _run.output;
+    std::stringstream steps;
+    steps << std::ifstream(_dir / "steps.txt").rdbuf();
+    EXPECT_NE(steps.str().find(" drag "), std::string::npos) << steps.str();
+    Outcome replay = RunEvorun({"--headless", "--data-dir", "replay", "--seed", "4", "--input", "steps.txt", "--frames",
+                                "360", "--screen", "360x640", "--report", "replay.json"},
+                               _dir.Path());
+    ASSERT_EQ(replay.status, 0) << replay.output;
+    const json window = ReadJson(_dir / "window.json"), headless = ReadJson(_dir / "replay.json");
+    EXPECT_EQ(window["gameStates"], json({"Prestart", "Play"}));
+    // Everything but the log's line count, which the window's word on the sound device adds to.
+    for (const char* part : {"gameStates", "player", "settings", "analytics", "haptics", "ads", "screen", "frames"})
+        EXPECT_EQ(window[part], headless[part]) << part;
+}
+
 /// A scene object of a dump by its path, with its screen rectangle (pixels from the bottom-left).
 const json& DumpedObject(const json& dump, const std::string& path) {
     for (const json& scene : dump.at("scenes"))
@@ -365,30 +392,40 @@ TEST_F(DesktopRunTest, ARewardedAdShowsItsCardOverTheHeldGameUntilOneOfItsButton
     const Desktop::AdOverlay::Layout l = Desktop::AdOverlay::LayoutFor(W, H);
     struct Case {
         const char* name;
-        const Engine::Rect* button; // pressed 2 s after the ad starts; none: the ad is still up at the end
+        const char* ads;            // the simulated network: its countdown ("watch") in seconds
+        const Engine::Rect* button; // pressed 2 s after the ad starts
         std::vector<std::string> callbacks;
-        bool rewarded;
+        bool rewarded, cardShown;
     };
     const Case cases[] = {
         // The network's callbacks reach the game on its frames, so none has come while it is held.
-        {"left on screen", nullptr, {}, false},
-        {"reward taken", &l.close, {"AdDisplayed", "AdRevenuePaid", "AdReceivedReward", "AdHidden"}, true},
-        {"skipped", &l.skip, {"AdDisplayed", "AdRevenuePaid", "AdHidden"}, false},
-        {"failed", &l.fail, {"AdDisplayed", "AdRevenuePaid", "AdDisplayFailed"}, false},
+        {"left on screen", "watch=1.5", nullptr, {}, false, true},
+        {"reward taken",
+         "watch=1.5",
+         &l.close,
+         {"AdDisplayed", "AdRevenuePaid", "AdReceivedReward", "AdHidden"},
+         true,
+         false},
+        // Before the countdown ends the close button gives nothing and the ad stays.
+        {"reward pressed too early", "watch=10", &l.close, {}, false, true},
+        {"skipped", "watch=10", &l.skip, {"AdDisplayed", "AdRevenuePaid", "AdHidden"}, false, false},
+        {"failed", "watch=1.5", &l.fail, {"AdDisplayed", "AdRevenuePaid", "AdDisplayFailed"}, false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         // The health offer's "看广告" on the start screen starts the ad.
         std::ofstream script(_dir / "input.txt");
         script << "at 2.5 tap 110 95\n";
+        // Space under the ad is no tap on the game: the level does not start once the ad is gone.
+        script << "at 3.5 key space\n";
         if (c.button)
             script << "at 4.5 tap " << c.button->Center().x << " " << c.button->Center().y << "\n";
         script.close();
         const std::string data = std::string("data-") + c.name;
-        TAKE_OR_SKIP(
-            (std::vector<std::string>{"--seconds", "6", "--window", std::to_string(W) + "x" + std::to_string(H),
-                                      "--input", "input.txt", "--report", "r.json", "--data-dir", data}),
-            _dir / "ad.png");
+        TAKE_OR_SKIP((std::vector<std::string>{"--seconds", "6", "--window",
+                                               std::to_string(W) + "x" + std::to_string(H), "--input", "input.txt",
+                                               "--report", "r.json", "--data-dir", data, "--ads", c.ads}),
+                     _dir / "ad.png");
         Picture picture(_dir / "ad.png");
         ASSERT_TRUE(picture.Ok());
         const json report = ReadJson(_dir / "r.json");
@@ -398,18 +435,71 @@ TEST_F(DesktopRunTest, ARewardedAdShowsItsCardOverTheHeldGameUntilOneOfItsButton
             if (call.at("adUnit") == "rewarded" && call.at("callback") != "AdLoaded")
                 callbacks.push_back(call.at("callback"));
         EXPECT_EQ(callbacks, c.callbacks);
+        EXPECT_EQ(report.at("gameStates"), json({"Prestart"}));
         EXPECT_EQ(report.at("settings").contains("HealthModificationLevel"), c.rewarded) << report.at("settings");
-        // The card's yellow beside its picture, and the game dimmed under it, while the ad is up.
+        // The card's yellow beside its picture while the ad is up.
         const Rgb card = picture.At(static_cast<int>(l.card.x + 15 * l.unit),
                                     H - 1 - static_cast<int>(l.card.y + l.card.height * 0.5f));
-        const bool cardShown = Distance(card, {1.0f, 0.78f, 0.2f}) < 0.05f;
-        EXPECT_EQ(cardShown, c.button == nullptr);
-        // Held under the ad, the game steps fewer frames than the run's six seconds.
+        EXPECT_EQ(Distance(card, {1.0f, 0.78f, 0.2f}) < 0.05f, c.cardShown);
         const int frames = report.at("frames").get<int>();
-        if (c.button)
+        if (c.cardShown) {
+            // The game under it is dimmed, and held: no frame stepped since the ad started.
+            const Rgb corner = picture.At(5, H - 5);
+            EXPECT_LT((corner.r + corner.g + corner.b) / 3.0f, 0.15f);
+            EXPECT_LT(frames, 160);
+        } else {
+            // Held while it was up, the game stepped fewer frames than the run's six seconds.
             EXPECT_LT(frames, 360);
-        else
-            EXPECT_LT(frames, 160) << "no frame stepped since the ad started";
+        }
+    }
+}
+
+/// The frame in a log line "...frame N" that starts with `prefix`; -1 when there is no such line.
+int FrameIn(const std::string& log, const std::string& prefix) {
+    const std::size_t at = log.find(prefix);
+    return at == std::string::npos ? -1 : std::atoi(log.c_str() + at + prefix.size());
+}
+
+TEST_F(DesktopRunTest, AWindowInTheBackgroundHoldsTheGameUntilItIsInFrontAgain) {
+    if (!EvorunTest::VirtualDisplay::Export())
+        GTEST_SKIP() << "no display: " << EvorunTest::VirtualDisplay::Problem();
+    // Another window takes the keyboard focus for a second and a half, then gives it back, as a person switching
+    // to another program and back would.
+    std::atomic<bool> found = false;
+    std::thread other([&] { found = AppTest::SwitchAwayFromWindow("evorun", 0.8, 1.5); });
+    const bool ran = RunWithDisplay({"--seconds", "4", "--window", "360x640", "--report", "r.json"});
+    other.join();
+    if (!ran || _run.output.find("running the headless game") != std::string::npos)
+        GTEST_SKIP() << "no window can be had here: " << _run.output;
+    ASSERT_TRUE(found) << "the game's window never showed: " << _run.output;
+    // Not one frame in the background, and the game's time is the run's four seconds, the time away not counted.
+    const int held = FrameIn(_run.output, "In the background: the game holds at frame ");
+    const int resumed = FrameIn(_run.output, "In front again: the game goes on from frame ");
+    EXPECT_GT(held, 0) << _run.output;
+    EXPECT_EQ(held, resumed) << _run.output;
+    EXPECT_NEAR(ReadJson(_dir / "r.json").at("seconds").get<double>(), 4.0, 0.05);
+}
+
+TEST_F(DesktopRunTest, SpaceOrEnterPressesPlayAndTheArrowsSteer) {
+    struct Case {
+        const char* play;
+        const char* steer;
+        double side;
+    };
+    for (const Case& c : {Case{"space", "right", 1.0}, Case{"enter", "left", -1.0}}) {
+        SCOPED_TRACE(c.play);
+        // A held arrow is a key down for as long as the script holds it: here, two frames at a time, ten times.
+        std::ofstream script(_dir / "input.txt");
+        script << "at 1.5 key " << c.play << "\n";
+        for (int i = 0; i < 10; ++i)
+            script << "at " << 2.0 + i * 0.05 << " key " << c.steer << "\n";
+        script.close();
+        TAKE_OR_SKIP((std::vector<std::string>{"--seconds", "3", "--window", "360x640", "--input", "input.txt",
+                                               "--report", "r.json", "--data-dir", std::string("data-") + c.play}),
+                     _dir / "keys.png");
+        const json report = ReadJson(_dir / "r.json");
+        EXPECT_EQ(report.at("gameStates"), json({"Prestart", "Play"}));
+        EXPECT_GT(report.at("player").at("lateralOffset").get<double>() * c.side, 0.05);
     }
 }
 

@@ -78,7 +78,7 @@ TEST(TrackMotionScenario, AScriptWithAMistakeIsRefusedWithItsLine) {
     };
     const Case cases[] = {
         {"at 1 down 5 5\nat 0.5 up\n", "line 2: starts at frame 30, before the previous step ends at frame 61"},
-        {"# a comment\n\nat 1 jump 5 5\n", "line 3: unknown action 'jump' (expected down, drag, up, tap or key)"},
+        {"# a comment\n\nat 1 jump 5 5\n", "line 3: unknown action 'jump' (expected down, drag, up, tap, type or key)"},
         {"at 1 key f1\n",
          "line 1: 'key' needs a key: a letter, a digit, space, enter, escape, left, right, up or down"},
         {"at 1 down 5\n", "line 1: 'down' needs the X and Y of a screen point in pixels"},
@@ -88,6 +88,8 @@ TEST(TrackMotionScenario, AScriptWithAMistakeIsRefusedWithItsLine) {
         {"at 1 up now\n", "line 1: unexpected 'now' after the step"},
         {"soon down 1 1\n", "line 1: a step starts with 'at SECONDS' or 'frame N', not 'soon'"},
         {"at 1 tap 1 nan\n", "line 1: Y: 'nan' is not a number"},
+        {"at 1 type   \n", "line 1: 'type' needs the text to type"},
+        {"at 1 type 7\\t\n", "line 1: unknown escape '\\t' (expected \\n, \\b or \\\\)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.script);

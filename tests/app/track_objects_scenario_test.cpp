@@ -7,6 +7,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -80,17 +81,25 @@ TEST(TrackObjectsScenario, EachLethalObstacleHitEndsTheRunWithItsReason) {
         /// Where the creature turns to the right half, and where the obstacle stands (track distances).
         double steerAt, placedAt;
         const char* reason;
+        /// How the level's "level_finish" names it.
+        const char* reported;
     };
     // The rocket flies towards the creature and meets it about thirty units before its place, past the rock.
-    const Case cases[] = {{"spikes", 120, 120, "Spikes"},      {"saw", 145, 145, "Rock"},
-                          {"rock", 170, 170, "Rock"},          {"rocket", 180, 240, "Rocket"},
-                          {"death trigger", 250, 250, "Fall"}, {"meteorites", 265, 265, "Metheorit"}};
+    const Case cases[] = {
+        {"spikes", 120, 120, "Spikes", "spikes"},    {"saw", 145, 145, "Rock", "rock"},
+        {"rock", 170, 170, "Rock", "rock"},          {"rocket", 180, 240, "Rocket", "rocket"},
+        {"death trigger", 250, 250, "Fall", "fall"}, {"meteorites", 265, 265, "Metheorit", "metheorit"}};
     for (const Case& c : cases) {
         const nlohmann::json report = RunScript(Script(c.steerAt), PressAt + c.placedAt / RunSpeed + 4.0);
         ASSERT_GE(report["gameStates"].size(), 3u) << c.obstacle << ": " << report["player"].dump();
         EXPECT_EQ(report["gameStates"][2], "Lose") << c.obstacle;
         ASSERT_FALSE(report["loseReasons"].empty()) << c.obstacle;
         EXPECT_EQ(report["loseReasons"][0], c.reason) << c.obstacle;
+        std::vector<nlohmann::json> finishes;
+        for (const nlohmann::json& e : report["analytics"])
+            if (e["event"] == "level_finish")
+                finishes.push_back(e["parameters"]["result"]);
+        EXPECT_EQ(finishes, std::vector<nlohmann::json>{nlohmann::json({{"lose", c.reported}})}) << c.obstacle;
         EXPECT_FALSE(report["player"]["motionRunning"].get<bool>()) << c.obstacle;
         EXPECT_GT(report["player"]["trackDistance"].get<double>(), c.steerAt - 4.0) << c.obstacle;
         EXPECT_LT(report["player"]["trackDistance"].get<double>(), c.placedAt + 1.0) << c.obstacle;

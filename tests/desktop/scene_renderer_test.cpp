@@ -2,6 +2,7 @@
 // transparency, the skin slots, emission, fog, particles, where the camera puts things, and what is uploaded when.
 #include <cmath>
 #include <memory>
+#include <vector>
 
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
@@ -27,7 +28,10 @@
 #include "platform/engine/ui/canvas.h"
 #include "platform/engine/ui/canvas_group.h"
 #include "platform/engine/ui/image.h"
+#include "platform/engine/ui/input_field.h"
+#include "platform/engine/ui/mask.h"
 #include "platform/engine/ui/rect_transform.h"
+#include "platform/engine/ui/sprite.h"
 #include "platform/engine/ui/text.h"
 #include "support/engine_fixture.h"
 #include "support/temp_directory.h"
@@ -398,6 +402,107 @@ TEST_F(SceneRendererTest, APanelWithoutSpriteHasRoundCornersAndABackdropHasNone)
     EXPECT_GT(Brightness(At(0, 0)), 0.98f) << "an image over the whole screen is square";
 }
 
+TEST_F(SceneRendererTest, ASlicedImageKeepsItsFramesWidthWhereAStretchedOneWidensIt) {
+    // An 8-texel picture with a 2-texel red frame round a green middle, drawn at 60 pixels: sliced, the frame is its
+    // border's 8 pixels wide (2 texels at 25 texels a unit); stretched, 15.
+    EvorunTest::TempDirectory dir;
+    Resources::SetRoot(dir.Path());
+    Desktop::RgbaImage framed{8, 8, std::vector<std::uint8_t>(8 * 8 * 4, 255)};
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x) {
+            const bool frame = x < 2 || y < 2 || x >= 6 || y >= 6;
+            std::uint8_t* p = &framed.pixels[static_cast<std::size_t>(y * 8 + x) * 4];
+            p[0] = frame ? 255 : 0;
+            p[1] = frame ? 0 : 255;
+            p[2] = 0;
+        }
+    std::string error;
+    ASSERT_TRUE(Desktop::PngFile::Write(dir / "framed.png", framed, error)) << error;
+    auto* texture = Object::New<Texture2D>();
+    texture->file = "framed.png";
+    texture->width = texture->height = 8;
+    texture->filterMode = FilterMode::Point;
+    Sprite* sprite = Sprite::Create(texture, Rect(0, 0, 8, 8), {0.5f, 0.5f}, 25.0f);
+    sprite->SetBorder({2, 2, 2, 2});
+
+    MakeCamera({0, 0, -5}, {0, 0, 0});
+    RenderSettings::SetSkybox(MakeMaterial("Skybox/Gradient", Color(0, 0, 0)));
+    Image* image = MakeImage(MakeCanvas(0), {32, 32}, {60, 60}, Color::White());
+    image->SetSprite(sprite);
+    const Color red(1, 0, 0), green(0, 1, 0), black(0, 0, 0);
+    struct Case {
+        Image::Type type;
+        bool fillCenter;
+        Color atFrameEdge, inMiddle;
+    };
+    // 13 pixels in from the left: past a sliced frame (2 + 8), inside a stretched one (2 + 15).
+    for (const Case& c : {Case{Image::Type::Sliced, true, green, green}, Case{Image::Type::Simple, true, red, green},
+                          Case{Image::Type::Sliced, false, black, black}}) {
+        image->SetImageType(c.type);
+        image->SetFillCenter(c.fillCenter);
+        Draw();
+        SCOPED_TRACE(static_cast<int>(c.type));
+        EXPECT_COLOR_NEAR(At(5, 5), red, 0.03f) << "the corner";
+        EXPECT_COLOR_NEAR(At(5, 32), red, 0.03f) << "the left edge";
+        EXPECT_COLOR_NEAR(At(13.5f, 32), c.atFrameEdge, 0.03f);
+        EXPECT_COLOR_NEAR(At(32, 32), c.inMiddle, 0.03f);
+        EXPECT_COLOR_NEAR(At(58, 32), red, 0.03f) << "the right edge";
+    }
+    Resources::SetRoot({});
+}
+
+TEST_F(SceneRendererTest, WhatLiesUnderAMaskShowsOnlyThroughItsShape) {
+    MakeCamera({0, 0, -5}, {0, 0, 0});
+    RenderSettings::SetSkybox(MakeMaterial("Skybox/Gradient", Color(0, 0, 0)));
+    const Color red(1, 0, 0), blue(0, 0, 1), green(0, 1, 0), black(0, 0, 0);
+    SceneObject* canvas = MakeCanvas(0);
+    // A rounded panel as the mask (8..56 each way, corners cut round), a red square under it that covers the whole
+    // screen, and a green sibling after it, which no mask clips.
+    Image* window = MakeImage(canvas, {32, 32}, {48, 48}, blue);
+    auto* mask = window->GetSceneObject()->AddComponent<Mask>();
+    Image* content = MakeImage(window->GetSceneObject(), {0, 0}, {64, 64}, red);
+    // Its pivot from the mask's bottom-left corner (8, 8) to the screen's middle.
+    content->GetRectTransform()->SetAnchoredPosition({24, 24});
+    MakeImage(canvas, {4, 60}, {8, 8}, green);
+    Draw();
+    EXPECT_COLOR_NEAR(At(32, 32), red, 0.03f);
+    EXPECT_COLOR_NEAR(At(32, 12), red, 0.03f) << "inside the mask's edge";
+    EXPECT_COLOR_NEAR(At(4, 32), black, 0.03f) << "outside the mask";
+    EXPECT_COLOR_NEAR(At(10, 10), black, 0.03f) << "in the mask's round corner";
+    EXPECT_COLOR_NEAR(At(4, 60), green, 0.03f) << "after the mask";
+
+    // A smaller content shows the mask's own graphic round it, unless it is hidden; a clear mask still clips.
+    content->GetRectTransform()->SetSizeDelta({16, 16});
+    content->GetRectTransform()->SetAnchoredPosition({16, 16});
+    Draw();
+    EXPECT_COLOR_NEAR(At(14, 32), blue, 0.03f);
+    mask->SetShowMaskGraphic(false);
+    window->SetColor(Color(0, 0, 1, 0));
+    content->GetRectTransform()->SetSizeDelta({64, 64});
+    content->GetRectTransform()->SetAnchoredPosition({24, 24});
+    Draw();
+    EXPECT_COLOR_NEAR(At(32, 32), red, 0.03f);
+    EXPECT_COLOR_NEAR(At(4, 32), black, 0.03f);
+
+    // Masks nest: a second one inside the first (28..68 by 24..40, its ends round) lets through only where both do.
+    SceneObject* inner = MakeRect(window->GetSceneObject(), {40, 24}, {40, 16}, "Inner");
+    inner->AddComponent<Image>();
+    inner->AddComponent<Mask>()->SetShowMaskGraphic(false);
+    content->GetTransform()->SetParent(inner->GetTransform(), false);
+    static_cast<RectTransform*>(content->GetTransform())->Stretch();
+    content->GetRectTransform()->SetSizeDelta({200, 200});
+    Draw();
+    EXPECT_COLOR_NEAR(At(50, 32), red, 0.03f) << "inside both";
+    EXPECT_COLOR_NEAR(At(32, 44), black, 0.03f) << "inside the outer one only";
+    EXPECT_COLOR_NEAR(At(60, 32), black, 0.03f) << "inside the inner one only";
+
+    // A mask that is off clips nothing.
+    mask->SetEnabled(false);
+    inner->GetComponent<Mask>()->SetEnabled(false);
+    Draw();
+    EXPECT_COLOR_NEAR(At(2, 2), red, 0.03f);
+}
+
 TEST_F(SceneRendererTest, FilledImagesDrawWhatTheImageSaysIsFilled) {
     MakeCamera({0, 0, -5}, {0, 0, 0});
     RenderSettings::SetSkybox(MakeMaterial("Skybox/Gradient", Color(0, 0, 0)));
@@ -633,6 +738,50 @@ TEST_F(WindowInputTest, LosingFocusOrBeingMinimisedHoldsUntilTheWindowIsBack) {
         Poll();
         EXPECT_TRUE(_window->HasFocus());
     }
+}
+
+TEST_F(WindowInputTest, AFieldWithTheKeyboardTakesTheTypedTextAndItsEditingKeysAndTheGameNoKeyPress) {
+    auto* field = Engine::SceneObject::Create("Field")->AddComponent<Engine::InputField>();
+    std::vector<int> gameKeys;
+    _window->SetKeyHandler([&](int key, bool down) {
+        if (down)
+            gameKeys.push_back(key);
+        return true;
+    });
+    auto key = [](SDL_Keycode code, bool repeat = false) {
+        SDL_Event event{};
+        event.type = SDL_KEYDOWN;
+        event.key.keysym.sym = code;
+        event.key.repeat = repeat ? 1 : 0;
+        SDL_PushEvent(&event);
+    };
+    auto text = [](const char* typed) {
+        SDL_Event event{};
+        event.type = SDL_TEXTINPUT;
+        SDL_strlcpy(event.text.text, typed, sizeof(event.text.text));
+        SDL_PushEvent(&event);
+    };
+
+    text("7");
+    Poll();
+    EXPECT_EQ(field->GetText(), "") << "no field has the keyboard";
+
+    field->ActivateInputField();
+    key(SDLK_a);
+    text("关卡78");
+    key(SDLK_BACKSPACE);
+    key(SDLK_BACKSPACE, true); // held: the key repeats
+    Poll();
+    EXPECT_EQ(field->GetText(), "关卡");
+    EXPECT_TRUE(gameKeys.empty()) << "the letter went to the field, not to the game";
+
+    key(SDLK_RETURN);
+    Poll();
+    EXPECT_FALSE(field->IsFocused());
+    key(SDLK_a);
+    Poll();
+    EXPECT_EQ(gameKeys, std::vector<int>{SDLK_a}) << "the game has the keys again";
+    _window->SetKeyHandler({});
 }
 
 } // namespace

@@ -19,7 +19,7 @@ protected:
 
 TEST_F(RateUsSceneTest, WinningLevelFourOpensTheWindowAndItsAnswerLeadsOn) {
     Engine::Settings::SetInt("PrivacyAccepted", 1);
-    Engine::Settings::SetInt("LevelsLoop", 1); // the second pass over the three levels: level 4 is next
+    Engine::Settings::SetInt("LevelNumber", 3); // level 4 is being played
     TestSupport::BuildGameSceneWithoutBootstrap();
     Step();
     auto* states = Engine::SceneManager::FindObjectOfType<Core::Game::GameStateBehavior>();
@@ -33,6 +33,10 @@ TEST_F(RateUsSceneTest, WinningLevelFourOpensTheWindowAndItsAnswerLeadsOn) {
 
     states->SwitchState<Core::Game::WinGameState>();
     states->InvokeCurrentState();
+    // Level 4 also makes a skin available: its offer comes first and is declined.
+    Engine::SceneObject* decline = Engine::SceneManager::Find("Game UI/Game Canvas/New Skin Screen/Safe Area/Decline");
+    ASSERT_NE(decline, nullptr);
+    decline->GetComponent<Engine::Button>()->Press();
     Run(8.0f); // the complete screen opens and its next button appears
     Engine::SceneObject* next =
         Engine::SceneManager::Find("Game UI/Game Canvas/Level Complete Screen/Safe Area/Next Button");

@@ -25,6 +25,7 @@
 #include "screens/level_start/play_button.h"
 #include "support/engine_fixture.h"
 #include "support/game_scene.h"
+#include "tutorials/level_add_ons.h"
 #include "tutorials/tutorial_collect_elements.h"
 #include "tutorials/tutorial_upgrade_player.h"
 #include "tutorials/upgrade_reminer.h"
@@ -166,6 +167,15 @@ TEST_F(TutorialsTest, TheSecondLevelGivesTwoUpgradesAndWalksTheHandOverBothOnce)
     Load(1, 0);
     EXPECT_EQ(Coins(), 0);
     EXPECT_FALSE(Engine::SceneManager::FindObjectOfType<TutorialUpgradePlayer>()->IsRunning());
+}
+
+TEST_F(TutorialsTest, SkippedTutorialsLeaveTheSecondLevelFreeToStartWithoutTheLessonOrItsGift) {
+    Core::LevelSystem::LevelAddOns::SetTutorialsSkipped(true);
+    Load(1, 0);
+    Core::LevelSystem::LevelAddOns::SetTutorialsSkipped(false);
+    EXPECT_FALSE(Engine::SceneManager::FindObjectOfType<TutorialUpgradePlayer>()->IsRunning());
+    EXPECT_TRUE(Find("Game UI/Game Canvas/Drag Panel")->ActiveSelf());
+    EXPECT_EQ(Coins(), 0);
 }
 
 TEST_F(TutorialsTest, LeavingBeforeTheDamageStepBringsTheLessonBackWithoutASecondGift) {

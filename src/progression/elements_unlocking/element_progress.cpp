@@ -53,8 +53,10 @@ void ElementProgress::Bind() {
     _disposer = GetComponent<NewElementDisposer>();
     _bar = GetComponent<ElementProgressBar>();
     if (_bar) {
-        _bar->OnNewElementUnlocked.Subscribe(Engine::Event<>::Handler::Owned(this, [this] { OnNewElementUnlocked.Invoke(); }));
-        _bar->OnNewElementLocked.Subscribe(Engine::Event<>::Handler::Owned(this, [this] { OnNewElementLocked.Invoke(); }));
+        _bar->OnNewElementUnlocked.Subscribe(
+            Engine::Event<>::Handler::Owned(this, [this] { OnNewElementUnlocked.Invoke(); }));
+        _bar->OnNewElementLocked.Subscribe(
+            Engine::Event<>::Handler::Owned(this, [this] { OnNewElementLocked.Invoke(); }));
     }
 }
 

@@ -2,6 +2,7 @@
 #include "progression/elements_unlocking/elements_screen_notification.h"
 
 #include "progression/elements_unlocking/elements_screen_utils.h"
+#include "progression/flow/prestart.h"
 
 namespace Core::ElementsUnlocking {
 
@@ -20,19 +21,12 @@ void ElementsScreenNotification::Construct(Game::GameStateBehavior* gameStateBeh
 }
 
 void ElementsScreenNotification::OnEnable() {
-    if (!_gameStateBehavior)
-        return;
-    _gameStateBehavior->SwitchState<Game::PrestartGameState>();
-    _gameStateBehavior->SubscribeActionToCurrentState(
-        Game::Action::Bind(this, &ElementsScreenNotification::Initialize));
+    SubscribeToPrestart(_gameStateBehavior.Get(), Game::Action::Bind(this, &ElementsScreenNotification::Initialize));
 }
 
 void ElementsScreenNotification::OnDisable() {
-    if (_gameStateBehavior) {
-        _gameStateBehavior->SwitchState<Game::PrestartGameState>();
-        _gameStateBehavior->UnSubscribeActionToCurrentState(
-            Game::Action::Bind(this, &ElementsScreenNotification::Initialize));
-    }
+    UnsubscribeFromPrestart(_gameStateBehavior.Get(),
+                            Game::Action::Bind(this, &ElementsScreenNotification::Initialize));
     if (_elementsScreenModel)
         _elementsScreenModel->LastViewedUnlockedElementIndexChanged.Unsubscribe(this,
                                                                                 &ElementsScreenNotification::Refresh);

@@ -1,6 +1,8 @@
 // A cell of the elements screen.
 #include "progression/elements_unlocking/elements_screen_view_cell.h"
 
+#include <vector>
+
 #include "platform/engine/core/scene_object.h"
 
 namespace Core::ElementsUnlocking {
@@ -46,6 +48,12 @@ void ElementsScreenViewCell::ShowAsUnlocking(float progress) {
     if (_fill) {
         _fill->GetSceneObject()->SetActive(true);
         _fill->SetValue(progress);
+        // The slider has no picture of its own: a filled image under it shows the value.
+        std::vector<Engine::Image*> images;
+        _fill->GetSceneObject()->GetComponentsInChildren(images, true);
+        for (Engine::Image* image : images)
+            if (image->GetImageType() == Engine::Image::Type::Filled)
+                image->SetFillAmount(_fill->GetNormalizedValue());
     }
 }
 

@@ -1,7 +1,7 @@
 // The new-element picture.
 #include "progression/elements_unlocking/new_element_shower.h"
 
-#include "platform/tween/tweens.h"
+#include "progression/flow/spin.h"
 
 namespace Core::ElementsUnlocking {
 
@@ -21,11 +21,7 @@ void NewElementShower::Initialize(Engine::Sprite* elementSprite, const std::stri
     if (!_animatedBackground)
         return;
     _spin.Kill();
-    _spin = Tween::Tweens::LocalRotate(_animatedBackground->GetTransform(), {0, 0, 360}, _fullCircleTimeToAnimate,
-                                       Tween::RotateMode::FastBeyond360)
-                .SetRelative()
-                .SetLoops(-1, Tween::LoopType::Restart)
-                .SetEase(Tween::Ease::Linear);
+    _spin = SpinForever(_animatedBackground->GetTransform(), _fullCircleTimeToAnimate);
 }
 
 } // namespace Core::ElementsUnlocking

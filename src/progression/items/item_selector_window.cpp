@@ -12,6 +12,7 @@
 #include "platform/text/format.h"
 #include "player/animation/heads_controller.h"
 #include "progress_store/data.h"
+#include "progression/flow/store_reward.h"
 #include "progression/items/item_notification.h"
 #include "progression/items/purchased_goods.h"
 #include "rewarded_ads/rewarded_ad_button.h"
@@ -125,12 +126,7 @@ void ItemSelectorWindow::EarnReward(bool result) {
 }
 
 Engine::Routine ItemSelectorWindow::AddMoney() {
-    if (_uICoinManager)
-        _uICoinManager->AnimateVisualForStore();
-    co_await Engine::WaitSeconds{AddMoneyDelay};
-    if (_coinManager)
-        _coinManager->AddAndShowUI(_coins);
-    UpdateOpportunityBuyProduct();
+    return GrantStoreReward(_uICoinManager, _coinManager, _coins, [this] { UpdateOpportunityBuyProduct(); });
 }
 
 void ItemSelectorWindow::OpenCells() {

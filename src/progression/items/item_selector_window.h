@@ -24,8 +24,6 @@ class PurchasedGoods;
 
 class ItemSelectorWindow final : public Engine::Behaviour {
 public:
-    /// Seconds between the coin animation and the coins of the ad reward.
-    static constexpr float AddMoneyDelay = 1.5f;
 
     void Awake() override;
     void Start() override;

@@ -6,6 +6,7 @@
 #include "platform/engine/core/scene_object.h"
 #include "platform/engine/settings/settings.h"
 #include "progress_store/data.h"
+#include "progression/flow/prestart.h"
 
 namespace Core::Skins {
 
@@ -33,10 +34,7 @@ void NewSkinScreen::Awake() {
     if (_newSkinClaimButton)
         _newSkinClaimButton->OnAnimationStarted.Subscribe(this, &NewSkinScreen::CheckAd);
     if (_functionalitySwitcher && _functionalitySwitcher->HasSkinsFunctionality()) {
-        if (_gameStateBehavior) {
-            _gameStateBehavior->SwitchState<Game::PrestartGameState>();
-            _gameStateBehavior->SubscribeActionToCurrentState(Game::Action::Bind(this, &NewSkinScreen::Initialize));
-        }
+        SubscribeToPrestart(_gameStateBehavior.Get(), Game::Action::Bind(this, &NewSkinScreen::Initialize));
     } else if (_levelCompleteScreenObject) {
         _levelCompleteScreen->SubscribeOpeningScreen();
     }

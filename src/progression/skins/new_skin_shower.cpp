@@ -1,7 +1,7 @@
 // The new-skin picture.
 #include "progression/skins/new_skin_shower.h"
 
-#include "platform/tween/tweens.h"
+#include "progression/flow/spin.h"
 
 namespace Core::Skins {
 
@@ -18,11 +18,7 @@ void NewSkinShower::Initialize(Engine::Sprite* skinSprite) {
     if (!_animatedBackground)
         return;
     _spin.Kill();
-    _spin = Tween::Tweens::LocalRotate(_animatedBackground->GetTransform(), {0, 0, 360}, _fullCircleTimeToAnimate,
-                                       Tween::RotateMode::FastBeyond360)
-                .SetRelative()
-                .SetLoops(-1, Tween::LoopType::Restart)
-                .SetEase(Tween::Ease::Linear);
+    _spin = SpinForever(_animatedBackground->GetTransform(), _fullCircleTimeToAnimate);
 }
 
 } // namespace Core::Skins

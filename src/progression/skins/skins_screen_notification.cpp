@@ -1,6 +1,7 @@
 // The skins badge.
 #include "progression/skins/skins_screen_notification.h"
 
+#include "progression/flow/prestart.h"
 #include "progression/skins/skins_screen_utils.h"
 
 namespace Core::Skins {
@@ -19,18 +20,11 @@ void SkinsScreenNotification::Construct(Game::GameStateBehavior* gameStateBehavi
 }
 
 void SkinsScreenNotification::OnEnable() {
-    if (!_gameStateBehavior)
-        return;
-    _gameStateBehavior->SwitchState<Game::PrestartGameState>();
-    _gameStateBehavior->SubscribeActionToCurrentState(Game::Action::Bind(this, &SkinsScreenNotification::Initialize));
+    SubscribeToPrestart(_gameStateBehavior.Get(), Game::Action::Bind(this, &SkinsScreenNotification::Initialize));
 }
 
 void SkinsScreenNotification::OnDisable() {
-    if (_gameStateBehavior) {
-        _gameStateBehavior->SwitchState<Game::PrestartGameState>();
-        _gameStateBehavior->UnSubscribeActionToCurrentState(
-            Game::Action::Bind(this, &SkinsScreenNotification::Initialize));
-    }
+    UnsubscribeFromPrestart(_gameStateBehavior.Get(), Game::Action::Bind(this, &SkinsScreenNotification::Initialize));
     if (_skinsScreenModel)
         _skinsScreenModel->LastViewedUnlockedSkinIndexChanged.Unsubscribe(this, &SkinsScreenNotification::Refresh);
 }

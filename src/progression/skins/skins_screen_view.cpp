@@ -7,6 +7,7 @@
 #include "platform/engine/resources/instantiate.h"
 #include "platform/text/format.h"
 #include "progress_store/data.h"
+#include "progression/flow/store_reward.h"
 #include "progression/skins/skins_screen_utils.h"
 
 namespace Core::Skins {
@@ -102,12 +103,7 @@ void SkinsScreenView::ChangeSkin(int skinIndex) {
 }
 
 Engine::Routine SkinsScreenView::AddMoney() {
-    if (_uICoinManager)
-        _uICoinManager->AnimateVisualForStore();
-    co_await Engine::WaitSeconds{AddMoneyDelay};
-    if (_coinManager)
-        _coinManager->AddAndShowUI(_coins);
-    UpdateOpportunityBuyProduct();
+    return GrantStoreReward(_uICoinManager, _coinManager, _coins, [this] { UpdateOpportunityBuyProduct(); });
 }
 
 void SkinsScreenView::UpdateOpportunityBuyProduct() {

@@ -21,8 +21,6 @@ class SkinsScreenView final : public Engine::Behaviour {
 public:
     /// Seconds after the start before the cells are refreshed once more (the level is loaded by then).
     static constexpr float LateRefreshDelay = 0.1f;
-    /// Seconds between the coin animation and the coins of the ad reward.
-    static constexpr float AddMoneyDelay = 1.5f;
 
     /// Raised after the worn skin changed.
     Engine::Event<> OnSkinChanged;

@@ -13,6 +13,7 @@
 #include "platform/engine/particles/particle_system.h"
 #include "platform/engine/ui/image.h"
 #include "player/collisions/collision_world.h"
+#include "progress_store/data.h"
 #include "reminders/collect_element_reminder.h"
 #include "reminders/wrong_element_panel.h"
 #include "track/damage/projectiles.h"
@@ -55,6 +56,16 @@ TEST_F(PlayerCollisionsTest, OneContactWithADeathAndWaterVolumeLosesTheRunAndSpl
     EXPECT_EQ(LoseReason(), Reason::Fall);
     EXPECT_EQ(splash->GetTransform()->Parent(), nullptr) << "the splash stays where the creature went in";
     EXPECT_TRUE(splash->GetComponent<Engine::ParticleSystem>()->IsAlive());
+}
+
+TEST_F(PlayerCollisionsTest, AKeyOnTheTrackIsTakenOnceIntoTheStoredKeysAndLeavesTheTrack) {
+    Zeph::Data::Data::SaveTreasureKeysCount(1);
+    json handler = {{"name", "Keys"}, {"components", {{{"type", "Core::Treasure::TreasureKeysHandler"}}}}};
+    BuildWith(json::array({TrackTemplate("treasure_key", 3.0f), handler}));
+    Launch<Core::Game::PlayGameState>();
+    Run(1.2f);
+    EXPECT_EQ(Zeph::Data::Data::GetTreasureKeysCount(), 2);
+    EXPECT_EQ(playerRoot->Parent()->Find("Treasure Key"), nullptr);
 }
 
 TEST_F(PlayerCollisionsTest, ADeadlyMachineGunRoundLosesTheRunAndPlaysTheScenesBulletHit) {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/engine/core/scene_manager.h"
 #include "platform/engine/core/scene_object.h"
 #include "platform/engine/core/transform.h"
 #include "platform/engine/resources/resources.h"
@@ -168,6 +169,20 @@ TEST_F(SkinsTest, ACoinSkinIsBoughtOnlyWithTheWholePrice) {
             EXPECT_EQ(view->Model()->TakenSkinIndex(), 2) << "bought means worn";
         }
     }
+}
+
+TEST_F(SkinsTest, TheCoinsForAnAdArriveOneAndAHalfSecondsAfterTheCoinsFly) {
+    SetSkins({0, 1});
+    OpenScreen(1);
+    TestSupport::SetField(
+        view, "_coinManager",
+        Engine::Ref<Coins::CoinManager>(Engine::SceneManager::FindObjectOfType<Coins::CoinManager>()));
+    const int before = Engine::Settings::GetInt("Coins");
+    view->StartRoutine(view->AddMoney());
+    Run(1.4f);
+    EXPECT_EQ(Engine::Settings::GetInt("Coins"), before);
+    Run(0.2f);
+    EXPECT_EQ(Engine::Settings::GetInt("Coins"), before + 150);
 }
 
 TEST_F(SkinsTest, TheBadgeShowsUntilTheNewestAvailableSkinHasBeenSeen) {

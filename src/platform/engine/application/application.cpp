@@ -29,6 +29,7 @@ bool Spawn(const std::vector<std::string>& argv) {
 
 struct AppState {
     bool playing = true;
+    bool developerBuild = false;
     NetworkReachability reachability = NetworkReachability::ReachableViaLocalAreaNetwork;
     std::function<bool(const std::vector<std::string>&)> opener = Spawn;
 };
@@ -45,6 +46,13 @@ bool Application::IsPlaying() {
 }
 void Application::SetPlaying(bool playing) {
     A().playing = playing;
+}
+
+bool Application::IsDeveloperBuild() {
+    return A().developerBuild;
+}
+void Application::SetDeveloperBuild(bool developerBuild) {
+    A().developerBuild = developerBuild;
 }
 
 bool Application::IsOpenableUrl(const std::string& url) {

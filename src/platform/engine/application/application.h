@@ -1,4 +1,4 @@
-// Application services: the play-mode flag, opening web pages and network reachability.
+// Application services: the play-mode and developer-build flags, opening web pages and network reachability.
 #pragma once
 
 #include <functional>
@@ -15,6 +15,12 @@ public:
     /// to reach the editor-only paths.
     static bool IsPlaying();
     static void SetPlaying(bool playing);
+
+    /// Whether the developer's tools are in the game: objects tagged `EditorOnlyTag` are left out of every scene and
+    /// template loaded while it is off (the default; the project file or `--dev` turn it on).
+    static bool IsDeveloperBuild();
+    static void SetDeveloperBuild(bool developerBuild);
+    static constexpr const char* EditorOnlyTag = "EditorOnly";
 
     /// Opens an http or https address in the desktop's browser through `xdg-open` (no shell). Anything else is
     /// refused with a warning. False when refused or when the browser could not be started.

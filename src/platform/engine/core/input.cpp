@@ -16,6 +16,7 @@ struct InputState {
     std::array<bool, Keys> pressedSince{};
     bool pointerNext = false, pointerNow = false, pointerPrevious = false, pointerPressedSince = false;
     Vector2 pointerPositionNext, pointerPosition;
+    std::string typedNext, typed;
 };
 
 InputState& I() {
@@ -57,6 +58,14 @@ void Input::SetKey(KeyCode key, bool pressed) {
         I().pressedSince[Index(key)] = true;
 }
 
+const std::string& Input::InputString() {
+    return I().typed;
+}
+
+void Input::AddInputString(std::string_view text) {
+    I().typedNext += text;
+}
+
 void Input::SetPointer(bool pressed, Vector2 position) {
     I().pointerNext = pressed;
     I().pointerPositionNext = position;
@@ -80,6 +89,8 @@ void Input::BeginFrame() {
     s.pointerNow = s.pointerNext || (s.pointerPressedSince && !s.pointerPrevious);
     s.pointerPressedSince = false;
     s.pointerPosition = s.pointerPositionNext;
+    s.typed = std::move(s.typedNext);
+    s.typedNext.clear();
 }
 
 void Input::Reset() {

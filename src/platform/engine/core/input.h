@@ -1,6 +1,9 @@
 // Keyboard and pointer state for the frame; drivers (the desktop window, scripted input) feed it.
 #pragma once
 
+#include <string>
+#include <string_view>
+
 #include "platform/engine/math/vector2.h"
 
 namespace Engine {
@@ -31,10 +34,15 @@ public:
     static bool GetPointerUp();
     static Vector2 PointerPosition();
 
+    /// The text typed since the previous frame, in UTF-8: '\b' for each backspace, '\n' for each Enter.
+    static const std::string& InputString();
+
     /// Driver side: the state the next frame will see.
     static void SetKey(KeyCode key, bool pressed);
     static void SetPointer(bool pressed, Vector2 position);
     static void SetPointerPosition(Vector2 position);
+    /// Typed text for the next frame's `InputString`, added to what was typed since the last frame.
+    static void AddInputString(std::string_view text);
 
 private:
     friend class Runtime;

@@ -12,7 +12,8 @@ class SceneObject;
 class Lifecycle {
 public:
     /// A subtree became active in the hierarchy (or was created active): wakes and enables its components,
-    /// sorted by (execution order, hierarchy order). Deferred while a `WakeBatch` is open.
+    /// transforms first (UI rects are placed before any Awake reads them), then the rest sorted by (execution
+    /// order, hierarchy order). Deferred while a `WakeBatch` is open.
     static void Activated(SceneObject* root);
     /// A subtree stopped being active: disables its components in hierarchy order and stops routines.
     static void Deactivated(SceneObject* root);

@@ -12,13 +12,14 @@
 namespace Engine {
 namespace {
 
-enum class StepKind { Press, Move, Release, TapObject, KeyDown, KeyUp, Wait };
+enum class StepKind { Press, Move, Release, TapObject, KeyDown, KeyUp, Type, Wait };
 
 struct Step {
     StepKind kind;
     Vector2 point;
     int frames = 1;
     KeyCode key = KeyCode::None;
+    /// The object to tap, or the text to type.
     std::string path;
 };
 
@@ -87,6 +88,9 @@ bool PlayFrame(Step& step) {
         else
             Input::SetKey(step.key, step.kind == StepKind::KeyDown);
         return true;
+    case StepKind::Type:
+        Input::AddInputString(step.path);
+        return true;
     case StepKind::Wait:
         return ++s.frameInStep >= step.frames;
     }
@@ -151,6 +155,9 @@ void InputScript::KeyDown(KeyCode key) {
 }
 void InputScript::KeyUp(KeyCode key) {
     Push({StepKind::KeyUp, {}, 1, key});
+}
+void InputScript::Type(std::string text) {
+    Push({StepKind::Type, {}, 1, KeyCode::None, std::move(text)});
 }
 void InputScript::Wait(int frames) {
     Push({StepKind::Wait, {}, frames});

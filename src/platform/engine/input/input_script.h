@@ -30,6 +30,8 @@ public:
     static void PressKey(KeyCode key, int frames = 1);
     static void KeyDown(KeyCode key);
     static void KeyUp(KeyCode key);
+    /// Types text in one frame (`Input::InputString`): UTF-8, '\b' for a backspace, '\n' for Enter.
+    static void Type(std::string text);
     /// Does nothing for `frames` frames.
     static void Wait(int frames);
 

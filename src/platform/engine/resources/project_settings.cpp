@@ -28,8 +28,9 @@ const ProjectSettings& ProjectSettings::LoadFromResources(const std::string& pat
         throw LoadError(path, "", "an object, not " + JsonFile::KindName(doc));
     ProjectSettings s;
     for (const auto& [key, item] : doc.items())
-        if (key != "scenes" && key != "layers" && key != "productName" && key != "frameTime")
-            throw LoadError(path, JsonFile::Child("", key), "one of scenes, layers, productName, frameTime");
+        if (key != "scenes" && key != "layers" && key != "productName" && key != "frameTime" && key != "developerBuild")
+            throw LoadError(path, JsonFile::Child("", key),
+                            "one of scenes, layers, productName, frameTime, developerBuild");
     auto scenes = doc.find("scenes");
     if (scenes == doc.end() || !scenes->is_array())
         throw LoadError(path, "/scenes", "an array of scenes");
@@ -60,6 +61,11 @@ const ProjectSettings& ProjectSettings::LoadFromResources(const std::string& pat
         if (!ft->is_number() || ft->get<double>() <= 0.0 || ft->get<double>() > 1.0)
             throw LoadError(path, "/frameTime", "a number of seconds in (0, 1]");
         s._frameTime = ft->get<float>();
+    }
+    if (auto dev = doc.find("developerBuild"); dev != doc.end()) {
+        if (!dev->is_boolean())
+            throw LoadError(path, "/developerBuild", "true or false");
+        s._developerBuild = dev->get<bool>();
     }
     CurrentSettings() = std::move(s);
     return CurrentSettings();

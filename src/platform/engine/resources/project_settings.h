@@ -1,7 +1,8 @@
 // The project file resources/project.json: the scene build list, the layer names and other project settings.
 //
 //     {"scenes": [{"name": "Bootstrap", "path": "scenes/bootstrap.scene.json"}, ...],
-//      "layers": ["Default", "TransparentFX", ...], "productName": "evorun", "frameTime": 0.016666}
+//      "layers": ["Default", "TransparentFX", ...], "productName": "evorun", "frameTime": 0.016666,
+//      "developerBuild": false}
 #pragma once
 
 #include <string>
@@ -29,12 +30,15 @@ public:
     const std::string& ProductName() const { return _productName; }
     /// Seconds per frame of the headless game.
     float FrameTime() const { return _frameTime; }
+    /// The developer's tools are built into the game (see `Application::IsDeveloperBuild`).
+    bool DeveloperBuild() const { return _developerBuild; }
 
 private:
     std::vector<SceneEntry> _scenes;
     std::vector<std::string> _layers{"Default"};
     std::string _productName = "evorun";
     float _frameTime = 1.0f / 60.0f;
+    bool _developerBuild = false;
 };
 
 } // namespace Engine

@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/engine/application/application.h"
 #include "platform/engine/core/behaviour.h"
 #include "platform/engine/core/detail/object_store.h"
 #include "platform/engine/core/layers.h"
@@ -44,6 +45,22 @@ struct Builder {
             Fail(JsonFile::Child(pointer, "id"), "an id used once in the file; '" + IdText(*it) + "' is used twice");
     }
 
+    /// Notes the ids of a left-out object, its components and its children.
+    void LeaveOut(const json& desc) {
+        if (!desc.is_object())
+            return;
+        if (auto id = desc.find("id"); id != desc.end())
+            context.leftOutIds.insert(IdText(*id));
+        for (const char* list : {"components", "children"})
+            if (auto items = desc.find(list); items != desc.end() && items->is_array())
+                for (const json& item : *items) {
+                    if (list == std::string_view("children"))
+                        LeaveOut(item);
+                    else if (item.is_object() && item.contains("id"))
+                        context.leftOutIds.insert(IdText(item["id"]));
+                }
+    }
+
     void CheckKeys(const json& desc, const std::string& pointer, std::initializer_list<const char*> allowed,
                    const char* what) {
         for (const auto& [key, item] : desc.items()) {
@@ -62,6 +79,13 @@ struct Builder {
         CheckKeys(desc, pointer,
                   {"id", "name", "tag", "layer", "active", "transformType", "transform", "components", "children"},
                   "an object (id, name, tag, layer, active, transformType, transform, components, children)");
+        // Left out whole, before anything is made: its component types need not even be in the program, and
+        // references to it read as null.
+        if (auto tag = desc.find("tag");
+            tag != desc.end() && *tag == Application::EditorOnlyTag && !Application::IsDeveloperBuild()) {
+            LeaveOut(desc);
+            return nullptr;
+        }
         std::string name = "New Object";
         if (auto it = desc.find("name"); it != desc.end()) {
             if (!it->is_string())
@@ -186,8 +210,8 @@ std::vector<SceneObject*> SceneLoader::Build(const json& document, const std::st
         if (objects == document.end() || !objects->is_array())
             builder.Fail("/objects", "an array of objects");
         for (std::size_t i = 0; i < objects->size(); ++i) {
-            SceneObject* obj = builder.BuildObject((*objects)[i], JsonFile::Child("/objects", i), parent);
-            roots.push_back(obj);
+            if (SceneObject* obj = builder.BuildObject((*objects)[i], JsonFile::Child("/objects", i), parent))
+                roots.push_back(obj);
         }
         SerializedValue::Resolve(builder.context,
                                  [&](const json& v, const std::string& p) { return builder.ResolveReference(v, p); });

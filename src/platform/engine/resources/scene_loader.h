@@ -20,7 +20,9 @@ class SceneObject;
 class SceneLoader {
 public:
     /// The root objects of the document, under `parent` or as roots of the active scene. Throws `LoadError`;
-    /// on failure every object it made is destroyed again. Waking is the caller's (a `WakeBatch`).
+    /// on failure every object it made is destroyed again. Waking is the caller's (a `WakeBatch`). Objects tagged
+    /// `Application::EditorOnlyTag` are left out with their children unless the game is a developer build: nothing of
+    /// them is made, and references to them are null.
     static std::vector<SceneObject*> Build(const nlohmann::json& document, const std::string& file,
                                            SceneObject* parent = nullptr);
     /// Reads `resourcePath` under the resources root and builds it.

@@ -200,10 +200,15 @@ void SerializedValue::ReadFields(const json& fields, Reflect::Object* obj, const
 }
 
 void SerializedValue::Resolve(ReadContext& context, const Resolver& resolver) {
+    std::set<const void*> leftNull;
     for (const ReadContext::PendingReference& p : context.references) {
         Reflect::Object* target = resolver(*p.value, p.pointer);
         const json& key = p.value->contains("ref") ? (*p.value)["ref"] : (*p.value)["asset"];
         std::string name = key.is_string() ? key.get<std::string>() : key.dump();
+        if (!target && p.value->contains("ref") && context.leftOutIds.count(name)) {
+            leftNull.insert(p.address);
+            continue;
+        }
         if (!target)
             throw LoadError(context.file, p.pointer, "a reference to an existing object; '" + name + "' names nothing");
         if (p.shape->setReference(p.address, target))
@@ -221,6 +226,8 @@ void SerializedValue::Resolve(ReadContext& context, const Resolver& resolver) {
     }
     for (const ReadContext::PendingCall& p : context.calls) {
         Component* target = p.call->target.Get();
+        if (!target && leftNull.count(&p.call->target))
+            continue;
         if (!target)
             throw LoadError(context.file, JsonFile::Child(p.pointer, "target"), "a target component for the call");
         // An object id as the target means the first of its components with the method.

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,9 @@ struct ReadContext {
     std::string file;
     std::vector<PendingReference> references;
     std::vector<PendingCall> calls;
+    /// Ids of objects and components the file has but the load left out (developer-only ones): references to them
+    /// stay null, and scene-bound calls on them are kept but never reach a target.
+    std::set<std::string> leftOutIds;
 };
 
 class SerializedValue {

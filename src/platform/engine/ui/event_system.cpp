@@ -11,6 +11,8 @@
 #include "platform/engine/ui/canvas.h"
 #include "platform/engine/ui/canvas_group.h"
 #include "platform/engine/ui/graphic.h"
+#include "platform/engine/ui/input_field.h"
+#include "platform/engine/ui/mask.h"
 #include "platform/engine/ui/pointer_handlers.h"
 #include "platform/engine/ui/selectable.h"
 #include "platform/engine/ui/ui_behaviour.h"
@@ -152,7 +154,8 @@ void EventSystem::RaycastAll(Vector2 screenPoint, std::vector<Graphic*>& out) {
         drawn.clear();
         CollectTargets((*canvas)->GetSceneObject(), drawn);
         for (auto g = drawn.rbegin(); g != drawn.rend(); ++g)
-            if ((*g)->Contains(screenPoint) && CanvasGroup::BlocksRaycastsAt((*g)->GetSceneObject()))
+            if ((*g)->Contains(screenPoint) && CanvasGroup::BlocksRaycastsAt((*g)->GetSceneObject()) &&
+                Mask::InsideMasksAbove((*g)->GetSceneObject(), screenPoint))
                 out.push_back(*g);
     }
 }
@@ -184,6 +187,7 @@ void EventSystem::Reset() {
 void EventSystem::Process() {
     for (Selectable* s : Selectable::All())
         s->RefreshTint();
+    InputField::ProcessFrame();
 
     PressState& p = S().press;
     const Vector2 position = Input::PointerPosition();

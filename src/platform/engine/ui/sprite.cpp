@@ -1,6 +1,8 @@
 // Sprite assets.
 #include "platform/engine/ui/sprite.h"
 
+#include <algorithm>
+
 namespace Engine {
 
 const Reflect::Registrar Sprite::_registration = Reflect::Class<Sprite>("Engine::Sprite")
@@ -8,7 +10,8 @@ const Reflect::Registrar Sprite::_registration = Reflect::Class<Sprite>("Engine:
                                                      .Field("_texture", &Sprite::_texture)
                                                      .Field("_rect", &Sprite::_rect)
                                                      .Field("_pivot", &Sprite::_pivot)
-                                                     .Field("_pixelsPerUnit", &Sprite::_pixelsPerUnit);
+                                                     .Field("_pixelsPerUnit", &Sprite::_pixelsPerUnit)
+                                                     .Field("_border", &Sprite::_border);
 
 Sprite* Sprite::Create(Texture2D* texture, Rect rect, Vector2 pivot, float pixelsPerUnit) {
     Sprite* sprite = Object::New<Sprite>();
@@ -33,6 +36,10 @@ Rect Sprite::GetTextureRect() const {
 void Sprite::SetPixelsPerUnit(float pixelsPerUnit) {
     if (pixelsPerUnit > 0.0f)
         _pixelsPerUnit = pixelsPerUnit;
+}
+
+void Sprite::SetBorder(Vector4 border) {
+    _border = {std::max(0.0f, border.x), std::max(0.0f, border.y), std::max(0.0f, border.z), std::max(0.0f, border.w)};
 }
 
 Bounds Sprite::GetBounds() const {

@@ -4,6 +4,7 @@
 #include "platform/engine/math/bounds.h"
 #include "platform/engine/math/rect.h"
 #include "platform/engine/math/vector2.h"
+#include "platform/engine/math/vector4.h"
 #include "platform/engine/rendering/texture2d.h"
 #include "platform/engine/resources/data_asset.h"
 
@@ -26,6 +27,11 @@ public:
     float GetPixelsPerUnit() const { return _pixelsPerUnit; }
     /// Values of 0 or less are ignored.
     void SetPixelsPerUnit(float pixelsPerUnit);
+    /// The edges a sliced image keeps unstretched, in texture pixels in from each side of the rect: x left,
+    /// y bottom, z right, w top.
+    Vector4 GetBorder() const { return _border; }
+    /// Negative edges count as 0.
+    void SetBorder(Vector4 border);
     /// In world units around the pivot, flat in z.
     Bounds GetBounds() const;
 
@@ -36,6 +42,7 @@ private:
     Rect _rect;
     Vector2 _pivot{0.5f, 0.5f};
     float _pixelsPerUnit = 100.0f;
+    Vector4 _border;
 };
 
 } // namespace Engine

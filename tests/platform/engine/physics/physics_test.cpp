@@ -130,6 +130,38 @@ TEST_F(PhysicsTest, ACapsuleBesideAWideBoxTouchesItOnlyWhenTheyOverlap) {
         }
 }
 
+TEST_F(PhysicsTest, RoundShapesEnterATriggerOnlyOnceTheyReallyTouchIt) {
+    // A unit box trigger at the origin (faces at x = 0.5) and a body of radius 0.6 beside it: a gap of a few
+    // centimetres, well inside the radius that the physics keeps around round shapes, must not count as a touch.
+    struct Case {
+        const char* shape;
+        float centreX;
+        bool touches;
+    };
+    const Case cases[] = {
+        {"capsule", 1.15f, false}, {"capsule", 1.05f, true}, {"sphere", 1.15f, false}, {"sphere", 1.05f, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.shape) + " at " + std::to_string(c.centreX));
+        _trace.Clear();
+        SceneObject* pit = Box("Pit", {0, 0, 0}, true);
+        SceneObject* creature = SceneObject::Create("Creature");
+        creature->GetTransform()->SetPosition({c.centreX, 0, 0});
+        if (std::string(c.shape) == "capsule") {
+            auto* capsule = creature->AddComponent<CapsuleCollider>();
+            capsule->SetRadius(0.6f);
+            capsule->SetHeight(2.2f);
+        } else {
+            creature->AddComponent<SphereCollider>()->SetRadius(0.6f);
+        }
+        Kinematic(creature);
+        Steps(2);
+        EXPECT_EQ(!_trace.Entries().empty(), c.touches);
+        Object::Destroy(pit);
+        Object::Destroy(creature);
+        Steps(1);
+    }
+}
+
 TEST_F(PhysicsTest, AThrowingTriggerMessageIsReportedAndTheOtherReceiversStillGetTheirs) {
     SceneObject* gate = SceneObject::Create("Gate");
     gate->AddComponent<BoxCollider>()->SetIsTrigger(true);

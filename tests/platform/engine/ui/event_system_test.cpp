@@ -11,6 +11,7 @@
 #include "platform/engine/ui/button.h"
 #include "platform/engine/ui/canvas_group.h"
 #include "platform/engine/ui/event_system.h"
+#include "platform/engine/ui/mask.h"
 #include "platform/engine/ui/pointer_handlers.h"
 #include "platform/engine/ui/ui_fixture.h"
 
@@ -92,6 +93,32 @@ TEST_F(EventSystemTest, TopmostGraphicWinsBySortOrderThenDrawingOrder) {
     Engine::EventSystem::RaycastAll({120, 120}, all);
     ASSERT_EQ(4u, all.size());
     EXPECT_EQ(overlay, all.back()->GetSceneObject());
+}
+
+TEST_F(EventSystemTest, AMaskClipsTheHitsOfEverythingUnderIt) {
+    SceneObject* canvas = MakeCanvas("Canvas");
+    SceneObject* below = MakeImage("Below", canvas, {0, 0, 600, 600});
+    SceneObject* window = MakeImage("Window", canvas, {100, 100, 200, 200});
+    auto* mask = window->AddComponent<Engine::Mask>();
+    SceneObject* content = MakeImage("Content", window, {-100, -100, 500, 500});
+    SceneObject* inner = MakeImage("Inner", content, {0, 0, 500, 500});
+
+    EXPECT_EQ(inner, Engine::EventSystem::Raycast({150, 150}));
+    // Outside the mask's rectangle the content lets the pointer through, however deep it lies.
+    EXPECT_EQ(below, Engine::EventSystem::Raycast({350, 350}));
+    EXPECT_EQ(below, Engine::EventSystem::Raycast({50, 50}));
+    // The mask's own graphic is hit as any other.
+    inner->SetActive(false);
+    content->SetActive(false);
+    EXPECT_EQ(window, Engine::EventSystem::Raycast({150, 150}));
+    content->SetActive(true);
+
+    // A mask that is off, or has no graphic left to give it a shape, clips nothing.
+    mask->SetEnabled(false);
+    EXPECT_EQ(content, Engine::EventSystem::Raycast({350, 350}));
+    mask->SetEnabled(true);
+    window->GetComponent<Engine::Image>()->SetEnabled(false);
+    EXPECT_EQ(content, Engine::EventSystem::Raycast({350, 350}));
 }
 
 TEST_F(EventSystemTest, GraphicsThatDoNotTakeHitsLetThePointerThrough) {

@@ -1,10 +1,14 @@
 // Image fills, slider values, and the widgets' registration for data files.
+#include <array>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "platform/engine/input/input_script.h"
+#include "platform/engine/rendering/texture2d.h"
 #include "platform/engine/ui/slider.h"
+#include "platform/engine/ui/sprite.h"
 #include "platform/engine/ui/text.h"
 #include "platform/engine/ui/ui_fixture.h"
 #include "platform/reflect/type.h"
@@ -62,6 +66,123 @@ TEST_F(WidgetsTest, ImageFillCoversTheRightPartForTable) {
     EXPECT_EQ(1.0f, image->GetFillAmount());
     image->SetFillAmount(0.25f);
     EXPECT_EQ((Engine::Rect{150, 0, 50, 100}), image->FilledRect());
+}
+
+TEST_F(WidgetsTest, ASlicedImageKeepsItsSpritesEdgesAndStretchesTheRestForTable) {
+    using Engine::Rect;
+    struct Case {
+        const char* name;
+        Vector2 size;           // of the image, canvas units
+        Engine::Vector4 border; // sprite pixels: left, bottom, right, top
+        float pixelsPerUnit;    // of the sprite
+        float multiplier;
+        bool fillCenter;
+        std::vector<Rect> pieces; // own units from the bottom-left corner
+        Rect centreUv;
+    };
+    const Case cases[] = {
+        {"even edges",
+         {100, 60},
+         {10, 10, 10, 10},
+         100,
+         1,
+         true,
+         {{0, 0, 10, 10},
+          {10, 0, 80, 10},
+          {90, 0, 10, 10},
+          {0, 10, 10, 40},
+          {10, 10, 80, 40},
+          {90, 10, 10, 40},
+          {0, 50, 10, 10},
+          {10, 50, 80, 10},
+          {90, 50, 10, 10}},
+         {0.25f, 0.25f, 0.5f, 0.5f}},
+        {"no centre, left and top only",
+         {100, 60},
+         {10, 0, 0, 20},
+         100,
+         1,
+         false,
+         {{0, 0, 10, 40}, {0, 40, 10, 20}, {10, 40, 90, 20}},
+         {}},
+        // Half the reference density, or half the multiplier: a sprite pixel is two canvas units.
+        {"a sparse sprite",
+         {100, 60},
+         {10, 10, 10, 10},
+         50,
+         1,
+         true,
+         {{0, 0, 20, 20},
+          {20, 0, 60, 20},
+          {80, 0, 20, 20},
+          {0, 20, 20, 20},
+          {20, 20, 60, 20},
+          {80, 20, 20, 20},
+          {0, 40, 20, 20},
+          {20, 40, 60, 20},
+          {80, 40, 20, 20}},
+         {0.25f, 0.25f, 0.5f, 0.5f}},
+        {"a multiplier below one",
+         {100, 60},
+         {10, 10, 10, 10},
+         100,
+         0.5f,
+         true,
+         {{0, 0, 20, 20},
+          {20, 0, 60, 20},
+          {80, 0, 20, 20},
+          {0, 20, 20, 20},
+          {20, 20, 60, 20},
+          {80, 20, 20, 20},
+          {0, 40, 20, 20},
+          {20, 40, 60, 20},
+          {80, 40, 20, 20}},
+         {0.25f, 0.25f, 0.5f, 0.5f}},
+        // Edges wider than the image shrink in proportion and leave no middle.
+        {"edges wider than the image",
+         {30, 60},
+         {30, 10, 10, 10},
+         100,
+         1,
+         true,
+         {{0, 0, 22.5f, 10},
+          {22.5f, 0, 7.5f, 10},
+          {0, 10, 22.5f, 40},
+          {22.5f, 10, 7.5f, 40},
+          {0, 50, 22.5f, 10},
+          {22.5f, 50, 7.5f, 10}},
+         {}},
+    };
+    Engine::SceneObject* canvas = MakeCanvas("Canvas");
+    auto* texture = Engine::Object::New<Engine::Texture2D>();
+    texture->width = 40;
+    texture->height = 40;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Engine::SceneObject* obj = MakeImage(c.name, canvas, {0, 0, c.size.x, c.size.y});
+        auto* image = obj->GetComponent<Image>();
+        Engine::Sprite* sprite = Engine::Sprite::Create(texture, Rect(0, 0, 40, 40), {0.5f, 0.5f}, c.pixelsPerUnit);
+        sprite->SetBorder(c.border);
+        image->SetSprite(sprite);
+        image->SetImageType(Image::Type::Sliced);
+        image->SetFillCenter(c.fillCenter);
+        image->SetPixelsPerUnitMultiplier(c.multiplier);
+        std::array<Image::Slice, 9> slices;
+        const int count = image->Slices(slices);
+        ASSERT_EQ(static_cast<int>(c.pieces.size()), count);
+        for (int i = 0; i < count; ++i) {
+            EXPECT_EQ(c.pieces[i].Position(), slices[i].rect.Position()) << i;
+            EXPECT_EQ(c.pieces[i].Size(), slices[i].rect.Size()) << i;
+        }
+        if (c.centreUv.width > 0) {
+            EXPECT_EQ(c.centreUv, slices[4].uv);
+        }
+    }
+    // Any other image is its rectangle once, whole.
+    Engine::SceneObject* plain = MakeImage("Plain", canvas, {0, 0, 50, 50});
+    std::array<Image::Slice, 9> slices;
+    ASSERT_EQ(1, plain->GetComponent<Image>()->Slices(slices));
+    EXPECT_EQ(Rect(0, 0, 1, 1), slices[0].uv);
 }
 
 TEST_F(WidgetsTest, SliderClampsNotifiesOnChangeAndFollowsTheDrag) {
