@@ -3,7 +3,10 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <map>
+#include <string>
+#include <string_view>
 #include <unordered_map>
 
 #include <cxxabi.h>
@@ -14,15 +17,21 @@
 namespace Reflect {
 namespace {
 
+struct NameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+};
+
 struct RegistryState {
     std::map<std::type_index, std::unique_ptr<Type>> byId;
     /// In front of `byId`: the same types by the address of their `type_info`, found without comparing names.
     /// A C++ type may have more than one `type_info` object (one per shared library); each gets its entry.
     std::unordered_map<const std::type_info*, Type*> byInfo;
     std::vector<Type*> all;
-    /// What `FindByName` answered for a name (null for none); emptied whenever a type is registered or renamed.
-    /// Data files name a type for every component they hold, so the answers are asked for again and again.
-    std::unordered_map<std::string, const Type*> byName;
+    /// The types `FindByName` found, by the name asked; emptied whenever a type is registered or renamed. Data files
+    /// name a type for every component they hold, so the same names are asked for again and again. Misses are not
+    /// kept: names from damaged files would pile up.
+    std::unordered_map<std::string, const Type*, NameHash, std::equal_to<>> byName;
 };
 
 RegistryState& State() {
@@ -201,8 +210,7 @@ void Registry::MarkRegistered(Type& type, std::string fullName) {
 
 const Type* Type::FindByName(std::string_view name) {
     auto& known = State().byName;
-    std::string key(name);
-    if (auto it = known.find(key); it != known.end())
+    if (auto it = known.find(name); it != known.end())
         return it->second;
     // The full name first; a short name only when one type has it.
     const Type* found = nullptr;
@@ -221,8 +229,8 @@ const Type* Type::FindByName(std::string_view name) {
         }
     }
     if (shortMatches != 1)
-        found = nullptr;
-    known.emplace(std::move(key), found);
+        return nullptr;
+    known.emplace(std::string(name), found);
     return found;
 }
 

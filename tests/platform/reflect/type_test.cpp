@@ -89,14 +89,17 @@ TEST(ReflectType, NamesAreQualifiedCppNames) {
 }
 
 class Late : public Reflect::Object {};
+namespace Other {
+class Late : public Reflect::Object {};
+} // namespace Other
 
-TEST(ReflectType, ATypeRegisteredAfterALookUpMissedIsFoundByItsNewName) {
-    EXPECT_EQ(Reflect::Type::FindByName("ReflectTest::Late"), nullptr);
-    EXPECT_EQ(Reflect::Type::FindByName("Tardy"), nullptr);
-    [[maybe_unused]] const Reflect::Registrar late = Reflect::Class<Late>("ReflectTest::Tardy");
-    EXPECT_EQ(Reflect::Type::FindByName("Tardy"), &TypeOf<Late>());
-    EXPECT_EQ(Reflect::Type::FindByName("ReflectTest::Tardy"), &TypeOf<Late>());
-    EXPECT_EQ(Reflect::Type::FindByName("ReflectTest::Late"), nullptr);
+TEST(ReflectType, AShortNameFoundOnceIsNoLongerFoundWhenASecondTypeRegistersWithIt) {
+    [[maybe_unused]] const Reflect::Registrar first = Reflect::Class<Late>();
+    EXPECT_EQ(Reflect::Type::FindByName("Late"), &TypeOf<Late>());
+    [[maybe_unused]] const Reflect::Registrar second = Reflect::Class<Other::Late>();
+    EXPECT_EQ(Reflect::Type::FindByName("Late"), nullptr);
+    EXPECT_EQ(Reflect::Type::FindByName("ReflectTest::Late"), &TypeOf<Late>());
+    EXPECT_EQ(Reflect::Type::FindByName("ReflectTest::Other::Late"), &TypeOf<Other::Late>());
 }
 
 TEST(ReflectType, FlagsComeFromTheCppType) {
