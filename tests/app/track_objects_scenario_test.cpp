@@ -112,10 +112,8 @@ TEST(TrackObjectsScenario, AMachineGunFiringDeadlyBulletsEndsARunThatDodgesEvery
     const nlohmann::json report = RunScript(Script(), PressAt + 95.0 / RunSpeed, true);
     ASSERT_GE(report["gameStates"].size(), 3u) << report["player"].dump();
     EXPECT_EQ(report["gameStates"][2], "Lose");
-    // Every round that reaches the creature launches the loss again (the lose screen counts its showings).
-    ASSERT_FALSE(report["loseReasons"].empty());
-    for (const auto& reason : report["loseReasons"])
-        EXPECT_EQ(reason, "Rocket");
+    // Several rounds reach the creature, but one death is one loss.
+    EXPECT_EQ(report["loseReasons"], nlohmann::json({"Rocket"}));
     EXPECT_GT(report["player"]["trackDistance"].get<double>(), 92.0 - 30.0);
     EXPECT_LT(report["player"]["trackDistance"].get<double>(), 92.0);
 }
