@@ -2,6 +2,8 @@
 // end a run with.
 #include <gtest/gtest.h>
 
+#include "feedback/gameplay_camera_shaker.h"
+#include "platform/camera/virtual_camera.h"
 #include "platform/engine/physics/box_collider.h"
 #include "platform/engine/rendering/material.h"
 #include "platform/engine/rendering/renderer.h"
@@ -108,6 +110,10 @@ TEST_F(ObstaclesTest, TheWarningCircleIsWholeWhenTheMeteoriteAppearsEightyUnitsU
     json emitter = TrackObject("metheorit_emitter");
     Override(emitter, "Core::TrackObjects::MetheoritEmitter", {{"_maxOffset", 0}, {"_delay", 100}});
     Build(json::array({emitter}), {1.8f, 0, 0});
+    // The run camera's shaker, which the shipped meteorite calls by type.
+    Engine::SceneObject* camera = Engine::SceneObject::Create("Camera");
+    camera->AddComponent<CameraRig::VirtualCamera>();
+    auto* shaker = Engine::SceneObject::Create("Shakes", camera)->AddComponent<Core::Feedback::GameplayCameraShaker>();
     Run(100.0f + 0.5f);
     auto* circle = Engine::SceneManager::FindObjectOfType<Track::WarningCircle>();
     ASSERT_NE(circle, nullptr);
@@ -129,6 +135,7 @@ TEST_F(ObstaclesTest, TheWarningCircleIsWholeWhenTheMeteoriteAppearsEightyUnitsU
     Run(0.4f);
     EXPECT_EQ(Engine::SceneManager::FindObjectOfType<Track::Metheorit>(), nullptr) << "landed";
     EXPECT_EQ(Engine::SceneManager::FindObjectOfType<Track::WarningCircle>(), nullptr) << "gone with it";
+    EXPECT_EQ(shaker->VirtualCamera(), camera->GetComponent<CameraRig::VirtualCamera>()) << "the impact shook it";
     EXPECT_TRUE(Lost());
     EXPECT_EQ(LoseReason(), Reason::Metheorit);
 }
