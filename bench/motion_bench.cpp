@@ -23,6 +23,7 @@
 #include "player/motion/bridge_collider.h"
 #include "player/motion/movement_data.h"
 #include "player/motion/player_motion_controller.h"
+#include "tutorials/level_add_ons.h"
 
 namespace {
 
@@ -119,6 +120,7 @@ BENCHMARK(MotionStep)->Unit(benchmark::kMicrosecond);
 // A whole frame of the shipped game while the creature runs its first level (after the start-up steps, a press on
 // the drag area and a drag held still), beside the idle game frame of game_frame_bench. The allocations are
 // counted, not refused: the rest of the frame has its own, and the jump's effects are instantiated when it happens.
+// The first level's tutorial is left out, as --skip-tutorials does: it would hold the creature still.
 void RunningLevelFrame(benchmark::State& state) {
     Engine::Debug::SetEchoToStandardError(false);
     Engine::Runtime::Reset();
@@ -126,6 +128,7 @@ void RunningLevelFrame(benchmark::State& state) {
     Engine::ProjectSettings::LoadFromResources();
     Engine::Application::SetPlaying(true);
     Engine::SceneManager::SetSource(std::make_shared<Engine::FileSceneSource>());
+    Core::LevelSystem::LevelAddOns::SetTutorialsSkipped(true);
     Engine::SceneManager::LoadSceneImmediate(0);
     Engine::Runtime::StepFrames(90, FrameTime);
     Engine::InputScript::Press({540.0f, 800.0f});
@@ -134,6 +137,7 @@ void RunningLevelFrame(benchmark::State& state) {
     auto* controller = Engine::SceneManager::FindObjectOfType<Motion::PlayerMotionController>();
     if (!controller || !controller->IsMotionRunning()) {
         state.SkipWithError("the creature did not start running");
+        Core::LevelSystem::LevelAddOns::SetTutorialsSkipped(false);
         return;
     }
     const long long before = BenchSupport::Allocations();
@@ -146,6 +150,7 @@ void RunningLevelFrame(benchmark::State& state) {
     state.counters["allocs_per_frame"] =
         static_cast<double>(BenchSupport::Allocations() - before) / static_cast<double>(frames);
     Engine::Runtime::Reset();
+    Core::LevelSystem::LevelAddOns::SetTutorialsSkipped(false);
 }
 BENCHMARK(RunningLevelFrame)->Unit(benchmark::kMicrosecond)->Iterations(3000);
 

@@ -1,5 +1,7 @@
 // Lethal obstacles: the spikes' rhythm, rolling rocks, the meteorites' warning and landing, and the reasons they
-// end a run with.
+// end a run with; and the finish arch, which gives the battle its view once passed.
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "feedback/gameplay_camera_shaker.h"
@@ -14,6 +16,7 @@
 #include "track/obstacles/spikes.h"
 #include "track/obstacles/warning_circle.h"
 #include "track/triggers/death_trigger.h"
+#include "track/triggers/finish_trigger.h"
 #include "track_world.h"
 
 namespace {
@@ -114,6 +117,19 @@ TEST_F(ObstaclesTest, DeadlyObjectsEndTheRunWithTheirReason) {
         Engine::Object::Destroy(root);
         Step();
     }
+}
+
+TEST_F(ObstaclesTest, PassingTheFinishStartsTheBattleAndPutsTheArchAwayFromTheArenaCamerasView) {
+    Build(json::array({TrackObject("finish_trigger")}));
+    auto* finish = root->GetComponentInChildren<Track::FinishTrigger>();
+    std::vector<Engine::Renderer*> arch;
+    finish->GetComponentsInChildren<Engine::Renderer>(arch);
+    ASSERT_FALSE(arch.empty());
+    finish->Pull();
+    EXPECT_TRUE(states->IsCurrentState<Core::Game::FinishGameState>());
+    EXPECT_TRUE(finish->GetSceneObject()->ActiveInHierarchy());
+    for (Engine::Renderer* renderer : arch)
+        EXPECT_FALSE(renderer->GetSceneObject()->ActiveInHierarchy()) << renderer->GetSceneObject()->GetName();
 }
 
 TEST_F(ObstaclesTest, TheWarningCircleIsWholeWhenTheMeteoriteAppearsEightyUnitsUpWhichLandsEightSecondsLater) {

@@ -2,6 +2,7 @@
 #include "screens/level_complete/level_complete_screen.h"
 
 #include <cmath>
+#include <string>
 
 #include "game_flow/functionality/functionality_switcher.h"
 #include "platform/engine/core/debug.h"
@@ -11,8 +12,8 @@
 #include "platform/tween/tweens.h"
 #include "progress_store/data.h"
 #include "progression/coins/coin_manager.h"
-#include "track/keys/i_treasure_keys.h"
 #include "rewarded_ads/rewarded_ad_button.h"
+#include "track/keys/i_treasure_keys.h"
 
 namespace Core::UI::LevelComplete {
 
@@ -274,7 +275,7 @@ void LevelCompleteScreen::UpdateEnemyStats() {
     Data::SaveEnemyLevelsCount(count);
     if (count < LevelsPerEnemyUpdate)
         return;
-    Engine::Debug::LogWarning("UpdateEnemy", this);
+    // The bosses catch up with the creature every few levels: an ordinary step of play, so no warning.
     Data::SaveEnemyLevelsCount(0);
     if (!_playerCharacteristics || !_enemy)
         return;
@@ -282,14 +283,16 @@ void LevelCompleteScreen::UpdateEnemyStats() {
     const int targetHp =
         static_cast<int>(std::trunc(static_cast<float>(_playerCharacteristics->HealthValue()) * (armed ? 2.0f : 2.5f)));
     if (_enemy->MaxHp() < targetHp) {
-        Engine::Debug::LogWarning("UpdateHP", this);
-        Data::SaveEnemyBonusHP(targetHp - _enemy->MaxHp());
+        const int bonus = targetHp - _enemy->MaxHp();
+        Data::SaveEnemyBonusHP(bonus);
+        Engine::Debug::Log("Boss bonus health: " + std::to_string(bonus), this);
     }
     const int targetDamage =
         static_cast<int>(std::trunc(static_cast<float>(_playerCharacteristics->DamageValue()) * (armed ? 0.7f : 1.0f)));
     if (_enemy->Damage() < targetDamage) {
-        Engine::Debug::LogWarning("UpdateDamage", this);
-        Data::SaveEnemyBonusDamage(targetDamage - _enemy->Damage());
+        const int bonus = targetDamage - _enemy->Damage();
+        Data::SaveEnemyBonusDamage(bonus);
+        Engine::Debug::Log("Boss bonus damage: " + std::to_string(bonus), this);
     }
 }
 
