@@ -24,6 +24,8 @@ struct Finding {
     std::string object;
     std::string rule;
     std::string message;
+
+    bool operator==(const Finding&) const = default;
 };
 
 /// "file: object: rule: message", the object left out when there is none.

@@ -294,6 +294,8 @@ TEST(ContentValidator, ADamagedCopyOfTheShippedContentIsReportedFileByFile) {
                 if (o["name"].get<std::string>().rfind("Spikes", 0) == 0)
                     o["transform"]["localScale"] = {3, 1, 1};
     copy.Write("templates/levels/level_04.template.json", level);
+    // A seventh level cut short: its file alone is named, once; the sequence and the game scene still load.
+    std::ofstream(copy.root / "templates/levels/level_07.template.json") << R"({"objects": [{"name": "Level 7")";
 
     AppTest::Outcome damaged =
         AppTest::RunEvorun({"--validate-content", "--resources", copy.root.string()}, dir.Path());
@@ -304,6 +306,12 @@ TEST(ContentValidator, ADamagedCopyOfTheShippedContentIsReportedFileByFile) {
               std::string::npos)
         << damaged.output;
     EXPECT_NE(damaged.output.find(": open path: no way past at "), std::string::npos) << damaged.output;
+    const std::string cut = "templates/levels/level_07.template.json: loads: ";
+    const std::size_t first = damaged.output.find(cut);
+    EXPECT_NE(first, std::string::npos) << damaged.output;
+    EXPECT_EQ(damaged.output.find(cut, first + 1), std::string::npos) << damaged.output;
+    for (const char* intact : {"data/levels_sequence.asset.json: ", "scenes/game.scene.json: loads: "})
+        EXPECT_EQ(damaged.output.find(intact), std::string::npos) << intact << "\n" << damaged.output;
 }
 
 TEST(LevelListing, EveryShippedLevelIsListedAndEveryTrackObjectKindIsInThreeLevelsOrMore) {
