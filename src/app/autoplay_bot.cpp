@@ -14,11 +14,13 @@
 #include "platform/engine/input/input_script.h"
 #include "platform/engine/screen/screen.h"
 #include "platform/engine/ui/event_system.h"
+#include "platform/engine/ui/image.h"
 #include "platform/engine/ui/rect_transform.h"
 #include "player/motion/player_motion_controller.h"
 #include "screen_framework/screens/utils/close_screen_button.h"
 #include "screens/drag/drag_catcher.h"
 #include "screens/level_complete/next_level_button.h"
+#include "tutorials/hand_animation.h"
 
 namespace App {
 namespace {
@@ -73,6 +75,7 @@ AutoplayBot::AutoplayBot(float skill, std::uint32_t seed)
     _weighed.reserve(256);
     _buttons.reserve(64);
     _adButtons.reserve(16);
+    _hands.reserve(4);
     Core::Game::GameState::AnyLaunched().Subscribe(_onLaunched);
     _hook.emplace(Engine::FramePhase::Input, [this] { Step(); });
 }
@@ -185,6 +188,7 @@ void AutoplayBot::AnswerScreens() {
     const bool adReady = SDK::Ads::RewardedAdButton::IsRewardedAdLoaded();
     _buttons.clear();
     Engine::SceneManager::FindObjectsOfType(_buttons);
+    FollowPointingHand();
     int bestRank = 0;
     Engine::Vector2 bestAt;
     const Engine::Object* best = nullptr;
@@ -194,7 +198,10 @@ void AutoplayBot::AnswerScreens() {
             continue;
         const Engine::SceneObject* object = button->GetSceneObject();
         int rank = 0;
-        if (const auto* ad = object->GetComponent<SDK::Ads::RewardedAdButton>())
+        if (button->GetInstanceID() == _pointed)
+            // What the lesson's hand points at comes first: the lesson waits for it.
+            rank = 5;
+        else if (const auto* ad = object->GetComponent<SDK::Ads::RewardedAdButton>())
             // Other offers only when nothing else on the screen can be pressed.
             rank = !adReady || !ad->GetActiveStatus() ? 0 : offerTime ? 4 : 1;
         else if (object->GetComponent<Core::UI::LevelComplete::NextLevelButton>())
@@ -219,8 +226,37 @@ void AutoplayBot::AnswerScreens() {
     if (!best || now - _choiceSince < ReadingSeconds)
         return;
     Tap(bestAt);
+    if (id == _pointed)
+        _pointed = 0;
     _choice = 0;
     _nextAnswer = now + ReadingSeconds;
+}
+
+void AutoplayBot::FollowPointingHand() {
+    _hands.clear();
+    Engine::SceneManager::FindObjectsOfType(_hands);
+    bool handShown = false;
+    for (const HandAnimation* hand : _hands) {
+        const auto* rect = hand->Hand() ? dynamic_cast<const Engine::RectTransform*>(hand->Hand()) : nullptr;
+        const auto* image = rect ? rect->GetComponent<Engine::Image>() : nullptr;
+        if (!image || !image->IsActiveAndEnabled() || image->DisplayColor().a < 0.1f)
+            continue;
+        // A hand still growing in, or shrunk away, is not showing anything yet.
+        const Engine::Rect area = rect->ScreenRect();
+        if (area.width < MinimumButtonPixels || area.height < MinimumButtonPixels)
+            continue;
+        handShown = true;
+        // The fingertip is the picture's pivot: it swipes onto the button and starts over.
+        const Engine::Vector2 tip = rect->LocalToScreen({0.0f, 0.0f});
+        for (const Engine::Button* button : _buttons) {
+            const auto* target = dynamic_cast<const Engine::RectTransform*>(button->GetTransform());
+            if (button->IsActiveAndEnabled() && button->IsInteractable() && target &&
+                target->ScreenRect().Contains(tip))
+                _pointed = button->GetInstanceID();
+        }
+    }
+    if (!handShown)
+        _pointed = 0;
 }
 
 void AutoplayBot::Fight(const Core::Battle::FinalGame&) {
