@@ -1,25 +1,28 @@
 #!/usr/bin/env python3
-"""Lays the track of the shipped level templates: the spline sections the creature runs along, the road
-pieces drawn along them, the jump zone, the fall zone with its lower path, the bridge, the elements on the road,
-the level's right elements, and the player.
+"""Builds the level templates from the authored levels in levels/: the spline sections the creature runs along,
+the road pieces drawn along them, the jump zones, the fall zones with their lower paths, the bridges, the elements
+and track objects on the road, the player, the boss and its arena; and the levels sequence, in the order of the
+level files' names. The templates are generated: change a level file and run, from the repository root,
 
-Each level is a list of sections in running order. The script rewrites, in every level template, the objects
-it owns (Track, Track Splines, Jump Zone, Fall Zone, Bridges, Water, Elements, Player, Player Camera, Boss, Wall,
-Arena, Final Game), sets the right elements on the level root's LevelInfo, keeps the level root's other components
-and the boss's stats, and builds the boss of primitives at the end of the track, beyond the wall and the finish. Run it from the repository root
-after changing a layout:
+    python3 tools/lay_track.py           # rewrites resources/templates/levels/ and the levels sequence
+    python3 tools/lay_track.py --check   # lists the generated files that differ from what the levels make
 
-    python3 tools/lay_track.py
+A level file is a few lines of words and numbers; `#` starts a comment. See levels/README.md for its lines.
 """
+import argparse
 import copy
 import json
 import math
 import os
+import sys
 
 import dress_creature
 import dress_skins
 
-ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "resources")
+TOP = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
+ROOT = os.path.join(TOP, "resources")
+LEVELS_DIR = os.path.join(TOP, "levels")
+SEQUENCE = os.path.join("data", "levels_sequence.asset.json")
 ROAD_WIDTH = 6.0  # the sideways mover's track width: the creature never leaves the road sideways
 BORDER = 0.2
 PIECE = 10.0  # longest straight road piece
@@ -27,60 +30,143 @@ CURVE_PIECE_DEGREES = 7.5
 FALL_DEPTH = 1.5
 JUMP_GAP = (4.0, 14.0)  # the stretch of a jump section without road, from the section's start
 RUN_UP = 12.0  # road behind the start, so that the first picture shows the creature on a road, not at its edge
-
-# (kind, length or (degrees, radius)); "fall", "jump" and "bridge" are straight sections with their feature.
-# Track objects by level: (template in templates/track, section index, distance into the section, lateral offset
-# from the centre line, field overrides by component type). Every level ends with the normalizer and the finish.
-OBJECTS = {
-    "level_track_objects": [
-        ("gate_multiplication", 1, 5.0, -1.8, None),
-        ("dynamite", 1, 15.0, 1.8, None),
-        ("ink", 1, 25.0, -1.8, None),
-        ("sliding_gate", 1, 35.0, 0.0, None),
-        ("catapult", 1, 50.0, 7.0, None),
-        ("crossbow", 1, 60.0, -7.0, None),
-        ("machine_gun", 1, 72.0, 7.0, None),
-        ("spikes", 2, 20.0, 1.5, {"Core::TrackObjects::Spikes": {"_startDelay": 0, "_activeTime": 1000}}),
-        ("circular_saw", 2, 45.0, 1.5, {"Core::TrackObjects::CircularSaw": {"_moveSpeed": 1.2}}),
-        ("rock", 2, 70.0, 0.0, None),
-        ("rocket", 2, 140.0, 1.5, None),
-        ("death_trigger", 2, 150.0, 1.5, None),
-        ("water_trigger", 2, 150.0, 1.5, None),
-        ("metheorit_emitter", 2, 165.0, 1.8, {"Core::TrackObjects::MetheoritEmitter": {"_delay": 0.25, "_maxOffset": 0.3}}),
-        ("treasure_key", 1, 10.0, 0.0, None),
-    ],
-    "level_01": [("treasure_key", 1, 12.0, 0.0, None)],
-    "level_02": [("treasure_key", 1, 6.0, 0.0, None)],
-    "level_03": [("treasure_key", 0, 8.0, 0.0, None)],
+LANES = {"left": -2.0, "centre": 0.0, "center": 0.0, "right": 2.0}
+SECTION_KINDS = ("straight", "curve", "fall", "jump", "bridge")
+# Short names of track object templates (resources/templates/track) for level files.
+ALIASES = {"gate": "gate_multiplication", "door": "sliding_gate", "saw": "circular_saw", "gun": "machine_gun",
+           "meteorites": "metheorit_emitter"}
+# Parameters with a name of their own: (component type, field, how the value is written).
+NAMED_PARAMETERS = {
+    "times": ("Core::TrackObjects::GateMultiplicationElements", "_numberMultiplication", int),
+    "element": ("Core::TrackObjects::PickableElement", "_element",
+                lambda stem: {"asset": f"data/elements/{stem}.asset.json"}),
 }
-# The test level: a long straight holding one of every track object, each on the right half of the road.
-# Its first stretch holds the pickups and shooters, the second the lethal obstacles.
-TEST_LEVELS = {"level_track_objects": [("straight", 20), ("straight", 80), ("straight", 170), ("bridge", 14),
-                                       ("straight", 30)]}
+# A pit with water below it: the death volume and the splash volume at the same place.
+GROUPS = {"pit": ["death_trigger", "water_trigger"]}
 
-LEVELS = {
-    "level_01": [("curve", (30, 30)), ("straight", 20), ("fall", 12), ("jump", 24), ("curve", (-30, 30)),
-                 ("bridge", 14), ("straight", 20)],
-    "level_02": [("straight", 12), ("curve", (-30, 36)), ("straight", 8), ("fall", 12), ("curve", (45, 32)),
-                 ("jump", 24), ("bridge", 14), ("curve", (-15, 40)), ("straight", 18)],
-    "level_03": [("straight", 12), ("curve", (30, 28)), ("jump", 24), ("curve", (-45, 30)), ("fall", 14),
-                 ("straight", 10), ("bridge", 16), ("curve", (30, 34)), ("straight", 18)],
-}
 
-# The elements each level counts as right, in the level's order (files under resources/data/elements).
-DEFAULT_ELEMENTS = {
-    "level_01": ["fire"],
-    "level_02": ["water", "ice"],
-    "level_03": ["light", "stone", "leaf"],
-    "level_track_objects": ["fire"],
-}
+class LevelError(Exception):
+    pass
 
-# Elements on the road: (element, distance along the whole track, lateral offset, positive to the right). The
-# objects are copies of the element's track template (resources/templates/elements, painted by paint_elements.py).
-TRACK_ELEMENTS = {
-    "level_01": [("fire", 6, 0), ("fire", 10, 0), ("fire", 14, 0), ("water", 22, 0), ("fire", 22, -2),
-                 ("fire", 28, -2), ("water", 40, -2), ("fire", 40, 1.5)],
-}
+
+class Level:
+    """One authored level: its sections, its right elements, its boss and reward, and what lies on its road."""
+
+    def __init__(self, path):
+        self.path = os.path.relpath(path, TOP)
+        self.stem = os.path.basename(path).rsplit(".", 1)[0]
+        self.name = None
+        self.elements, self.sections, self.objects = [], [], []
+        self.boss = None  # (health, damage, seconds between strikes)
+        self.reward = None
+        with open(path, encoding="utf-8") as f:
+            for number, line in enumerate(f, 1):
+                words = line.split("#", 1)[0].split()
+                if words:
+                    try:
+                        self.read(words)
+                    except (LevelError, ValueError, KeyError, IndexError) as e:
+                        raise LevelError(f"{self.path}: line {number}: {e}") from None
+        for what, value in (("elements", self.elements), ("boss", self.boss), ("reward", self.reward),
+                            ("a section", self.sections)):
+            if value is None or value == []:
+                raise LevelError(f"{self.path}: no {what} line")
+
+    def read(self, words):
+        head, rest = words[0], words[1:]
+        if head == "name":
+            self.name = " ".join(rest)
+        elif head == "elements":
+            for stem in rest:
+                element_file(stem)
+            self.elements = rest
+        elif head == "boss":
+            # boss HEALTH DAMAGE [every SECONDS]
+            if len(rest) not in (2, 4) or (len(rest) == 4 and rest[2] != "every"):
+                raise LevelError("expected 'boss HEALTH DAMAGE [every SECONDS]'")
+            self.boss = (int(rest[0]), int(rest[1]), float(rest[3]) if len(rest) == 4 else 1.5)
+        elif head == "reward":
+            self.reward = int(rest[0])
+        elif head in SECTION_KINDS:
+            if head == "curve":
+                if len(rest) != 2:
+                    raise LevelError("expected 'curve DEGREES RADIUS' (positive degrees turn right)")
+                self.sections.append(("curve", (float(rest[0]), float(rest[1]))))
+            else:
+                if len(rest) != 1:
+                    raise LevelError(f"expected '{head} LENGTH'")
+                self.sections.append((head, float(rest[0])))
+        else:
+            if len(rest) < 2:
+                raise LevelError(f"expected '{head} DISTANCE LANE [NAME=VALUE ...]'")
+            distance = float(rest[0])
+            lateral = LANES[rest[1]] if rest[1] in LANES else float(rest[1])
+            parameters = {}
+            for item in rest[2:]:
+                key, eq, value = item.partition("=")
+                if not eq:
+                    raise LevelError(f"'{item}' is not NAME=VALUE")
+                parameters[key] = value
+            self.objects.append((head, distance, lateral, parameters))
+
+    def track_length(self):
+        return sum(Section(kind, shape, (0, 0, 0), 0).length for kind, shape in self.sections)
+
+
+def element_file(stem):
+    path = os.path.join(ROOT, "data", "elements", f"{stem}.asset.json")
+    if not os.path.exists(path):
+        raise LevelError(f"no element '{stem}' (resources/data/elements/{stem}.asset.json)")
+    return path
+
+
+def object_templates(kind):
+    """The template files an object line places: an element, a track object (by name or alias) or a template path."""
+    if os.path.exists(os.path.join(ROOT, "data", "elements", f"{kind}.asset.json")):
+        return [os.path.join("templates", "elements", f"{kind}.template.json")]
+    if "/" in kind:
+        paths = [kind]
+    else:
+        paths = [os.path.join("templates", "track", f"{name}.template.json")
+                 for name in GROUPS.get(kind, [ALIASES.get(kind, kind)])]
+    for p in paths:
+        if not os.path.exists(os.path.join(ROOT, p)):
+            raise LevelError(f"unknown object '{kind}': no element of that name and no resources/{p}")
+    return paths
+
+
+def parameter_value(text):
+    try:
+        return json.loads(text)
+    except json.JSONDecodeError:
+        return text
+
+
+def apply_parameters(obj, parameters):
+    """Writes each NAME=VALUE into the object: a named parameter into its field, `_field=VALUE` into the first
+    game component of the object (depth first) that has that field, or else into its first game component."""
+    components = []
+
+    def collect(node):
+        components.extend(c for c in node.get("components", []) if c["type"].startswith("Core::"))
+        for child in node.get("children", []):
+            collect(child)
+
+    collect(obj)
+    for key, text in parameters.items():
+        if key in NAMED_PARAMETERS:
+            type_name, field, convert = NAMED_PARAMETERS[key]
+            targets = [c for c in components if c["type"] == type_name]
+            if not targets:
+                raise LevelError(f"'{key}' needs an object with {type_name}")
+            targets[0].setdefault("fields", {})[field] = convert(text)
+        elif key.startswith("_"):
+            if not components:
+                raise LevelError(f"'{key}': the object has no game component")
+            target = next((c for c in components if key in c.get("fields", {})), components[0])
+            target.setdefault("fields", {})[key] = parameter_value(text)
+        else:
+            raise LevelError(f"unknown parameter '{key}' (named ones: {', '.join(NAMED_PARAMETERS)}; or _field=VALUE)")
 
 
 def yaw_quaternion(degrees):
@@ -242,7 +328,7 @@ def box_trigger(name, centre, yaw, size, tag=None, layer=None, extra_components=
     return obj
 
 
-def bridge(section):
+def bridge(section, number):
     centre, yaw = section.point_at(section.length / 2.0)
     length = section.length
     rail = ROAD_WIDTH / 2.0 + 0.25
@@ -252,21 +338,20 @@ def bridge(section):
                       "transform": {"localPosition": [round(side * rail, 4), 0.75, 0]},
                       "components": [{"type": "Engine::BoxCollider", "fields": {"size": [0.3, 1.5, length]}},
                                      {"type": "Core::Player::Motion::BridgeCollider"}]})
+    # The first bridge keeps the plain ids of the levels laid before there could be more than one.
+    suffix = "" if number == 1 else str(number)
+    inside, down, up = (f"bridge{part}{suffix}" for part in ("Inside", "Down", "Up"))
     return {
-        "name": "Bridges",
-        "components": [{"type": "Core::LevelEnvironment::ArtBridgeSearcher", "id": "bridges"}],
-        "children": [{
-            "name": "Bridge",
-            "transform": {"localPosition": rounded(centre), "localRotation": yaw_quaternion(yaw)},
-            "components": [{"type": "Core::LevelEnvironment::ArtBridge", "fields": {
-                "_bridgeInsideRenderer": {"ref": "bridgeInside"}, "_downBridgeRenderer": {"ref": "bridgeDown"},
-                "_upBridgeRenderer": {"ref": "bridgeUp"}}}],
-            "children": [
-                mesh_object("Inside", "cube", (0, -0.15, 0), (ROAD_WIDTH, 0.3, length), "bridgeInside"),
-                mesh_object("Down", "cube", (0, -0.5, -(length / 2.0 + 1.0)), (ROAD_WIDTH, 0.3, 2), "bridgeDown"),
-                mesh_object("Up", "cube", (0, -0.5, length / 2.0 + 1.0), (ROAD_WIDTH, 0.3, 2), "bridgeUp"),
-            ] + rails,
-        }],
+        "name": "Bridge" if number == 1 else f"Bridge {number}",
+        "transform": {"localPosition": rounded(centre), "localRotation": yaw_quaternion(yaw)},
+        "components": [{"type": "Core::LevelEnvironment::ArtBridge", "fields": {
+            "_bridgeInsideRenderer": {"ref": inside}, "_downBridgeRenderer": {"ref": down},
+            "_upBridgeRenderer": {"ref": up}}}],
+        "children": [
+            mesh_object("Inside", "cube", (0, -0.15, 0), (ROAD_WIDTH, 0.3, length), inside),
+            mesh_object("Down", "cube", (0, -0.5, -(length / 2.0 + 1.0)), (ROAD_WIDTH, 0.3, 2), down),
+            mesh_object("Up", "cube", (0, -0.5, length / 2.0 + 1.0), (ROAD_WIDTH, 0.3, 2), up),
+        ] + rails,
     }
 
 
@@ -288,32 +373,26 @@ def rename_ids(node, prefix):
             rename_ids(item, prefix)
 
 
-def override_fields(node, overrides):
-    for component in node.get("components", []):
-        if component["type"] in overrides:
-            component.setdefault("fields", {}).update(overrides[component["type"]])
-    for child in node.get("children", []):
-        override_fields(child, overrides)
-
-
 def rotate_yaw(v, yaw):
     r = math.radians(yaw)
     return (v[0] * math.cos(r) + v[2] * math.sin(r), v[1], -v[0] * math.sin(r) + v[2] * math.cos(r))
 
 
-def track_object(number, kind, section, distance, lateral, overrides=None):
-    """A copy of a track object template standing `distance` into `section`, `lateral` to the right of its centre."""
-    obj = copy.deepcopy(load_template(kind))
-    rename_ids(obj, f"{kind}{number}_")
-    if overrides:
-        override_fields(obj, overrides)
+def track_object(number, template, sections, distance, lateral, parameters=None):
+    """A copy of a template standing `distance` along the track, `lateral` to the right of its centre line."""
+    with open(os.path.join(ROOT, template), encoding="utf-8") as f:
+        obj = json.load(f)["objects"][0]
+    stem = os.path.basename(template).split(".")[0]
+    rename_ids(obj, f"{stem}{number}_")
+    if parameters:
+        apply_parameters(obj, parameters)
     for component in obj.get("components", []):
         if component["type"] == "Core::TrackObjects::GateMultiplicationElements":
-            number = component.get("fields", {}).get("_numberMultiplication", 2)
-            obj["children"].append(number_segments(number, "materials/track/number_white.asset.json"))
-    point, yaw = section.point_at(distance)
+            times = component.get("fields", {}).get("_numberMultiplication", 2)
+            obj["children"].append(number_segments(times, "materials/track/number_white.asset.json"))
+    point, yaw = track_point(sections, distance, lateral)
     offset = obj.get("transform", {}).get("localPosition", [0, 0, 0])
-    at = add(add(point, right(yaw), lateral), rotate_yaw(offset, yaw))
+    at = add(point, rotate_yaw(offset, yaw))
     transform = dict(obj.get("transform", {}))
     transform["localPosition"] = rounded(at)
     transform["localRotation"] = yaw_quaternion(yaw)
@@ -351,11 +430,14 @@ def number_segments(number, material):
 
 def finish_objects(sections, start):
     """The normalizer near the end of the last section and the finish ahead of it, where the normalizer's walk ends."""
-    last = sections[-1]
-    normalizer = track_object(start, "player_normalizer_trigger", last, last.length - 8.0, 0.0,
-                              {"Core::TrackObjects::PlayerNormalizerTrigger": {"_player": {"ref": "player"}}})
-    finish = track_object(start + 1, "finish_trigger", last, last.length - 3.0, 0.0)
+    end = sum(s.length for s in sections)
+    normalizer = track_object(start, os.path.join("templates", "track", "player_normalizer_trigger.template.json"),
+                              sections, end - 8.0, 0.0, {"_player": '{"ref": "player"}'})
+    finish = track_object(start + 1, os.path.join("templates", "track", "finish_trigger.template.json"), sections,
+                          end - 3.0, 0.0)
     return [normalizer, finish]
+
+
 def track_point(sections, distance, lateral):
     """Point and heading `distance` along the whole track, `lateral` to the right of its centre line."""
     for s in sections:
@@ -367,9 +449,9 @@ def track_point(sections, distance, lateral):
     return add(point, right(yaw), lateral), yaw
 
 
-def track_elements(name, sections):
+def track_elements(placements, sections):
     objects = []
-    for i, (stem, distance, lateral) in enumerate(TRACK_ELEMENTS.get(name, [])):
+    for i, (stem, distance, lateral) in enumerate(placements):
         with open(os.path.join(ROOT, "templates", "elements", f"{stem}.template.json"), encoding="utf-8") as f:
             element = json.load(f)["objects"][0]
         point, yaw = track_point(sections, distance, lateral)
@@ -479,8 +561,9 @@ def arm_player(player_object):
         {"name": "Left Hand", "id": "leftHand", "transform": {"localPosition": [-0.8, 1.1, 0.35]}}]})
 
 
-def boss_object(kept, at, yaw):
-    """A big horned creature of primitives; its stats come from the level template, its pose from the animator."""
+def boss_object(boss, at, yaw):
+    """A big horned creature of primitives; its stats are the level's (the sequence scales them again at load), its
+    pose comes from the animator."""
     m = BATTLE_MATERIALS
     pupil = "materials/player/pupil.asset.json"
     parts = [
@@ -502,7 +585,9 @@ def boss_object(kept, at, yaw):
         mesh_object("Left Pupil", "sphere", (-0.95, 9.0, 2.55), (0.5, 0.7, 0.3), materials=[pupil]),
         mesh_object("Right Pupil", "sphere", (0.95, 9.0, 2.55), (0.5, 0.7, 0.3), materials=[pupil]),
     ]
-    enemy = next(c for c in kept["components"] if c["type"] == "Core::Battle::Enemy")
+    health, damage, delay = boss
+    enemy = {"type": "Core::Battle::Enemy", "id": "boss",
+             "fields": {"_maxHp": health, "_damage": damage, "_attackDelay": delay}}
     return {"name": "Boss", "transform": {"localPosition": rounded(at), "localRotation": yaw_quaternion(yaw)},
             "components": [enemy, {"type": "Core::Battle::EnemyAnimatorSetter"}],
             "children": [{"name": "Model", "id": "bossModel", "components": [
@@ -562,17 +647,29 @@ def final_game():
         "_enemyDamageFX": {"asset": "templates/effects/boss_hit.template.json"}}}]}
 
 
-def build_level(path, layout, objects=()):
-    with open(path, encoding="utf-8") as f:
-        document = json.load(f)
-    root = document["objects"][0]
-    info = next(c for c in root["components"] if c["type"] == "Core::LevelSystem::Definition::LevelInfo")
-    info.setdefault("fields", {})["_defaultElements"] = [
-        {"asset": f"data/elements/{stem}.asset.json"} for stem in DEFAULT_ELEMENTS.get(os.path.basename(path).split(".")[0], [])]
-    kept = {c["name"]: c for c in root.get("children", [])}
-    sections = lay(layout)
+def level_root(name, elements, children):
+    return {"name": name, "components": [
+        {"type": "Corvane::DIFramework::Resolver"},
+        {"type": "Core::LevelSystem::Definition::LevelInfo", "fields": {
+            "_boss": {"ref": "boss"},
+            "_artComponents": {"WaterRenderer": {"ref": "water"}, "ArtRoadsSearcher": {"ref": "roads"},
+                               "ArtBridgeSearcher": {"ref": "bridges"}},
+            "_defaultElements": [{"asset": f"data/elements/{stem}.asset.json"} for stem in elements]}},
+        {"type": "Core::LevelSystem::Definition::Sender::LevelProxy"}], "children": children}
+
+
+def water_surface(at):
+    return {"name": "Water", "layer": "Water",
+            "transform": {"localPosition": rounded((at[0], -2.0, at[2])), "localScale": [20, 1, 20]},
+            "components": [{"type": "Engine::MeshFilter", "fields": {"_mesh": {"asset": "meshes/plane.asset.json"}}},
+                           {"type": "Engine::MeshRenderer", "id": "water"}]}
+
+
+def build_level(level, name):
+    """The level template's document."""
+    sections = lay(level.sections)
     counter = Counter()
-    roads, splines, refs, features = [], [], [], []
+    roads, splines, refs, features, bridges = [], [], [], [], []
     for i, s in enumerate(sections):
         main_id = f"section{i + 1}Main"
         spline = {"name": f"Section {i + 1} ({s.kind})", "id": main_id,
@@ -601,16 +698,19 @@ def build_level(path, layout, objects=()):
             features.append(box_trigger("Jump Zone", (centre[0], 1.0, centre[2]), yaw, (ROAD_WIDTH, 2.0, 1.0),
                                         tag="JumpZone"))
         elif s.kind == "bridge":
-            kept["Bridges"] = bridge(s)
-            centre, _ = s.point_at(s.length / 2.0)
-            water = kept["Water"]
-            water["transform"]["localPosition"] = rounded((centre[0], -2.0, centre[2]))
+            bridges.append(s)
         else:
             roads += straight_pieces(counter, s, 0.0, s.length)
         refs.append(ref)
 
-    placed = [track_object(n + 1, kind, sections[index], distance, lateral, overrides)
-              for n, (kind, index, distance, lateral, overrides) in enumerate(objects)]
+    placed, elements = [], []
+    for kind, distance, lateral, parameters in level.objects:
+        templates = object_templates(kind)
+        if templates[0].startswith(os.path.join("templates", "elements")):
+            elements.append((kind, distance, lateral))
+            continue
+        for template in templates:
+            placed.append(track_object(len(placed) + 1, template, sections, distance, lateral, parameters))
     placed += finish_objects(sections, len(placed) + 1)
     features.append({"name": "Track Objects", "children": placed})
     features.append(level_services())
@@ -618,36 +718,97 @@ def build_level(path, layout, objects=()):
     roads.append(road_piece(counter, add(first.start, forward(first.yaw0), -RUN_UP / 2.0), first.yaw0, RUN_UP,
                             "Straight"))
 
-    track = kept["Track"]
-    track["children"] = roads
+    if bridges:
+        water_at, _ = bridges[0].point_at(bridges[0].length / 2.0)
+    else:
+        water_at, _ = track_point(sections, level.track_length() / 2.0, 0.0)
     end, end_yaw = sections[-1].end, sections[-1].yaw1
-    boss = boss_object(kept["Boss"], add(end, forward(end_yaw), BOSS_DISTANCE), end_yaw + 180.0)
+    boss = boss_object(level.boss, add(end, forward(end_yaw), BOSS_DISTANCE), end_yaw + 180.0)
     wall, arena = arena_objects(sections)
     creature = player(refs, sections[0].yaw0)
     arm_player(creature)
-    root["children"] = [
-        track,
+    root = level_root(name, level.elements, [
+        {"name": "Track", "components": [{"type": "Core::LevelEnvironment::ArtRoadsSearcher", "id": "roads"}],
+         "children": roads},
         {"name": "Track Splines", "children": splines},
         *features,
-        kept["Bridges"],
-        kept["Water"],
+        {"name": "Bridges", "components": [{"type": "Core::LevelEnvironment::ArtBridgeSearcher", "id": "bridges"}],
+         "children": [bridge(s, n + 1) for n, s in enumerate(bridges)]},
+        water_surface(water_at),
         boss,
-        track_elements(os.path.basename(path).split(".")[0], sections),
+        track_elements(elements, sections),
         creature,
         player_camera(sections[0].yaw0),
         wall,
         arena,
         final_game(),
-    ]
-    with open(path, "w", encoding="utf-8") as f:
-        json.dump(document, f, indent=2, ensure_ascii=False)
-        f.write("\n")
+    ])
+    return {"objects": [root]}
+
+
+def sequence_document(levels):
+    return {"type": "Core::Data::LevelsSequence", "fields": {
+        # The first level teaches the drag; the sequence's loop starts over from the first entry all the same.
+        "_firstNonTutorialLevelIndex": 1,
+        "Levels": [{"_instance": {"asset": f"templates/levels/{level.stem}.template.json"},
+                    "_reward": level.reward, "_bossHealth": level.boss[0], "_bossDamage": level.boss[1]}
+                   for level in levels]}}
+
+
+def level_files(folder):
+    return sorted(os.path.join(folder, f) for f in os.listdir(folder) if f.endswith(".level"))
+
+
+def generated():
+    """Every generated file (resource path) and its text."""
+    shipped = [Level(p) for p in level_files(LEVELS_DIR)]
+    tests = [Level(p) for p in level_files(os.path.join(LEVELS_DIR, "test"))]
+    out = {}
+    for number, level in enumerate(shipped, 1):
+        out[os.path.join("templates", "levels", f"{level.stem}.template.json")] = build_level(
+            level, level.name or f"Level {number}")
+    for level in tests:
+        out[os.path.join("templates", "levels", f"{level.stem}.template.json")] = build_level(
+            level, level.name or level.stem)
+    out[SEQUENCE] = sequence_document(shipped)
+    return {path: json.dumps(document, indent=2, ensure_ascii=False) + "\n" for path, document in out.items()}
 
 
 def main():
-    for name, layout in {**LEVELS, **TEST_LEVELS}.items():
-        build_level(os.path.join(ROOT, "templates", "levels", f"{name}.template.json"), layout, OBJECTS.get(name, ()))
+    parser = argparse.ArgumentParser(description="Builds the level templates from the level files in levels/.")
+    parser.add_argument("--check", action="store_true",
+                        help="write nothing; list the generated files that are not what the level files make")
+    args = parser.parse_args()
+    try:
+        files = generated()
+    except LevelError as e:
+        print(f"lay_track: {e}", file=sys.stderr)
+        return 2
+    folder = os.path.join(ROOT, "templates", "levels")
+    stale = sorted(os.path.join("templates", "levels", f) for f in os.listdir(folder)
+                   if os.path.join("templates", "levels", f) not in files)
+    changed = []
+    for path, text in files.items():
+        full = os.path.join(ROOT, path)
+        old = open(full, encoding="utf-8").read() if os.path.exists(full) else None
+        if old != text:
+            changed.append(path)
+            if not args.check:
+                with open(full, "w", encoding="utf-8") as f:
+                    f.write(text)
+    if args.check:
+        for path in changed:
+            print(f"lay_track: resources/{path} is not what the level files make", file=sys.stderr)
+        for path in stale:
+            print(f"lay_track: resources/{path} has no level file", file=sys.stderr)
+        if changed or stale:
+            print("lay_track: run 'python3 tools/lay_track.py' and commit what it writes", file=sys.stderr)
+            return 1
+        return 0
+    for path in stale:
+        os.remove(os.path.join(ROOT, path))
+    return 0
 
 
 if __name__ == "__main__":
-    main()
+    sys.exit(main())

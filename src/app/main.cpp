@@ -6,8 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "app/content_validator.h"
 #include "app/desktop_runner.h"
 #include "app/headless_runner.h"
+#include "app/level_listing.h"
 #include "app/resource_locator.h"
 #include "app/run_options.h"
 #include "app/scene_check.h"
@@ -33,6 +35,10 @@ int Run(const std::vector<std::string>& args) {
         std::fprintf(stderr, "evorun: %s\n", e.what());
         return 2;
     }
+    if (options.validateContent)
+        return App::ValidateContent(options.ResourcesFolder(), std::cout, std::cerr);
+    if (options.listLevels)
+        return App::ListLevels(options.ResourcesFolder(), std::cout, std::cerr);
     if (!options.checkSceneFile.empty())
         return App::CheckSceneFile(options.checkSceneFile, options.ResourcesFolder(), std::cout, std::cerr);
     if (!options.headless)

@@ -258,6 +258,10 @@ RunOptions RunOptions::Parse(const std::vector<std::string>& args) {
                 throw std::invalid_argument("--trace-player: expected a number of frames of at least 1");
         } else if (a == "--check-scene")
             o.checkSceneFile = value();
+        else if (a == "--validate-content")
+            o.validateContent = true;
+        else if (a == "--list-levels")
+            o.listLevels = true;
         else
             throw std::invalid_argument("unknown option '" + a + "'");
     }
@@ -340,6 +344,13 @@ std::string RunOptions::HelpText() {
            "                         frame time; exit 3 when no OpenGL context can be made\n"
            "  --check-scene FILE     load a scene file without running it and report every injection need;\n"
            "                         exit 1 when one would not be resolved\n"
+           "  --validate-content     load and check every scene, template and asset and walk every level (a\n"
+           "                         continuous track, the finish after the normalizer, a reachable arena, a way\n"
+           "                         past every obstacle, the right elements within reach, a multiplier gate, art\n"
+           "                         styles for every road, upgrade tables a player can buy); one finding a line,\n"
+           "                         exit 1 when there is one\n"
+           "  --list-levels          list the levels sequence: number, file, length, boss values, reward, art\n"
+           "                         style and the objects on the road by kind\n"
            "  --help                 show this text\n"
            "\n" +
            std::string(InputScriptFile::FormatHelp());

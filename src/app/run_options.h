@@ -61,6 +61,10 @@ struct RunOptions {
     /// `--balance-out FILE.json` writes it too.
     std::optional<int> balance;
     std::string balanceOut;
+    /// Check every shipped file instead of running the game (`--validate-content`).
+    bool validateContent = false;
+    /// List the levels of the sequence instead of running the game (`--list-levels`).
+    bool listLevels = false;
 
     /// `--resources`, else $EVORUN_RESOURCES, else the installed folder, else (in a build tree) the source tree's.
     /// Throws `ResourcesNotFound` naming every place tried.

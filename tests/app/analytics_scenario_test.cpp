@@ -53,7 +53,7 @@ TEST(AnalyticsScenario, ThreeLevelsWonContinuedAndRestartedLogTheirEventsInOrder
     // continue, the rocket, the restart and a new play press.
     const std::vector<std::pair<std::string, double>> launches{
         {std::string(AppTest::SteerThroughTheFires) + AppTest::Taps(10, 30), 33},
-        {std::string(AppTest::SteerThroughTheFires) + Tap(45.5, AppTest::RefillTap) + AppTest::Taps(48, 53), 56},
+        {std::string(AppTest::SteerThroughTheFires) + Tap(50.5, AppTest::RefillTap) + AppTest::Taps(53, 58), 61},
         {std::string(IntoTheRock) + Tap(38, AppTest::ContinueTap) + Tap(52.5, AppTest::RestartTap) + Tap(54.5, PlayTap),
          56}};
     json loseReasons = json::array();

@@ -186,14 +186,14 @@ TEST(EndScreensScenario, WithoutAnAdTheContinueIsNeverOfferedOnlyTheRestart) {
 
 TEST(EndScreensScenario, ABossLossWithAnAdOffersTheRefillAfterWhichTheFightGoesOnWithHarderTaps) {
     EvorunTest::TempDirectory dir;
-    // The creature's health is gone near 42.3 s; the battle waits, paused, on the offer.
-    const Played asked = Play(dir, SteerThroughTheFires, 45.0);
+    // The creature's health is gone near 47.3 s; the battle waits, paused, on the offer.
+    const Played asked = Play(dir, SteerThroughTheFires, 50.0);
     EXPECT_TRUE(Shown(asked.dump, RefillWindow));
     EXPECT_EQ(asked.report["battle"]["playerHp"], 0);
     EXPECT_EQ(asked.report["gameStates"].back(), "Finish");
 
     const Played refilled =
-        Play(dir, std::string(SteerThroughTheFires) + Tap(45.5, RefillTap) + Taps(48.0, 49.0), 49.5);
+        Play(dir, std::string(SteerThroughTheFires) + Tap(50.5, RefillTap) + Taps(53.0, 54.0), 54.5);
     const json& battle = refilled.report["battle"];
     EXPECT_FALSE(Shown(refilled.dump, RefillWindow));
     EXPECT_TRUE(battle["fighting"].get<bool>());
@@ -207,9 +207,9 @@ TEST(EndScreensScenario, ABossLossWithAnAdOffersTheRefillAfterWhichTheFightGoesO
 
 TEST(EndScreensScenario, ABossLossShowsTheBossVariantWhoseButtonReplaysTheLevelWithItsRewardPaid) {
     EvorunTest::TempDirectory dir;
-    // Untouched, the refill offer runs out near 47.3 s and the boss wins.
+    // Untouched, the refill offer runs out near 52.3 s and the boss wins.
     const std::string lose = std::string(Lose) + "/Safe Area";
-    const Played lost = Play(dir, SteerThroughTheFires, 49.0);
+    const Played lost = Play(dir, SteerThroughTheFires, 54.0);
     EXPECT_EQ(lost.report["loseReasons"], json({"Boss"}));
     EXPECT_TRUE(Shown(lost.dump, lose + "/Boss Panel"));
     EXPECT_FALSE(Shown(lost.dump, lose + "/Continue Button"));
@@ -217,7 +217,7 @@ TEST(EndScreensScenario, ABossLossShowsTheBossVariantWhoseButtonReplaysTheLevelW
     EXPECT_EQ(ScaleOf(lost.dump, lose + "/Boss Panel/Next Button"), 0.0) << "shown three seconds after the loss";
 
     EvorunTest::TempDirectory fresh;
-    const Played replayed = Play(fresh, std::string(SteerThroughTheFires) + Tap(52.5, RestartTap), 53.0);
+    const Played replayed = Play(fresh, std::string(SteerThroughTheFires) + Tap(57.5, RestartTap), 58.0);
     EXPECT_EQ(replayed.report["gameStates"].back(), "Prestart");
     EXPECT_EQ(Setting(replayed.report, "Coins"), 100) << "a boss loss pays the level's reward";
     EXPECT_EQ(Setting(replayed.report, "LevelNumber"), 0) << "the same level again";

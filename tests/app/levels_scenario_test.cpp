@@ -37,9 +37,9 @@ struct Dump {
     }
 };
 
-// Sequence of resources/data/levels_sequence.asset.json: rewards 100, 150, 200 (plus 250 a pass); boss health 300,
-// 450, 612 and damage 25, 35, 44. The last entry adds trunc(float(loops * 44) * 0.7) damage and
-// trunc(float(loops * 612) * 1.4) health.
+// Sequence of resources/data/levels_sequence.asset.json: thirty levels, the first three rewarding 100, 150, 200 (plus
+// 250 a pass) with bosses of health 300, 450, 612 and damage 25, 35, 44. The last entry (health 760, damage 46) adds
+// trunc(float(loops * 46) * 0.7) damage and trunc(float(loops * 760) * 1.4) health.
 struct Case {
     const char* what;
     std::vector<std::string> prefs;
@@ -54,25 +54,25 @@ struct Case {
 TEST(LevelsScenario, TheGameSceneLoadsTheSavedLevelScalesItsBossAndDressesItInItsStyle) {
     const Case cases[] = {
         {"fresh install", {}, "Level 1", 1, 100, 300, 25, "meadow"},
-        // Position 2 of the second pass: level 6, health 612 + 856, damage 44 + 30.
+        // Position 2 of the second pass: level 33, health 612 + 1064, damage 44 + 32.
         {"second pass",
          {"--pref", "LevelNumber=i:2", "--pref", "LevelsLoop=i:1"},
          "Level 3",
-         6,
+         33,
          450,
-         1468,
-         74,
+         1676,
+         76,
          "meadow"},
-        // Level 9 of the fixed table takes style 1; bonuses come on top.
+        // Level 63 is past the fixed table: a fresh install's first rotated style is style 0; bonuses come on top.
         {"third pass with bonuses",
          {"--pref", "LevelNumber=i:2", "--pref", "LevelsLoop=i:2", "--pref", "EnemyBonusHP=i:4", "--pref",
           "EnemyBonusDamage=i:1"},
          "Level 3",
-         9,
+         63,
          700,
-         612 + 4 + 1713,
-         44 + 1 + 61,
-         "desert"},
+         612 + 4 + 2128,
+         44 + 1 + 64,
+         "volcano"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

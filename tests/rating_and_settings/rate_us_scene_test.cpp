@@ -19,7 +19,7 @@ protected:
 
 TEST_F(RateUsSceneTest, WinningLevelFourOpensTheWindowAndItsAnswerLeadsOn) {
     Engine::Settings::SetInt("PrivacyAccepted", 1);
-    Engine::Settings::SetInt("LevelsLoop", 1); // the second pass over the three levels: level 4 is next
+    Engine::Settings::SetInt("LevelNumber", 3); // level 4 is being played
     TestSupport::BuildGameSceneWithoutBootstrap();
     Step();
     auto* states = Engine::SceneManager::FindObjectOfType<Core::Game::GameStateBehavior>();

@@ -165,7 +165,8 @@ TEST_F(LevelScreensTest, AnUpgradeShowsWhatTheCoinsAndTheAdsAllow) {
     };
     const Case cases[] = {
         {"affordable", 100, 0, {}, Look::Cost, false, Look::Cost},
-        {"at the top level", 0, 11, {}, Look::Max, false, Look::Max},
+        // The shipped table has 31 entries: stored level 29 is its top.
+        {"at the top level", 0, 29, {}, Look::Max, false, Look::Max},
         {"unaffordable, no ad fills", 99, 0, NoFill(), Look::Blocked, true, Look::Blocked},
         {"unaffordable, an ad fills", 99, 0, {}, Look::Blocked, true, Look::AdOffer},
     };

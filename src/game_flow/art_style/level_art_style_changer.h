@@ -26,6 +26,7 @@ public:
     void SetStyles(const std::vector<Data::LevelArtStyle*>& styles) {
         _stylesPriorityOrder.assign(styles.begin(), styles.end());
     }
+    const std::vector<Engine::Ref<Data::LevelArtStyle>>& StylesPriorityOrder() const { return _stylesPriorityOrder; }
     void SetArtStyleChangeStep(int step) { _artStyleChangeStep = step; }
 
     /// The style applied last; null before the first.

@@ -9,6 +9,10 @@ namespace Core::TrackObjects {
 class CircularSaw final : public Engine::Behaviour {
 public:
     void Start() override;
+    /// The blade and the two ends of its slide.
+    Engine::Transform* Blade() const { return _saw.Get(); }
+    Engine::Transform* StartPoint() const { return _startPoint.Get(); }
+    Engine::Transform* EndPoint() const { return _endPoint.Get(); }
 
 private:
     static const Reflect::Registrar _registration;

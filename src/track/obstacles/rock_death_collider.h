@@ -13,6 +13,7 @@ public:
     void Start() override;
 
     void Pull();
+    bool IsRocket() const { return _rocket; }
 
 private:
     static const Reflect::Registrar _registration;

@@ -38,8 +38,8 @@ TEST_P(StoredUpgradesTest, GiveTheBaseValuesWhenPlayLaunches) {
 INSTANTIATE_TEST_SUITE_P(Table, StoredUpgradesTest,
                          testing::Values(UpgradeCase{0, 0, 100, 10}, UpgradeCase{2, 3, 130, 17},
                                          UpgradeCase{12, 0, 450, 10},
-                                         // Stored values outside the table take its nearest end.
-                                         UpgradeCase{99, -4, 450, 10}));
+                                         // Stored values outside the table take its nearest end (31 entries).
+                                         UpgradeCase{99, -4, 1350, 10}));
 
 using CharacteristicsTest = EvolutionWorld;
 

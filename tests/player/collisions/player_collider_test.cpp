@@ -139,7 +139,7 @@ TEST_F(PlayerCollisionsTest, TheNormalizerStopsTheRunAndWalksTheCreatureLevelToI
     BuildWith(json::array({normalizer}));
     Launch<Core::Game::PlayGameState>();
     controller->Pivot()->SetLocalRotation(Engine::Quaternion::Euler(0, 0, 20));
-    // The creature's collider meets the trigger's near face after about 0.4 s.
+    // The creature's front meets the trigger's 0.4 s in, the overlap a frame or two later.
     Run(0.5f);
     ASSERT_TRUE(states->IsCurrentState<Core::Game::PrefinishGameState>());
     EXPECT_FALSE(controller->IsMotionRunning());

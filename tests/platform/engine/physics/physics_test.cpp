@@ -1,4 +1,5 @@
 // Colliders, rigid bodies, trigger messages and overlap queries.
+#include <algorithm>
 #include <array>
 #include <stdexcept>
 #include <string>
@@ -94,6 +95,39 @@ TEST_F(PhysicsTest, KinematicBodyEntersAndLeavesTriggerOncePerOverlap) {
     Steps(1);
     EXPECT_EQ(_trace.Entries(), (std::vector<std::string>{"Gate exit Player", "Player exit Gate"}));
     (void)gate;
+}
+
+// A capsule of radius 0.6 beside a box 6 wide: gaps of a few tenths are not touches, the smallest overlap is.
+TEST_F(PhysicsTest, ACapsuleBesideAWideBoxTouchesItOnlyWhenTheyOverlap) {
+    struct Case {
+        float gap; ///< between the capsule's side and the box's; negative overlaps
+        bool touches;
+    };
+    for (const float yaw : {0.0f, -30.0f})
+        for (const Case c : {Case{0.45f, false}, Case{0.1f, false}, Case{-0.05f, true}}) {
+            SCOPED_TRACE(testing::Message() << "gap " << c.gap << ", yaw " << yaw);
+            EngineTest::SetUp();
+            const Quaternion turn = Quaternion::Euler(0, yaw, 0);
+            SceneObject* block = Box("Block", {0, 0, 0}, true);
+            block->GetComponent<BoxCollider>()->SetSize({6, 1.2f, 1.2f});
+            block->GetComponent<BoxCollider>()->SetCenter({0, 0.6f, 0});
+            block->GetTransform()->SetRotation(turn);
+            SceneObject* player = SceneObject::Create("Player");
+            player->GetTransform()->SetPosition(turn * Vector3{3.0f + 0.6f + c.gap, 0, 0});
+            player->GetTransform()->SetRotation(turn);
+            auto* capsule = player->AddComponent<CapsuleCollider>();
+            capsule->SetCenter({0, 1, 0});
+            capsule->SetRadius(0.6f);
+            capsule->SetHeight(2.2f);
+            player->AddComponent<TriggerRecorder>();
+            Kinematic(player);
+            _trace.Clear();
+            Steps(2);
+            EXPECT_EQ(!_trace.Entries().empty(), c.touches);
+            // A query of the capsule's size at the same place draws the same line.
+            const auto found = Physics::OverlapSphere(turn * Vector3{3.0f + 0.6f + c.gap, 0.6f, 0}, 0.6f);
+            EXPECT_EQ(std::count(found.begin(), found.end(), block->GetComponent<BoxCollider>()), c.touches ? 1 : 0);
+        }
 }
 
 TEST_F(PhysicsTest, RoundShapesEnterATriggerOnlyOnceTheyReallyTouchIt) {

@@ -78,8 +78,8 @@ struct TouchTest : btCollisionWorld::ContactResultCallback {
     bool touching = false;
     btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper*, int, int,
                              const btCollisionObjectWrapper*, int, int) override {
-        // Bullet also reports the closest points of shapes still apart (up to a round shape's whole radius): only a
-        // point at or inside the surface is a touch.
+        // Bullet also reports the closest points of shapes that are near but apart (within their margins and
+        // the contact threshold); only points that overlap are a touch.
         if (point.getDistance() <= 0)
             touching = true;
         return 0;
@@ -102,8 +102,10 @@ struct QueryCallback : btCollisionWorld::ContactResultCallback {
             return false;
         return (static_cast<unsigned>(layerMask) >> LayerOf(c)) & 1u;
     }
-    btScalar addSingleResult(btManifoldPoint&, const btCollisionObjectWrapper* w0, int, int,
+    btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* w0, int, int,
                              const btCollisionObjectWrapper* w1, int, int) override {
+        if (point.getDistance() > 0)
+            return 0; // near, not overlapping (see TouchTest)
         const btCollisionObject* other =
             w0->getCollisionObject() == self ? w1->getCollisionObject() : w0->getCollisionObject();
         Collider* c = ColliderOf(other);
