@@ -17,6 +17,8 @@
 #include "platform/engine/ui/image.h"
 #include "platform/engine/ui/rect_transform.h"
 #include "player/motion/player_motion_controller.h"
+#include "progression/treasure/treasure_cell.h"
+#include "progression/treasure/treasure_screen.h"
 #include "screen_framework/screens/utils/close_screen_button.h"
 #include "screens/drag/drag_catcher.h"
 #include "screens/level_complete/next_level_button.h"
@@ -54,7 +56,7 @@ constexpr float LethalRoom = 0.1f;
 
 /// What a plain button's label says, read from its name: the ones that take a window away (a page's link does not).
 bool LeadsOn(const std::string& name) {
-    for (const char* word : {"Accept", "Decline", "Continue", "Close", "Skip", "Later", "No "})
+    for (const char* word : {"Accept", "Decline", "Continue", "Close", "Skip", "Later", "No ", "Nope"})
         if (name.find(word) != std::string::npos)
             return true;
     return false;
@@ -183,7 +185,8 @@ void AutoplayBot::AnswerScreens() {
             return;
     // A continue after a death and the battle's refill (the game held meanwhile) are worth an ad whenever the network
     // has one ready (`--ads` decides whether it fills and pays). Next and restart come after, then close and decline;
-    // another ad offer (a skin to claim) only where the screen offers no way on without one.
+    // another ad offer (a skin to claim, more picks of the treasure) only where the screen offers no way on without
+    // one.
     const bool offerTime = _state == "Lose" || Engine::Time::TimeScale() == 0.0f;
     const bool adReady = SDK::Ads::RewardedAdButton::IsRewardedAdLoaded();
     _buttons.clear();
@@ -197,19 +200,25 @@ void AutoplayBot::AnswerScreens() {
         if (!button->IsActiveAndEnabled() || !button->IsInteractable() || !Reachable(*button, at))
             continue;
         const Engine::SceneObject* object = button->GetSceneObject();
+        // Ranks, highest pressed: what the lesson's hand points at (the lesson waits for it), a continue or refill
+        // ad when one is ready, next, the ways on (close, decline, accept, continue, the treasure's open), another ad
+        // offer, and last a closed crate of the treasure. A crate is picked only while nothing else shows: once the
+        // series' picks are used up, the offer of more or the continue comes up, and more presses on crates are lost.
+        // Which crate is luck: the prize goes by the pick's turn, not its place.
         int rank = 0;
         if (button->GetInstanceID() == _pointed)
-            // What the lesson's hand points at comes first: the lesson waits for it.
-            rank = 5;
+            rank = 6;
         else if (const auto* ad = object->GetComponent<SDK::Ads::RewardedAdButton>())
-            // Other offers only when nothing else on the screen can be pressed.
-            rank = !adReady || !ad->GetActiveStatus() ? 0 : offerTime ? 4 : 1;
+            rank = !adReady || !ad->GetActiveStatus() ? 0 : offerTime ? 5 : 2;
         else if (object->GetComponent<Core::UI::LevelComplete::NextLevelButton>())
-            rank = 3;
+            rank = 4;
+        else if (object->GetComponent<Core::Treasure::TreasureCell>())
+            rank = 1;
         else if (object->GetComponent<Plugins::Corvane::UI::Utils::CloseScreenButton>() ||
+                 object->GetComponentInParent<Core::Treasure::TreasureScreen>() ||
                  (!object->GetComponent<Core::UI::ContextButton>() && LeadsOn(object->GetName())))
-            // A close button, or a plain button that says it leads on (accept, decline, continue, skip).
-            rank = 2;
+            // A plain button leads on where its label says so (accept, decline, continue, skip), not a page's link.
+            rank = 3;
         if (rank > bestRank) {
             bestRank = rank;
             bestAt = at;
