@@ -145,6 +145,9 @@ public:
                 const double now = Desktop::Window::Now();
                 dt = static_cast<float>(std::clamp(now - last, 0.0, double(Engine::Time::MaximumDeltaTime())));
                 last = now;
+                // The last frame of a timed run ends on the time asked for, however long the machine took over it.
+                if (bySeconds)
+                    dt = std::min(dt, static_cast<float>(*_options.seconds - simulated));
             }
             // A screenshot run draws only the frame it keeps.
             _drawThisFrame = !screenshot || (frames && frame + 1 == *frames);
