@@ -474,8 +474,8 @@ def track_point(sections, distance, lateral):
     return add(point, right(yaw), lateral), yaw
 
 
-def track_elements(placements, sections, slots):
-    """The elements on the road, and the slots: placeholders the group's spawner replaces by its elements when the
+def track_elements(placements, sections):
+    """The elements on the road, and the slots: placeholders the level's spawner replaces by its elements when the
     level starts, so that a layout can be given other elements by changing only the list."""
     objects = []
     for i, (stem, distance, lateral) in enumerate(placements):
@@ -489,10 +489,7 @@ def track_elements(placements, sections, slots):
             element["name"] = f"{element['name']} {i + 1}"
         element["transform"] = {"localPosition": rounded(point), "localRotation": yaw_quaternion(yaw)}
         objects.append(element)
-    return {"name": "Elements", "components": [
-        {"type": "Core::LevelEditorTools::LevelElementsSpawner",
-         "fields": {"_elementsToSpawn": [{"asset": f"data/elements/{stem}.asset.json"} for stem in slots]}}],
-        "children": objects}
+    return {"name": "Elements", "children": objects}
 
 
 def player(section_refs, first_yaw):
@@ -700,11 +697,19 @@ def water_surface(at):
 
 
 def spline_object(name, spline_id, nodes):
-    """A section's spline, with the developer view's drawing of the road's edges along it."""
-    return {"name": name, "id": spline_id, "components": [
-        {"type": "Spline::SplinePath", "fields": {"_nodes": nodes}},
-        {"type": "Core::Gizmos::GizmosForSpline",
-         "fields": {"_delta": GIZMO_STEP, "_radius": ROAD_WIDTH / 2.0, "_spline": {"ref": spline_id}}}]}
+    return {"name": name, "id": spline_id, "components": [{"type": "Spline::SplinePath", "fields": {"_nodes": nodes}}]}
+
+
+def level_tools(spline_ids, slots):
+    """The level's last object: the spawner that fills the element slots when the level starts, and the developer
+    view's drawing of the road's edges along every spline. Last, so that the objects before it are created in the
+    order and with the numbers they would have without it."""
+    return {"name": "Level Tools", "components": [
+        {"type": "Core::LevelEditorTools::LevelElementsSpawner",
+         "fields": {"_elementsToSpawn": [{"asset": f"data/elements/{stem}.asset.json"} for stem in slots]}},
+        *({"type": "Core::Gizmos::GizmosForSpline",
+           "fields": {"_delta": GIZMO_STEP, "_radius": ROAD_WIDTH / 2.0, "_spline": {"ref": spline_id}}}
+          for spline_id in spline_ids)]}
 
 
 def build_level(level, name):
@@ -778,12 +783,13 @@ def build_level(level, name):
          "children": [bridge(s, n + 1) for n, s in enumerate(bridges)]},
         water_surface(water_at),
         boss,
-        track_elements(elements, sections, level.slot_elements()),
+        track_elements(elements, sections),
         creature,
         player_camera(sections[0].yaw0),
         wall,
         arena,
         final_game(),
+        level_tools([spline["id"] for spline in splines], level.slot_elements()),
     ])
     return {"objects": [root]}
 

@@ -131,14 +131,16 @@ TEST(LevelsScenario, TheGameSceneLoadsTheSavedLevelScalesItsBossAndDressesItInIt
 }
 
 TEST(LevelsScenario, ALevelsElementSlotsHoldTheirElementsOnceItStartsAndNoPlaceholderIsLeft) {
-    // The sixth level places all its elements in slots; its template's "Elements" lists them for its spawner.
+    // The sixth level places all its elements in slots under "Elements"; "Level Tools" lists them for its spawner.
     const json level = AppTest::ReadJson(std::filesystem::path(EVORUN_SOURCE_DIR) /
                                          "resources/templates/levels/level_06.template.json")["objects"][0];
-    json group;
-    for (const json& child : level["children"])
+    json group, list;
+    for (const json& child : level["children"]) {
         if (child["name"] == "Elements")
             group = child;
-    const json list = group["components"][0]["fields"]["_elementsToSpawn"];
+        if (child["name"] == "Level Tools")
+            list = child["components"][0]["fields"]["_elementsToSpawn"];
+    }
     std::vector<std::pair<std::string, json>> slots; // the element asset and the place of each slot
     for (const json& slot : group["children"])
         slots.emplace_back(list[slot["components"][0]["fields"]["_elementMapIndex"].get<int>()]["asset"],
