@@ -1,6 +1,8 @@
 // Scene dumps.
 #include "app/scene_dump.h"
 
+#include <array>
+
 #include "platform/engine/animation/animator.h"
 #include "platform/engine/core/behaviour.h"
 #include "platform/engine/core/scene_manager.h"
@@ -60,6 +62,15 @@ void AddObjects(const Engine::SceneObject* obj, json& out) {
     if (auto* rt = dynamic_cast<const Engine::RectTransform*>(obj->GetTransform())) {
         const Engine::Rect r = rt->ScreenRect();
         entry["screenRect"] = {r.x, r.y, r.width, r.height};
+        // A turned rect's rectangle above is its upright bounds; its corners say where it really is.
+        std::array<Engine::Vector2, 4> corners;
+        rt->ScreenCorners(corners);
+        if (corners[0].x != corners[1].x || corners[0].y != corners[3].y) {
+            json turned = json::array();
+            for (const Engine::Vector2& c : corners)
+                turned.push_back({c.x, c.y});
+            entry["screenCorners"] = std::move(turned);
+        }
     }
     json components = json::array();
     for (const Engine::Component* c : obj->Components()) {

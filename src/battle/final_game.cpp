@@ -303,13 +303,7 @@ void FinalGame::CheckPlayerEndOfBattle() {
         }
     }
     EndFinalGame();
-    if (Game::GameStateBehavior* states = _gameStateBehavior.Get()) {
-        states->SwitchState<Game::LoseGameState>();
-        Game::LoseGameState* lose = nullptr;
-        if (states->TryFindState(lose))
-            lose->Reason = Game::LoseGameState::LoseReason::Boss;
-        states->InvokeCurrentState();
-    }
+    Game::LaunchLose(_gameStateBehavior.Get(), Game::LoseGameState::LoseReason::Boss);
     if (Weapons::WeaponController* controller = GetWeaponController())
         controller->StopSound();
 }

@@ -213,20 +213,50 @@ void UiRenderer::UseMaskDepth() {
     glStencilFunc(GL_EQUAL, _maskDepth, 0xFF);
 }
 
-void UiRenderer::Draw(const Engine::Graphic& graphic) {
-    if ((!_shapePass && graphic.DisplayColor().a <= 0.0f) || !graphic.GetRectTransform())
-        return;
-    if (auto* image = Reflect::Cast<Engine::Image>(&graphic))
-        DrawImage(*image);
-    else if (auto* text = Reflect::Cast<Engine::Text>(&graphic))
-        DrawText(*text);
+UiRenderer::Placement UiRenderer::PlacementOf(const Engine::RectTransform& rt) {
+    std::array<Engine::Vector2, 4> corners;
+    rt.ScreenCorners(corners);
+    Placement placement;
+    // Upright (mirrored ones too, which are drawn as they always were): the rectangle as it stands.
+    if (corners[0].x == corners[1].x && corners[0].y == corners[3].y) {
+        placement.frame = rt.ScreenRect();
+        return placement;
+    }
+    const Engine::Vector2 across = corners[3] - corners[0], up = corners[1] - corners[0];
+    const float width = across.Magnitude(), height = up.Magnitude();
+    placement.frame = Engine::Rect(corners[0].x, corners[0].y, width, height);
+    if (width <= 0.0f || height <= 0.0f)
+        return placement;
+    placement.turned = true;
+    placement.axisX = across / width;
+    placement.axisY = up / height;
+    return placement;
 }
 
-void UiRenderer::DrawImage(const Engine::Image& image) {
+Engine::Vector2 UiRenderer::Placement::Apply(Engine::Vector2 p) const {
+    if (!turned)
+        return p;
+    const Engine::Vector2 origin(frame.x, frame.y);
+    return origin + axisX * (p.x - origin.x) + axisY * (p.y - origin.y);
+}
+
+void UiRenderer::Draw(const Engine::Graphic& graphic) {
+    const Engine::RectTransform* rt = graphic.GetRectTransform();
+    if ((!_shapePass && graphic.DisplayColor().a <= 0.0f) || !rt)
+        return;
+    _placement = PlacementOf(*rt);
+    if (auto* image = Reflect::Cast<Engine::Image>(&graphic))
+        DrawImage(*image, _placement.frame);
+    else if (auto* text = Reflect::Cast<Engine::Text>(&graphic))
+        DrawText(*text, _placement.frame);
+    _placement = {};
+}
+
+void UiRenderer::DrawImage(const Engine::Image& image, const Engine::Rect frame) {
     const Engine::RectTransform* rt = image.GetRectTransform();
     const Engine::Color color = image.DisplayColor();
     const Engine::Rect own = rt->GetRect();
-    Engine::Rect screen = rt->ScreenRect();
+    Engine::Rect screen = frame;
     if (screen.width <= 0.0f || screen.height <= 0.0f)
         return;
     const bool backdrop = CoversScreen(screen, _width, _height);
@@ -285,16 +315,14 @@ void UiRenderer::DrawImage(const Engine::Image& image) {
         Quad(_textures.White(), screen, uv, color);
         return;
     }
-    const float scale = own.width > 0.0f ? rt->ScreenRect().width / own.width : 1.0f;
+    const float scale = own.width > 0.0f ? frame.width / own.width : 1.0f;
     Panel(screen, CornerRadius * scale, color);
 }
 
-void UiRenderer::DrawText(const Engine::Text& text) {
+void UiRenderer::DrawText(const Engine::Text& text, const Engine::Rect screen) {
     if (!_glyphs.HasFont() || text.GetText().empty())
         return;
-    const Engine::RectTransform* rt = text.GetRectTransform();
-    const Engine::Rect own = rt->GetRect();
-    const Engine::Rect screen = rt->ScreenRect();
+    const Engine::Rect own = text.GetRectTransform()->GetRect();
     const float scale = own.width > 0.0f ? screen.width / own.width : 1.0f;
     // A text scaled below the smallest glyph (a hint growing from nothing) is not drawn: clamped up to that size it
     // would wrap letter by letter down its squeezed rectangle.
@@ -450,9 +478,12 @@ void UiRenderer::RadialFill(GLuint texture, Engine::Rect s, Engine::Rect uv, con
 
 void UiRenderer::Triangle(GLuint texture, const Vertex& a, const Vertex& b, const Vertex& c) {
     Use(texture);
-    _vertices.push_back(a);
-    _vertices.push_back(b);
-    _vertices.push_back(c);
+    for (Vertex v : {a, b, c}) {
+        const Engine::Vector2 p = _placement.Apply({v.x, v.y});
+        v.x = p.x;
+        v.y = p.y;
+        _vertices.push_back(v);
+    }
 }
 
 void UiRenderer::Use(GLuint texture) {

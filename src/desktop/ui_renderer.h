@@ -22,6 +22,7 @@ namespace Engine {
 class Graphic;
 class Image;
 class Mask;
+class RectTransform;
 class SceneObject;
 } // namespace Engine
 
@@ -49,6 +50,18 @@ public:
     /// Corner radius of an image without a sprite, in canvas units: the game's panels and buttons are rounded.
     static constexpr float CornerRadius = 18.0f;
 
+    /// Where a graphic is drawn: it is laid out upright in `frame` (screen pixels), then, for a turned rect,
+    /// each vertex is turned with it about the frame's bottom-left corner (the rect's own bottom-left corner).
+    struct Placement {
+        Engine::Rect frame;
+        bool turned = false;
+        Engine::Vector2 axisX{1.0f, 0.0f};
+        Engine::Vector2 axisY{0.0f, 1.0f};
+
+        Engine::Vector2 Apply(Engine::Vector2 p) const;
+    };
+    static Placement PlacementOf(const Engine::RectTransform& rt);
+
 private:
     struct Vertex {
         float x, y;
@@ -63,8 +76,8 @@ private:
     /// Stencil state for drawing at the current mask depth.
     void UseMaskDepth();
     void Draw(const Engine::Graphic& graphic);
-    void DrawImage(const Engine::Image& image);
-    void DrawText(const Engine::Text& text);
+    void DrawImage(const Engine::Image& image, Engine::Rect frame);
+    void DrawText(const Engine::Text& text, Engine::Rect screen);
     /// UTF-8 text in a rectangle (screen pixels) at a pixel size, wrapped at its width.
     void DrawString(const std::string& utf8, Engine::Rect screen, int pixelSize, Engine::TextAnchor alignment,
                     Engine::Color color);
@@ -91,6 +104,8 @@ private:
     GLuint _texture = 0;
     std::vector<Vertex> _vertices;
     std::vector<char32_t> _characters;
+    /// The graphic being drawn; upright between graphics.
+    Placement _placement;
     /// Masks the object being drawn is under.
     int _maskDepth = 0;
     /// While a mask writes its shape: every graphic draws whatever its colour's alpha.

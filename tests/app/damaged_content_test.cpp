@@ -1,8 +1,11 @@
 // The game run on damaged copies of resources/: it logs what is wrong and never crashes or runs without end.
+#include <algorithm>
+#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -75,23 +78,43 @@ bool RemoveObject(nlohmann::json& objects, const std::string& prefix, const std:
     return false;
 }
 
+// Several games at once, each on its own copy of the resources: one run takes well under a second, and the scene has
+// hundreds of objects.
+unsigned Workers() {
+    return std::clamp(std::thread::hardware_concurrency() / 2, 2u, 8u);
+}
+
 TEST(DamagedContent, AGameSceneMissingAnyOneObjectRunsWithTheUninjectedComponentsDisabled) {
     EvorunTest::TempDirectory dir;
-    DamagedResources resources(dir.Path());
     const std::string scene = "scenes/game.scene.json";
-    const nlohmann::json original = resources.Read(scene);
+    const nlohmann::json original = AppTest::ReadJson(fs::path(EVORUN_SOURCE_DIR) / "resources" / scene);
     std::vector<std::string> paths;
     CollectObjects(original["objects"], "", paths);
     ASSERT_GT(paths.size(), 10u);
+    std::vector<Outcome> runs(paths.size());
+    std::vector<char> removed(paths.size(), false);
+    std::atomic<std::size_t> next = 0;
+    std::vector<std::thread> workers;
+    for (unsigned w = 0; w < Workers(); ++w)
+        workers.emplace_back([&, w] {
+            const fs::path own = dir.Path() / ("worker" + std::to_string(w));
+            fs::create_directories(own);
+            DamagedResources resources(own);
+            for (std::size_t i = next++; i < paths.size(); i = next++) {
+                nlohmann::json damaged = original;
+                removed[i] = RemoveObject(damaged["objects"], "", paths[i]);
+                resources.Write(scene, damaged);
+                runs[i] = RunOn(resources, own);
+            }
+        });
+    for (std::thread& t : workers)
+        t.join();
     bool someInjectionFailed = false;
-    for (const std::string& path : paths) {
-        SCOPED_TRACE(path);
-        nlohmann::json damaged = original;
-        ASSERT_TRUE(RemoveObject(damaged["objects"], "", path));
-        resources.Write(scene, damaged);
-        Outcome run = RunOn(resources, dir.Path());
-        ExpectACleanFailure(run);
-        someInjectionFailed |= run.output.find("did not resolve dependency") != std::string::npos;
+    for (std::size_t i = 0; i < paths.size(); ++i) {
+        SCOPED_TRACE(paths[i]);
+        ASSERT_TRUE(removed[i]);
+        ExpectACleanFailure(runs[i]);
+        someInjectionFailed |= runs[i].output.find("did not resolve dependency") != std::string::npos;
     }
     EXPECT_TRUE(someInjectionFailed);
 }

@@ -112,12 +112,34 @@ TEST(TrackObjectsScenario, AMachineGunFiringDeadlyBulletsEndsARunThatDodgesEvery
     const nlohmann::json report = RunScript(Script(), PressAt + 95.0 / RunSpeed, true);
     ASSERT_GE(report["gameStates"].size(), 3u) << report["player"].dump();
     EXPECT_EQ(report["gameStates"][2], "Lose");
-    // Every round that reaches the creature launches the loss again (the lose screen counts its showings).
-    ASSERT_FALSE(report["loseReasons"].empty());
-    for (const auto& reason : report["loseReasons"])
-        EXPECT_EQ(reason, "Rocket");
+    // Several rounds reach the creature, but one death is one loss.
+    EXPECT_EQ(report["loseReasons"], nlohmann::json({"Rocket"}));
     EXPECT_GT(report["player"]["trackDistance"].get<double>(), 92.0 - 30.0);
     EXPECT_LT(report["player"]["trackDistance"].get<double>(), 92.0);
+}
+
+TEST(TrackObjectsScenario, TakingTheDynamiteShakesTheRunCameraByTheExplosionProfile) {
+    // The dynamite lies 35 units in on the right half: a drag to the right from the start takes it at 8.5 s.
+    EvorunTest::TempDirectory dir;
+    const std::filesystem::path resources = TestResources(dir.Path());
+    std::ofstream(dir / "steer.txt") << "at 1.5 down 5 800\nat 1.6 drag 1075 800 over 0.3\n";
+    Outcome run = RunEvorun({"--headless", "--skip-tutorials", "--resources", resources.string(), "--seconds", "9.5",
+                             "--input", "steer.txt", "--dump-scene", "scene.json"},
+                            dir.Path());
+    ASSERT_EQ(run.status, 0) << run.output;
+    const nlohmann::json* shaker = nullptr;
+    bool dynamiteLeft = false;
+    const nlohmann::json dump = ReadJson(dir / "scene.json");
+    for (const auto& scene : dump["scenes"])
+        for (const auto& object : scene["objects"])
+            for (const auto& component : object["components"]) {
+                if (component["type"] == "Core::Feedback::GameplayCameraShaker")
+                    shaker = &component["fields"];
+                dynamiteLeft = dynamiteLeft || component["type"] == "Core::TrackObjects::Dynamite";
+            }
+    EXPECT_FALSE(dynamiteLeft) << "taken";
+    ASSERT_NE(shaker, nullptr);
+    EXPECT_EQ((*shaker)["_shakeProfile"], nlohmann::json({{"asset", "data/shakes/explosion.asset.json"}}));
 }
 
 TEST(TrackObjectsScenario, AThreeTimesGateWithTheLevelsElementAddsThreeEntriesInOneContact) {

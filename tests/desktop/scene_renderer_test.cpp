@@ -402,6 +402,66 @@ TEST_F(SceneRendererTest, APanelWithoutSpriteHasRoundCornersAndABackdropHasNone)
     EXPECT_GT(Brightness(At(0, 0)), 0.98f) << "an image over the whole screen is square";
 }
 
+TEST_F(SceneRendererTest, TurnedImagesAndTextsDrawTurnedAboutTheirPivotWithTheirChildren) {
+    MakeCamera({0, 0, -5}, {0, 0, 0});
+    RenderSettings::SetSkybox(MakeMaterial("Skybox/Gradient", Color(0, 0, 0)));
+    SceneObject* canvas = MakeCanvas(0);
+    // A 48 x 8 bar across the centre, with an 8 x 8 tip 16 pixels right of its pivot, and a line of text.
+    Image* bar = MakeImage(canvas, {32, 32}, {48, 8}, Color(1, 1, 1));
+    auto* tip = MakeRect(bar->GetSceneObject(), {0, 0}, {8, 8}, "Tip")->AddComponent<Image>();
+    auto* tipRect = static_cast<RectTransform*>(tip->GetTransform());
+    tipRect->SetAnchorMin({0.5f, 0.5f});
+    tipRect->SetAnchorMax({0.5f, 0.5f});
+    tipRect->SetAnchoredPosition({16, 0});
+    tip->SetColor(Color(1, 0, 0));
+    auto* label = MakeRect(canvas, {32, 32}, {64, 20}, "Label")->AddComponent<Text>();
+    label->SetText("开始");
+    label->SetFontSize(20);
+    label->SetColor(Color(0, 1, 0));
+    // The size of what is drawn in a colour: the width and height of its pixels' bounds.
+    const auto extent = [&](Color colour) {
+        int x0 = Size, y0 = Size, x1 = -1, y1 = -1;
+        for (int y = 0; y < Size; ++y)
+            for (int x = 0; x < Size; ++x)
+                if (Distance(At(x + 0.5f, y + 0.5f), colour) < 0.1f) {
+                    x0 = std::min(x0, x), x1 = std::max(x1, x);
+                    y0 = std::min(y0, y), y1 = std::max(y1, y);
+                }
+        return Vector2(static_cast<float>(x1 - x0 + 1), static_cast<float>(y1 - y0 + 1));
+    };
+    Vector2 upright;
+    const Color green(0, 1, 0);
+    struct Case {
+        float degrees;
+        Vector2 barAt, barNotAt, tipAt;
+    };
+    for (const Case& c : {Case{0, {20, 30}, {30, 46}, {48, 32}}, Case{90, {30, 20}, {44, 30}, {32, 48}},
+                          Case{-90, {34, 46}, {44, 30}, {32, 16}}, Case{45, {24, 24}, {40, 24}, {43, 43}}}) {
+        SCOPED_TRACE(c.degrees);
+        bar->GetTransform()->SetLocalEulerAngles({0, 0, c.degrees});
+        label->GetTransform()->SetLocalEulerAngles({0, 0, c.degrees});
+        label->SetColor(Color(0, 0, 0, 0));
+        Draw();
+        EXPECT_GT(Brightness(At(c.barAt.x, c.barAt.y)), 0.98f);
+        EXPECT_LT(Brightness(At(c.barNotAt.x, c.barNotAt.y)), 0.1f) << "beside the bar, within its upright bounds";
+        EXPECT_COLOR_NEAR(At(c.tipAt.x, c.tipAt.y), Color(1, 0, 0), 0.03f) << "the child turns with its parent";
+
+        label->SetColor(green);
+        Draw();
+        // The line of text lies across the screen upright and along it turned.
+        const Vector2 drawn = extent(green);
+        if (c.degrees == 0) {
+            upright = drawn;
+            EXPECT_GT(upright.x, upright.y + 10);
+        } else if (c.degrees == 45) {
+            EXPECT_NEAR(drawn.x, drawn.y, 4.0f) << "a diagonal line's bounds are square";
+        } else {
+            EXPECT_NEAR(drawn.x, upright.y, 1.0f);
+            EXPECT_NEAR(drawn.y, upright.x, 1.0f);
+        }
+    }
+}
+
 TEST_F(SceneRendererTest, ASlicedImageKeepsItsFramesWidthWhereAStretchedOneWidensIt) {
     // An 8-texel picture with a 2-texel red frame round a green middle, drawn at 60 pixels: sliced, the frame is its
     // border's 8 pixels wide (2 texels at 25 texels a unit); stretched, 15.

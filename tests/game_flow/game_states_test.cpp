@@ -113,10 +113,37 @@ TEST_F(GameStatesTest, LoseStateIsOneObjectWhoseReasonSurvivesRepeatedLaunches) 
     states->TryFindState(again);
     again->Reason = LoseGameState::LoseReason::Rock;
     states->InvokeCurrentState();
+    first->Resume();
     Launch<LoseGameState>();
     EXPECT_EQ(first, again);
     EXPECT_EQ(launches, 2);
     EXPECT_EQ(first->Reason, LoseGameState::LoseReason::Rock);
+}
+
+TEST_F(GameStatesTest, OneDeathLaunchesLoseOnceUntilTheRunResumes) {
+    LoseGameState* lose = FindState<LoseGameState>(states);
+    ASSERT_NE(lose, nullptr);
+    int launches = 0;
+    // A subscriber that dies again from inside the launch, as a second deadly contact in the same step would.
+    lose->Launched.Subscribe(Action([&] {
+        ++launches;
+        LaunchLose(states, LoseGameState::LoseReason::Spikes);
+    }));
+    log.Clear();
+
+    LaunchLose(states, LoseGameState::LoseReason::Metheorit);
+    LaunchLose(states, LoseGameState::LoseReason::Rocket);
+    Launch<LoseGameState>();
+    EXPECT_EQ(launches, 1);
+    EXPECT_EQ(log.Messages(), (Calls{"GameState: Lose"}));
+    EXPECT_EQ(lose->Reason, LoseGameState::LoseReason::Metheorit) << "the first death's reason stands";
+    EXPECT_TRUE(lose->IsLost());
+
+    lose->Resume();
+    LaunchLose(states, LoseGameState::LoseReason::Rock);
+    EXPECT_EQ(launches, 2) << "a death after the continue is a new loss";
+    EXPECT_EQ(lose->Reason, LoseGameState::LoseReason::Rock);
+    LaunchLose(nullptr, LoseGameState::LoseReason::Rock);
 }
 
 TEST_F(GameStatesTest, NothingSelectedMeansNothingLaunchedOrSubscribed) {

@@ -120,6 +120,9 @@ protected:
     Engine::SceneObject* PlayScreen() const {
         return Engine::SceneManager::Find("Game UI/Game Canvas/Level Play Screen");
     }
+    Engine::SceneObject* EvolutionBar() const {
+        return Engine::SceneManager::Find("Game UI/Game Canvas/Evolution Bar");
+    }
 
     std::vector<std::pair<std::string, int>> storedLevels;
     Game::GameStateBehavior* states = nullptr;
@@ -268,6 +271,7 @@ TEST_F(LevelScreensTest, ThePlayPressClosesTheStartScreenOpensThePlayScreenAndAS
     EXPECT_EQ(closings, 1);
     EXPECT_FALSE(finger->GetSceneObject()->ActiveSelf());
     EXPECT_TRUE(PlayScreen()->ActiveSelf());
+    EXPECT_TRUE(EvolutionBar()->ActiveSelf());
     EXPECT_FALSE(log.Contains("----")) << "the first level has its collect-elements tutorial";
     auto* playNumber = Engine::SceneManager::FindObjectOfType<LevelPlay::LevelNumberShower>();
     ASSERT_NE(playNumber, nullptr);
@@ -289,6 +293,7 @@ TEST_F(LevelScreensTest, ThePlayPressClosesTheStartScreenOpensThePlayScreenAndAS
     states->InvokeCurrentState();
     Run(1.0f);
     EXPECT_FALSE(PlayScreen()->ActiveSelf()) << "Finish closes the play screen";
+    EXPECT_FALSE(EvolutionBar()->ActiveSelf()) << "the battle's bars take its place";
 }
 
 TEST_F(LevelScreensTest, ALevelWithATutorialStartsItWhenThePlayScreenOpens) {

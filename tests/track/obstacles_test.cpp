@@ -2,6 +2,8 @@
 // end a run with.
 #include <gtest/gtest.h>
 
+#include "feedback/gameplay_camera_shaker.h"
+#include "platform/camera/virtual_camera.h"
 #include "platform/engine/physics/box_collider.h"
 #include "platform/engine/rendering/material.h"
 #include "platform/engine/rendering/renderer.h"
@@ -20,7 +22,15 @@ using namespace TrackTest;
 using Reason = Core::Game::LoseGameState::LoseReason;
 namespace Track = Core::TrackObjects;
 
-class ObstaclesTest : public TrackWorld {};
+class ObstaclesTest : public TrackWorld {
+protected:
+    /// The run camera's shaker, which the shipped explosions call by type; it takes its camera when first shaken.
+    static Core::Feedback::GameplayCameraShaker* MakeCameraShaker() {
+        Engine::SceneObject* camera = Engine::SceneObject::Create("Camera");
+        camera->AddComponent<CameraRig::VirtualCamera>();
+        return Engine::SceneObject::Create("Shakes", camera)->AddComponent<Core::Feedback::GameplayCameraShaker>();
+    }
+};
 
 TEST_F(ObstaclesTest, SpikesRiseAfterTheirStartDelayAndAreDeadlyOnlyWhileOutOnAThreePointEightSecondCycle) {
     Build(json::array({TrackObject("spikes")}));
@@ -76,12 +86,13 @@ TEST_F(ObstaclesTest, DeadlyObjectsEndTheRunWithTheirReason) {
     struct Case {
         const char* kind;
         Reason reason;
+        bool explodes;
     };
-    const Case cases[] = {{"rock", Reason::Rock},
-                          {"rocket", Reason::Rocket},
-                          {"circular_saw", Reason::Rock},
-                          {"spikes", Reason::Spikes},
-                          {"death_trigger", Reason::Fall}};
+    const Case cases[] = {{"rock", Reason::Rock, false},
+                          {"rocket", Reason::Rocket, true},
+                          {"circular_saw", Reason::Rock, false},
+                          {"spikes", Reason::Spikes, false},
+                          {"death_trigger", Reason::Fall, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.kind);
         json object = TrackObject(c.kind);
@@ -89,6 +100,7 @@ TEST_F(ObstaclesTest, DeadlyObjectsEndTheRunWithTheirReason) {
         if (std::string(c.kind) == "death_trigger")
             object["components"][1]["fields"].erase("_loseReason");
         Build(json::array({object}));
+        Core::Feedback::GameplayCameraShaker* shaker = MakeCameraShaker();
         if (auto* rock = root->GetComponentInChildren<Track::RockDeathCollider>())
             rock->Pull();
         else if (auto* spikes = root->GetComponentInChildren<Track::Spikes>())
@@ -97,6 +109,8 @@ TEST_F(ObstaclesTest, DeadlyObjectsEndTheRunWithTheirReason) {
             root->GetComponentInChildren<Track::DeathTrigger>()->Pull();
         EXPECT_TRUE(Lost());
         EXPECT_EQ(LoseReason(), c.reason);
+        EXPECT_EQ(shaker->VirtualCamera() != nullptr, c.explodes) << "the camera shakes at a rocket's blast only";
+        Engine::Object::Destroy(shaker->GetTransform()->Parent()->GetSceneObject());
         Engine::Object::Destroy(root);
         Step();
     }
@@ -108,6 +122,7 @@ TEST_F(ObstaclesTest, TheWarningCircleIsWholeWhenTheMeteoriteAppearsEightyUnitsU
     json emitter = TrackObject("metheorit_emitter");
     Override(emitter, "Core::TrackObjects::MetheoritEmitter", {{"_maxOffset", 0}, {"_delay", 100}});
     Build(json::array({emitter}), {1.8f, 0, 0});
+    Core::Feedback::GameplayCameraShaker* shaker = MakeCameraShaker();
     Run(100.0f + 0.5f);
     auto* circle = Engine::SceneManager::FindObjectOfType<Track::WarningCircle>();
     ASSERT_NE(circle, nullptr);
@@ -129,6 +144,7 @@ TEST_F(ObstaclesTest, TheWarningCircleIsWholeWhenTheMeteoriteAppearsEightyUnitsU
     Run(0.4f);
     EXPECT_EQ(Engine::SceneManager::FindObjectOfType<Track::Metheorit>(), nullptr) << "landed";
     EXPECT_EQ(Engine::SceneManager::FindObjectOfType<Track::WarningCircle>(), nullptr) << "gone with it";
+    EXPECT_NE(shaker->VirtualCamera(), nullptr) << "the impact shook the camera";
     EXPECT_TRUE(Lost());
     EXPECT_EQ(LoseReason(), Reason::Metheorit);
 }

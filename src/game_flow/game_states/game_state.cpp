@@ -18,6 +18,21 @@ void GameState::LaunchAndLog(const char* name) {
     AnyLaunched().Invoke(name);
 }
 
+void LoseGameState::Launch() {
+    if (_lost)
+        return;
+    // Latched before the subscribers run, so one that kills again from inside the launch is ignored too.
+    _lost = true;
+    LaunchAndLog("Lose");
+}
+
+void LoseGameState::LaunchFor(LoseReason reason) {
+    if (_lost)
+        return;
+    Reason = reason;
+    Launch();
+}
+
 const Reflect::Registrar GameState::_registration = Reflect::Class<GameState>("Core::Game::GameState");
 const Reflect::Registrar PrestartGameState::_registration =
     Reflect::Class<PrestartGameState>("Core::Game::PrestartGameState").Base<GameState>();

@@ -90,10 +90,19 @@ public:
     /// Never reset during a run: after a continue it keeps the reason of the last loss.
     LoseReason Reason = LoseReason::None;
 
-    void Launch() override { LaunchAndLog("Lose"); }
+    /// Launches once per death: until `Resume`, further launches (a second meteorite, another deadly round of the
+    /// same burst) do nothing. A restart reloads the scene, and with it a fresh state.
+    void Launch() override;
+    /// Sets the reason and launches, unless this death has launched already: the first reason stands.
+    void LaunchFor(LoseReason reason);
+    /// The run goes on after a continue: the next death launches again.
+    void Resume() { _lost = false; }
+    bool IsLost() const { return _lost; }
 
 private:
     static const Reflect::Registrar _registration;
+
+    bool _lost = false;
 };
 
 class PrefinishGameState final : public GameState {

@@ -35,4 +35,12 @@ void GameStateBehavior::UnSubscribeActionToCurrentState(const Action& action) {
     _currentState->UnSubscribeActionToLaunch(action);
 }
 
+void LaunchLose(GameStateBehavior* behavior, LoseGameState::LoseReason reason) {
+    if (!behavior)
+        return;
+    behavior->SwitchState<LoseGameState>();
+    if (auto* lose = dynamic_cast<LoseGameState*>(behavior->CurrentState()))
+        lose->LaunchFor(reason);
+}
+
 } // namespace Core::Game

@@ -68,4 +68,7 @@ T* FindState(const GameStateBehavior* behavior) {
     return found;
 }
 
+/// Selects Lose and launches it for `reason`; a death already launched keeps its first reason (see `LoseGameState`).
+void LaunchLose(GameStateBehavior* behavior, LoseGameState::LoseReason reason);
+
 } // namespace Core::Game

@@ -32,9 +32,7 @@ template <class T>
 class TypeBuilder {
 public:
     explicit TypeBuilder(std::string fullName = {}) : _type(Registry::Describe<T>()) {
-        _type._registered = true;
-        if (!fullName.empty())
-            _type._fullName = std::move(fullName);
+        Registry::MarkRegistered(_type, std::move(fullName));
     }
 
     template <class B>

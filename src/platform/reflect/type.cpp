@@ -3,7 +3,10 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <map>
+#include <string>
+#include <string_view>
 #include <unordered_map>
 
 #include <cxxabi.h>
@@ -14,12 +17,21 @@
 namespace Reflect {
 namespace {
 
+struct NameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+};
+
 struct RegistryState {
     std::map<std::type_index, std::unique_ptr<Type>> byId;
     /// In front of `byId`: the same types by the address of their `type_info`, found without comparing names.
     /// A C++ type may have more than one `type_info` object (one per shared library); each gets its entry.
     std::unordered_map<const std::type_info*, Type*> byInfo;
     std::vector<Type*> all;
+    /// The types `FindByName` found, by the name asked; emptied whenever a type is registered or renamed. Data files
+    /// name a type for every component they hold, so the same names are asked for again and again. Misses are not
+    /// kept: names from damaged files would pile up.
+    std::unordered_map<std::string, const Type*, NameHash, std::equal_to<>> byName;
 };
 
 RegistryState& State() {
@@ -189,20 +201,37 @@ std::span<Type* const> Type::All() {
     return State().all;
 }
 
+void Registry::MarkRegistered(Type& type, std::string fullName) {
+    type._registered = true;
+    if (!fullName.empty())
+        type._fullName = std::move(fullName);
+    State().byName.clear();
+}
+
 const Type* Type::FindByName(std::string_view name) {
-    const Type* shortMatch = nullptr;
+    auto& known = State().byName;
+    if (auto it = known.find(name); it != known.end())
+        return it->second;
+    // The full name first; a short name only when one type has it.
+    const Type* found = nullptr;
     int shortMatches = 0;
     for (const Type* t : State().all) {
         if (!t->_registered)
             continue;
-        if (t->_fullName == name)
-            return t;
+        if (t->_fullName == name) {
+            found = t;
+            shortMatches = 1;
+            break;
+        }
         if (t->Name() == name) {
-            shortMatch = t;
+            found = t;
             ++shortMatches;
         }
     }
-    return shortMatches == 1 ? shortMatch : nullptr;
+    if (shortMatches != 1)
+        return nullptr;
+    known.emplace(std::string(name), found);
+    return found;
 }
 
 const Type* Type::Find(std::type_index id) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <type_traits>
 #include <typeinfo>
 
@@ -16,6 +17,8 @@ namespace Reflect {
 class Registry {
 public:
     static Type& GetOrCreate(const std::type_info& info, bool* created);
+    /// Makes `type` one that `Type::FindByName` finds, under `fullName` when that is not empty.
+    static void MarkRegistered(Type& type, std::string fullName);
 
     template <class T>
     static Type& Describe() {

@@ -98,6 +98,9 @@ void PlayerMotionController::Stop() {
 }
 
 void PlayerMotionController::RestartAfterLose() {
+    // The continue: the run goes on, and its next death is a new loss.
+    if (auto* lose = Core::Game::FindState<Core::Game::LoseGameState>(_gameStateBehavior.Get()))
+        lose->Resume();
     StopMotionRoutine();
     LaunchMotion();
 }

@@ -46,7 +46,7 @@ public:
     void LaunchMotion();
     /// Stops the motion for good: the finish is reached.
     void Stop();
-    /// Stops the motion and starts it again; the place on the track stays.
+    /// The continue: the lost run resumes (its next death launches Lose again), the motion restarts where it stood.
     void RestartAfterLose();
     void StopForTutorial();
     void StartAfterTutorial();

@@ -1,34 +1,30 @@
 // The badge on the skins button: an available skin has not been looked at on the skins screen yet.
 #pragma once
 
-#include "game_flow/game_states/game_state_behavior.h"
-#include "game_flow/levels/level_determinant.h"
-#include "platform/engine/core/behaviour.h"
-#include "platform/engine/ui/image.h"
-#include "progression/flow/model_handle.h"
+#include <vector>
+
+#include "progression/flow/screen_notification.h"
 #include "progression/skins/skins_screen_model.h"
+#include "progression/skins/skins_screen_utils.h"
 
 namespace Core::Skins {
 
-class SkinsScreenNotification final : public Engine::Behaviour {
+class SkinsScreenNotification final : public ScreenNotification<SkinsScreenNotification, SkinsScreenModel> {
 public:
-    void Construct(Game::GameStateBehavior* gameStateBehavior, SkinsScreenModel* skinsScreenModel,
-                   LevelSystem::Definition::Receiver::LevelDeterminant* levelDeterminant);
-
-    void OnEnable() override;
-    void OnDisable() override;
-
-    void Initialize();
-    void Refresh();
-    bool ShouldDisplayNotification() const;
+    static Engine::Event<>& LastViewedChanged(SkinsScreenModel& model) {
+        return model.LastViewedUnlockedSkinIndexChanged;
+    }
+    static int LastViewedIndex(const SkinsScreenModel& model) { return model.LastViewedUnlockedSkinIndex(); }
+    static const std::vector<UnlockingSkin>* UnlockingItems(const SkinsScreenModel& model) {
+        const SkinsUnlockingSequence* sequence = model.GetSkinsUnlockingSequence();
+        return sequence ? &sequence->UnlockingSkins() : nullptr;
+    }
+    static bool IsUnlocked(const UnlockingSkin& skin, const LevelDeterminant* levelDeterminant) {
+        return SkinsScreenUtils::IsUnlocked(skin, levelDeterminant);
+    }
 
 private:
     static const Reflect::Registrar _registration;
-
-    Engine::Ref<Engine::Image> _notification;
-    Engine::Ref<Game::GameStateBehavior> _gameStateBehavior;
-    ModelHandle<SkinsScreenModel> _skinsScreenModel;
-    Engine::Ref<LevelSystem::Definition::Receiver::LevelDeterminant> _levelDeterminant;
 };
 
 } // namespace Core::Skins

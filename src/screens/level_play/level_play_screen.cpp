@@ -81,9 +81,15 @@ void LevelPlayScreen::OpenScreen() {
         screen->Open();
     else
         GetSceneObject()->SetActive(true);
+    ShowEvolutionBar(true);
     if (_lostUI)
         _lostUI->InitializeObjects();
     StartTutorial();
+}
+
+void LevelPlayScreen::ShowEvolutionBar(bool shown) {
+    if (Core::Player::Evolution::EvolutionProgressBar* bar = _evolutionProgressBar.Get())
+        bar->GetSceneObject()->SetActive(shown);
 }
 
 void LevelPlayScreen::StartTutorial() {
@@ -99,6 +105,8 @@ void LevelPlayScreen::StartTutorial() {
 }
 
 void LevelPlayScreen::CloseScreen() {
+    // The battle that follows shows its own bars where the evolution bar stands.
+    ShowEvolutionBar(false);
     if (auto* screen = GetComponent<Corvane::UI::Screens::GameScreen>())
         screen->Close();
     else

@@ -1,5 +1,6 @@
 // The screen shown while the creature runs: the level number and the icons of its starting elements. It opens
-// on Play, marks the matching element pickups and starts the collect-elements tutorial, and closes on Finish.
+// on Play, marks the matching element pickups and starts the collect-elements tutorial, and closes on Finish,
+// taking the evolution bar with it.
 #pragma once
 
 #include <string_view>
@@ -36,7 +37,7 @@ public:
     /// On Play: fills the widgets, opens the screen, marks the pickups that match the level's elements (through the
     /// scene's level check; a scene without pickups has none).
     void Initialize();
-    /// On Finish.
+    /// On Finish; the evolution bar goes with the screen (a new level shows it again).
     void CloseScreen();
 
 private:
@@ -44,12 +45,13 @@ private:
 
     void OpenScreen();
     void StartTutorial();
+    void ShowEvolutionBar(bool shown);
 
     Engine::Ref<Core::Game::GameStateBehavior> _gameStateBehavior;
     Engine::Ref<Core::LevelSystem::Definition::Receiver::LevelDeterminant> _levelDeterminant;
     Engine::Ref<LevelDefaultElementsShower> _levelDefaultElementsShower;
     Engine::Ref<LevelNumberShower> _levelNumberShower;
-    /// Held for the screens that follow; the bar fills itself from the creature's evolution.
+    /// Shown with the screen, hidden when it closes; the bar fills itself from the creature's evolution.
     Engine::Ref<Core::Player::Evolution::EvolutionProgressBar> _evolutionProgressBar;
     /// Prepared for the run each time the screen opens.
     Engine::Ref<Core::UI::LostUI> _lostUI;

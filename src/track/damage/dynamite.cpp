@@ -12,7 +12,8 @@ const Reflect::Registrar Dynamite::_registration = Reflect::Class<Dynamite>("Cor
                                                        .Field("_explosionEffect", &Dynamite::_explosionEffect)
                                                        .Field("_audioSource", &Dynamite::_audioSource)
                                                        .Field("_tickSound", &Dynamite::_tickSound)
-                                                       .Field("_intervalBetweenTick", &Dynamite::_intervalBetweenTick);
+                                                       .Field("_intervalBetweenTick", &Dynamite::_intervalBetweenTick)
+                                                       .Field("ExplosionShake", &Dynamite::ExplosionShake);
 
 void Dynamite::Start() {
     DamagingPickup::Start();
@@ -31,11 +32,11 @@ Engine::Routine Dynamite::FuseRoutine() {
 }
 
 void Dynamite::OnTaken() {
-    if (!_explosionEffect)
-        return;
-    if (Engine::SceneObject* blast =
-            Engine::Instantiate(_explosionEffect.Get(), GetTransform()->Position(), Engine::Quaternion::Identity()))
-        blast->SetActive(true);
+    if (_explosionEffect)
+        if (Engine::SceneObject* blast =
+                Engine::Instantiate(_explosionEffect.Get(), GetTransform()->Position(), Engine::Quaternion::Identity()))
+            blast->SetActive(true);
+    ExplosionShake.Invoke();
 }
 
 } // namespace Core::TrackObjects

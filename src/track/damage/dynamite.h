@@ -5,6 +5,7 @@
 #include "platform/engine/audio/audio_source.h"
 #include "platform/engine/core/routine.h"
 #include "platform/engine/resources/object_template.h"
+#include "platform/engine/resources/scene_event.h"
 #include "track/damage/damaging_pickup.h"
 
 namespace Core::TrackObjects {
@@ -13,6 +14,9 @@ class Dynamite final : public DamagingPickup {
 public:
     /// Also lights the fuse.
     void Start() override;
+
+    /// Raised with the blast; its calls are bound in the template.
+    Engine::SceneEvent ExplosionShake;
 
 private:
     static const Reflect::Registrar _registration;

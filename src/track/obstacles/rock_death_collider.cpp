@@ -10,7 +10,8 @@ const Reflect::Registrar RockDeathCollider::_registration =
     Reflect::Class<RockDeathCollider>("Core::TrackObjects::RockDeathCollider")
         .Base<Engine::Behaviour>()
         .Method("Construct", &RockDeathCollider::Construct)
-        .Field("_rocket", &RockDeathCollider::_rocket);
+        .Field("_rocket", &RockDeathCollider::_rocket)
+        .Field("ExplosionShake", &RockDeathCollider::ExplosionShake);
 
 void RockDeathCollider::Construct(Game::GameStateBehavior* gameStateBehavior) {
     _gameStateBehavior = gameStateBehavior;
@@ -23,6 +24,7 @@ void RockDeathCollider::Start() {
 
 void RockDeathCollider::Pull() {
     using Reason = Game::LoseGameState::LoseReason;
+    ExplosionShake.Invoke();
     LaunchLose(_gameStateBehavior.Get(), _rocket ? Reason::Rocket : Reason::Rock);
 }
 

@@ -3,6 +3,7 @@
 
 #include "game_flow/game_states/game_state_behavior.h"
 #include "platform/engine/core/behaviour.h"
+#include "platform/engine/resources/scene_event.h"
 
 namespace Core::TrackObjects {
 
@@ -14,6 +15,9 @@ public:
 
     void Pull();
     bool IsRocket() const { return _rocket; }
+
+    /// Raised with each deadly hit; a rocket's template binds the camera's explosion shake to it.
+    Engine::SceneEvent ExplosionShake;
 
 private:
     static const Reflect::Registrar _registration;

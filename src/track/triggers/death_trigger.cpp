@@ -1,4 +1,4 @@
-// The death volume and the shared launch of a lost run.
+// The death volume.
 #include "track/triggers/death_trigger.h"
 
 namespace Core::TrackObjects {
@@ -7,16 +7,6 @@ const Reflect::Registrar DeathTrigger::_registration = Reflect::Class<DeathTrigg
                                                            .Base<Engine::Behaviour>()
                                                            .Method("Construct", &DeathTrigger::Construct)
                                                            .Field("_loseReason", &DeathTrigger::_loseReason);
-
-void LaunchLose(Game::GameStateBehavior* gameStateBehavior, Game::LoseGameState::LoseReason reason) {
-    if (!gameStateBehavior)
-        return;
-    gameStateBehavior->SwitchState<Game::LoseGameState>();
-    Game::LoseGameState* lose = nullptr;
-    if (gameStateBehavior->TryFindState(lose))
-        lose->Reason = reason;
-    gameStateBehavior->InvokeCurrentState();
-}
 
 void DeathTrigger::Construct(Game::GameStateBehavior* gameStateBehavior) {
     _gameStateBehavior = gameStateBehavior;

@@ -23,7 +23,7 @@ private:
     Engine::Ref<Game::GameStateBehavior> _gameStateBehavior;
 };
 
-/// Selects Lose, sets `reason` on it and launches it; the one way every deadly track object ends the run.
-void LaunchLose(Game::GameStateBehavior* gameStateBehavior, Game::LoseGameState::LoseReason reason);
+/// The one way every deadly track object ends the run.
+using Game::LaunchLose;
 
 } // namespace Core::TrackObjects

@@ -88,6 +88,20 @@ TEST(ReflectType, NamesAreQualifiedCppNames) {
     EXPECT_EQ(Reflect::Type::FindByName("NoSuchType"), nullptr);
 }
 
+class Late : public Reflect::Object {};
+namespace Other {
+class Late : public Reflect::Object {};
+} // namespace Other
+
+TEST(ReflectType, AShortNameFoundOnceIsNoLongerFoundWhenASecondTypeRegistersWithIt) {
+    [[maybe_unused]] const Reflect::Registrar first = Reflect::Class<Late>();
+    EXPECT_EQ(Reflect::Type::FindByName("Late"), &TypeOf<Late>());
+    [[maybe_unused]] const Reflect::Registrar second = Reflect::Class<Other::Late>();
+    EXPECT_EQ(Reflect::Type::FindByName("Late"), nullptr);
+    EXPECT_EQ(Reflect::Type::FindByName("ReflectTest::Late"), &TypeOf<Late>());
+    EXPECT_EQ(Reflect::Type::FindByName("ReflectTest::Other::Late"), &TypeOf<Other::Late>());
+}
+
 TEST(ReflectType, FlagsComeFromTheCppType) {
     EXPECT_TRUE(TypeOf<IGreeter>().IsInterface());
     EXPECT_TRUE(TypeOf<IGreeter>().IsAbstract());

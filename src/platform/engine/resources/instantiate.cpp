@@ -149,15 +149,17 @@ std::shared_ptr<const Origin> NewOrigin(const std::string& file, std::shared_ptr
 }
 
 SceneObject* FromTemplate(const ObjectTemplate* original) {
-    if (!original || !original->Document()) {
-        Debug::LogError("Instantiate: the template is null");
-        return nullptr;
-    }
-    std::shared_ptr<const Origin> origin = NewOrigin(original->File(), MakerOrigin());
-    if (!origin)
-        return nullptr;
     try {
-        std::vector<SceneObject*> roots = SceneLoader::Build(*original->Document(), original->File());
+        // A template's file is read on its first copy, so a damaged one is found here.
+        const nlohmann::json* document = original ? original->Document() : nullptr;
+        if (!document) {
+            Debug::LogError("Instantiate: the template is null");
+            return nullptr;
+        }
+        std::shared_ptr<const Origin> origin = NewOrigin(original->File(), MakerOrigin());
+        if (!origin)
+            return nullptr;
+        std::vector<SceneObject*> roots = SceneLoader::Build(*document, original->File());
         if (roots.size() != 1) {
             for (SceneObject* r : roots)
                 Object::DestroyImmediate(r);

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <map>
 #include <memory>
+#include <string_view>
 
 #include <nlohmann/json.hpp>
 
@@ -35,7 +36,15 @@ ResourceState& R() {
     return r;
 }
 
+// Every file named so is a template; it is read when first instantiated, not when something refers to it.
+constexpr std::string_view TemplateSuffix = ".template.json";
+
 Object* LoadAsset(const std::string& path) {
+    if (path.size() > TemplateSuffix.size() && path.ends_with(TemplateSuffix)) {
+        auto* tmpl = Object::New<ObjectTemplate>(Resources::FullPath(path), path);
+        tmpl->SetName(std::filesystem::path(path).filename().string());
+        return tmpl;
+    }
     nlohmann::json document = JsonFile::Read(Resources::FullPath(path).string(), path);
     if (!document.is_object())
         throw LoadError(path, "",

@@ -3,13 +3,16 @@
 
 #include "platform/engine/core/callback_guard.h"
 #include "platform/engine/core/debug.h"
+#include "platform/engine/core/scene_manager.h"
+#include "platform/engine/core/scene_object.h"
 
 namespace Engine {
 
 struct SceneEventRegistration {
     static inline const Reflect::Registrar call = Reflect::Class<SceneEventCall>("Engine::SceneEventCall")
                                                       .Field("target", &SceneEventCall::target)
-                                                      .Field("method", &SceneEventCall::method);
+                                                      .Field("method", &SceneEventCall::method)
+                                                      .Field("targetType", &SceneEventCall::targetType);
     static inline const Reflect::Registrar event =
         Reflect::Class<SceneEvent>("Engine::SceneEvent").Field("calls", &SceneEvent::_calls);
 };
@@ -27,11 +30,25 @@ const Reflect::Method* SceneEvent::FindCallable(const Reflect::Type& type, const
     return nullptr;
 }
 
+Component* SceneEvent::TargetOf(const SceneEventCall& call) {
+    if (call.targetType.empty())
+        return call.target.Get();
+    const Reflect::Type* type = Reflect::Type::FindByName(call.targetType);
+    if (!type)
+        return nullptr;
+    std::vector<SceneObject*> roots;
+    SceneManager::Roots(roots);
+    for (SceneObject* root : roots)
+        if (Component* found = root->GetComponentInChildren(*type, false))
+            return found;
+    return nullptr;
+}
+
 void SceneEvent::Invoke() const {
     // A snapshot: a call may edit this event.
     std::vector<SceneEventCall> calls = _calls;
     for (const SceneEventCall& call : calls) {
-        Component* target = call.target.Get();
+        Component* target = TargetOf(call);
         if (!target)
             continue;
         const Reflect::Method* method = FindCallable(target->GetType(), call.method);

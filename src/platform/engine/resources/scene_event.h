@@ -13,6 +13,9 @@ namespace Engine {
 struct SceneEventCall {
     Ref<Component> target;
     std::string method;
+    /// Instead of `target`: a registered type name, the call going to the scene's first active component of that
+    /// type when the event is raised. A template spawned during play cannot reference the scene it lands in.
+    std::string targetType;
 };
 
 class SceneEvent {
@@ -26,6 +29,8 @@ public:
 
     /// The zero-argument method `name` of the target's type (bases included), or null.
     static const Reflect::Method* FindCallable(const Reflect::Type& type, const std::string& name);
+    /// Where the call goes now: its target, or the scene's first active component of its target type; null if none.
+    static Component* TargetOf(const SceneEventCall& call);
 
 private:
     friend struct SceneEventRegistration;

@@ -225,6 +225,20 @@ void SerializedValue::Resolve(ReadContext& context, const Resolver& resolver) {
                                 target->GetType().FullName());
     }
     for (const ReadContext::PendingCall& p : context.calls) {
+        if (!p.call->targetType.empty()) {
+            const Reflect::Type* type = Reflect::Type::FindByName(p.call->targetType);
+            if (!type || !type->IsComponent())
+                throw LoadError(context.file, JsonFile::Child(p.pointer, "targetType"),
+                                "the name of a registered component type; '" + p.call->targetType + "' is none");
+            if (p.call->target)
+                throw LoadError(context.file, JsonFile::Child(p.pointer, "target"),
+                                "either a target or a target type, not both");
+            if (!SceneEvent::FindCallable(*type, p.call->method))
+                throw LoadError(context.file, JsonFile::Child(p.pointer, "method"),
+                                "a registered method of " + type->FullName() +
+                                    " without parameters; it has no method '" + p.call->method + "'");
+            continue;
+        }
         Component* target = p.call->target.Get();
         if (!target && leftNull.count(&p.call->target))
             continue;

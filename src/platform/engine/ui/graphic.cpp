@@ -37,7 +37,7 @@ RectTransform* Graphic::GetRectTransform() const {
 
 bool Graphic::Contains(Vector2 screenPoint) const {
     RectTransform* rt = GetRectTransform();
-    return rt && rt->ScreenRect().Contains(screenPoint);
+    return rt && rt->ScreenContains(screenPoint);
 }
 
 const std::vector<Graphic*>& Graphic::All() {

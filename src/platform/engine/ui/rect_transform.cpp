@@ -214,15 +214,46 @@ Vector2 RectTransform::LocalToScreenCurrent(Vector2 local) const {
         return Vector2::Scale(ScreenSize(), _pivot) + local * _scale;
     const Vector3 position = LocalPosition();
     const Vector3 scale = LocalScale();
-    const Vector2 inParent = Vector2(position.x, position.y) + Vector2::Scale(Vector2(scale.x, scale.y), local);
+    Vector2 offset = Vector2::Scale(Vector2(scale.x, scale.y), local);
+    // Turned about the pivot and seen flat on the canvas (a turn about x or y foreshortens); most rects never turn.
+    const Quaternion rotation = LocalRotation();
+    if (!(rotation == Quaternion::Identity()))
+        offset = Vector2(rotation * Vector3(offset.x, offset.y, 0.0f));
+    const Vector2 inParent = Vector2(position.x, position.y) + offset;
     return _rectParent ? _rectParent->LocalToScreenCurrent(inParent) : inParent;
 }
 
-Rect RectTransform::ScreenRect() const {
+void RectTransform::ScreenCorners(std::array<Vector2, 4>& corners) const {
     Refresh();
-    Vector2 a = LocalToScreenCurrent(_rect.Min());
-    Vector2 b = LocalToScreenCurrent(_rect.Max());
-    return Rect::MinMaxRect(a.x, a.y, b.x, b.y).Normalized();
+    corners[0] = LocalToScreenCurrent(_rect.Min());
+    corners[1] = LocalToScreenCurrent(Vector2(_rect.XMin(), _rect.YMax()));
+    corners[2] = LocalToScreenCurrent(_rect.Max());
+    corners[3] = LocalToScreenCurrent(Vector2(_rect.XMax(), _rect.YMin()));
+}
+
+Rect RectTransform::ScreenRect() const {
+    std::array<Vector2, 4> corners;
+    ScreenCorners(corners);
+    Vector2 min = corners[0], max = corners[0];
+    for (const Vector2& c : corners) {
+        min = Vector2::Min(min, c);
+        max = Vector2::Max(max, c);
+    }
+    return Rect::MinMaxRect(min.x, min.y, max.x, max.y);
+}
+
+bool RectTransform::ScreenContains(Vector2 screenPoint) const {
+    std::array<Vector2, 4> corners;
+    ScreenCorners(corners);
+    if (corners[0].x == corners[1].x && corners[0].y == corners[3].y)
+        return ScreenRect().Contains(screenPoint);
+    // A turned rectangle: the point in the frame of two of its edges.
+    const Vector2 across = corners[3] - corners[0], up = corners[1] - corners[0], p = screenPoint - corners[0];
+    const float det = across.x * up.y - across.y * up.x;
+    if (det == 0.0f)
+        return false;
+    const float u = (p.x * up.y - p.y * up.x) / det, v = (across.x * p.y - across.y * p.x) / det;
+    return u >= 0.0f && u < 1.0f && v >= 0.0f && v < 1.0f;
 }
 
 } // namespace Engine

@@ -1,6 +1,7 @@
 // The placement of a UI object: anchors in its parent's rectangle, a pivot, an anchored position and a size.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "platform/engine/core/transform.h"
@@ -16,8 +17,9 @@ class Canvas;
 /// the screen pixels of its pivot, with the scale factor as its local scale), so `Position()` of a UI object
 /// is its pivot in screen pixels. Moving the object through the `Transform` (local or world position, a
 /// tween) moves its anchored position by as much; a change of the parent's rectangle keeps the anchored
-/// position and moves the local one (at the next look-up or frame). The rectangle ignores rotation; the
-/// local scale (x, y) scales it about its pivot, as it does its children.
+/// position and moves the local one (at the next look-up or frame). The local rotation turns the rectangle
+/// and its children about its pivot (anchors and sizes stay upright in the parent's frame); the local scale
+/// (x, y) scales it about its pivot, as it does its children.
 class RectTransform : public Transform {
 public:
     RectTransform();
@@ -42,8 +44,14 @@ public:
 
     /// The rectangle in its own units, relative to the pivot (the pivot is (0, 0)).
     Rect GetRect() const;
-    /// The rectangle in screen pixels (origin bottom-left).
+    /// The rectangle in screen pixels (origin bottom-left); for a turned rect (its own or a parent's rotation), the
+    /// upright bounds of its corners.
     Rect ScreenRect() const;
+    /// The corners in screen pixels, turned with the rect: bottom-left, top-left, top-right, bottom-right of its
+    /// own rectangle.
+    void ScreenCorners(std::array<Vector2, 4>& corners) const;
+    /// Whether a screen point lies on the rectangle as it is turned.
+    bool ScreenContains(Vector2 screenPoint) const;
     /// A point of its own rectangle (pivot-relative units) in screen pixels.
     Vector2 LocalToScreen(Vector2 local) const;
 

@@ -4,6 +4,7 @@
 #include "platform/engine/core/lifecycle.h"
 #include "platform/engine/core/scene_manager.h"
 #include "platform/engine/resources/instantiate.h"
+#include "platform/engine/resources/scene_loader.h"
 #include "resource_fixture.h"
 
 using ResourceTest::Holder;
@@ -108,6 +109,48 @@ TEST_F(InstantiateTest, TemplatesInstantiateUnderAParentOrAtAPlace) {
     EXPECT_NE(placed->GetComponent<Holder>(), local->GetComponent<Holder>());
 
     EXPECT_EQ(Engine::Instantiate(static_cast<const Engine::ObjectTemplate*>(nullptr)), nullptr);
+}
+
+TEST_F(InstantiateTest, ANamedTemplateIsReadOnItsFirstCopySoADamagedOneFailsThereAndWhatRefersToItLoads) {
+    struct Case {
+        const char* text;
+        const char* error; ///< in the message of each failed copy; empty for a template that copies
+    };
+    int n = 0;
+    for (const Case& c : {Case{R"({"objects": [{"name": "Crate"}]})", ""},
+                          Case{R"({"objects": [{"name": "Crate"})", "expected valid JSON"},
+                          Case{R"({"type": "ResourceTest::Note", "fields": {}})", "expected an object template"},
+                          Case{"[1, 2]", "expected an object template"}}) {
+        SCOPED_TRACE(c.text);
+        const std::string file = "templates/crate" + std::to_string(n++) + ".template.json";
+        Write(file, c.text);
+        Write("scenes/shelf.scene.json", R"({"objects": [{"name": "Shelf", "components": [
+            {"type": "ResourceTest::Holder", "fields": {"_template": {"asset": ")" +
+                                             file + R"("}}}]}]})");
+        log.Clear();
+        std::vector<Engine::SceneObject*> roots;
+        {
+            Engine::WakeBatch batch;
+            roots = Engine::SceneLoader::LoadFile("scenes/shelf.scene.json");
+        }
+        ASSERT_EQ(roots.size(), 1u);
+        const Engine::ObjectTemplate* crate = roots[0]->GetComponent<Holder>()->_template.Get();
+        ASSERT_NE(crate, nullptr);
+        EXPECT_TRUE(log.Messages(Engine::LogLevel::Error).empty());
+        for (int copy = 0; copy < 2; ++copy) {
+            Engine::SceneObject* made = Engine::Instantiate(crate);
+            const std::vector<std::string> errors = log.Messages(Engine::LogLevel::Error);
+            if (*c.error) {
+                EXPECT_EQ(made, nullptr);
+                ASSERT_EQ(errors.size(), copy + 1u) << "each copy tells why";
+                EXPECT_EQ(errors.back().rfind(file + ": at '': " + c.error, 0), 0u) << errors.back();
+            } else {
+                ASSERT_NE(made, nullptr);
+                EXPECT_EQ(made->GetName(), "Crate");
+                EXPECT_TRUE(errors.empty());
+            }
+        }
+    }
 }
 
 } // namespace

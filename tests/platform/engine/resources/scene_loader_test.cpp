@@ -74,6 +74,14 @@ TEST_F(SceneLoaderTest, BadFilesNameThePlaceAndWhatWasExpected) {
         {"duplicate id", R"({"objects": [{"id": "x"}, {"id": "x"}]})", "/objects/1/id", "'x' is used twice"},
         {"unregistered event method", WithFields(R"({"_onHit": [{"target": {"ref": "h"}, "method": "Jump"}]})"),
          "/objects/0/components/0/fields/_onHit/0/method", "no method 'Jump'"},
+        {"unregistered event target type", WithFields(R"({"_onHit": [{"targetType": "Nope", "method": "Hit"}]})"),
+         "/objects/0/components/0/fields/_onHit/0/targetType", "registered component type; 'Nope' is none"},
+        {"event target type without the method",
+         WithFields(R"({"_onHit": [{"targetType": "ResourceTest::Holder", "method": "Jump"}]})"),
+         "/objects/0/components/0/fields/_onHit/0/method", "no method 'Jump'"},
+        {"event target and target type",
+         WithFields(R"({"_onHit": [{"target": {"ref": "h"}, "targetType": "ResourceTest::Holder", "method": "Hit"}]})"),
+         "/objects/0/components/0/fields/_onHit/0/target", "not both"},
         {"bad layer", R"({"objects": [{"layer": "Nowhere"}]})", "/objects/0/layer", "layer name"},
         {"duplicate key", R"({"objects": [{"name": "a"}], "objects": []})", "/objects", "'objects' is repeated"},
         {"nested duplicate key", R"({"objects": [{"name": "a"}, {"name": "b", "tag": "x", "name": "c"}]})",
@@ -279,6 +287,26 @@ TEST_F(SceneLoaderTest, SceneBoundEventCallsTheRegisteredMethodOfEachTarget) {
     Engine::Object::DestroyImmediate(roots[2]);
     roots[0]->GetComponent<Holder>()->_onHit.Invoke();
     EXPECT_EQ(roots[1]->GetComponent<Holder>()->hits, 4) << "a destroyed target is skipped";
+}
+
+TEST_F(SceneLoaderTest, ACallByTargetTypeGoesToTheScenesFirstActiveComponentOfThatTypeWhenRaised) {
+    // A template cannot reference the scene it is copied into: its call names the type it wants.
+    Write("templates/blast.template.json", R"({"objects": [{"components": [{"type": "ResourceTest::Holder",
+        "fields": {"_onHit": [{"targetType": "ResourceTest::Holder", "method": "Hit"}]}}]}]})");
+    Holder* listener = Engine::SceneObject::Create("Listener")->AddComponent<Holder>();
+    const auto* blastTemplate = Engine::Resources::Load<Engine::ObjectTemplate>("templates/blast.template.json");
+    ASSERT_NE(blastTemplate, nullptr);
+    Holder* blast = Engine::Instantiate(blastTemplate)->GetComponent<Holder>();
+
+    blast->_onHit.Invoke();
+    EXPECT_EQ(listener->hits, 1);
+    listener->GetSceneObject()->SetActive(false);
+    blast->_onHit.Invoke();
+    EXPECT_EQ(listener->hits, 1) << "inactive objects are not searched";
+    EXPECT_EQ(blast->hits, 1) << "the next active one is the copy itself";
+    blast->GetSceneObject()->SetActive(false);
+    blast->_onHit.Invoke();
+    EXPECT_TRUE(log.Messages(Engine::LogLevel::Error).empty()) << "with none alive the call is skipped";
 }
 
 TEST_F(SceneLoaderTest, ResourcesLoadOnceAndMissingOrMistypedResourcesAreNull) {

@@ -1,4 +1,5 @@
 // Rectangles from anchors, pivots, positions and sizes; canvas scale factors from the scaler.
+#include <array>
 #include <cmath>
 
 #include <gtest/gtest.h>
@@ -75,6 +76,38 @@ TEST_F(RectTransformLayoutTest, NestedRectsFollowTheirParentAndTheCanvasScale) {
     child->SetLocalScale({2, 2, 1});
     ExpectRect({640, 1680, 400, 200}, child->ScreenRect());
     EXPECT_EQ(canvas->GetComponent<Engine::Canvas>(), child->GetCanvas());
+}
+
+TEST_F(RectTransformLayoutTest, ATurnedRectTurnsItsCornersAndItsChildrenAboutItsPivot) {
+    Engine::SceneObject* canvas = MakeCanvas("Canvas");
+    // A 200 x 100 bar centred at (540, 960), turned a quarter anticlockwise: it stands 100 wide and 200 high.
+    auto* bar = Rt(Engine::SceneObject::CreateWith<Engine::RectTransform>("Bar", canvas));
+    bar->SetSizeDelta({200, 100});
+    bar->SetLocalEulerAngles({0, 0, 90});
+    std::array<Vector2, 4> corners;
+    bar->ScreenCorners(corners);
+    const Vector2 expected[] = {{590, 860}, {490, 860}, {490, 1060}, {590, 1060}};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_NEAR(corners[i].x, expected[i].x, 1e-3f) << i;
+        EXPECT_NEAR(corners[i].y, expected[i].y, 1e-3f) << i;
+    }
+    ExpectRect({490, 860, 100, 200}, bar->ScreenRect());
+
+    // A child 80 units right of the bar's pivot ends up 80 pixels above it, as its world position says.
+    auto* tip = Rt(Engine::SceneObject::CreateWith<Engine::RectTransform>("Tip", bar->GetSceneObject()));
+    tip->SetAnchoredPosition({80, 0});
+    tip->SetSizeDelta({20, 10});
+    ExpectRect({535, 1030, 10, 20}, tip->ScreenRect());
+    EXPECT_NEAR(tip->Position().x, 540.0f, 1e-3f);
+    EXPECT_NEAR(tip->Position().y, 1040.0f, 1e-3f);
+
+    // Hits follow the turned shape, not its upright bounds.
+    bar->SetLocalEulerAngles({0, 0, 45});
+    EXPECT_TRUE(bar->ScreenContains({540, 960}));
+    EXPECT_TRUE(bar->ScreenContains({600, 1030})) << "along the turned length";
+    EXPECT_FALSE(bar->ScreenContains({620, 900})) << "inside the bounds, off the bar";
+    bar->SetLocalEulerAngles({0, 0, 0});
+    EXPECT_FALSE(bar->ScreenContains({600, 1030}));
 }
 
 TEST_F(RectTransformLayoutTest, LocalAndWorldPositionsStayInStepWithTheLayout) {
