@@ -7,6 +7,7 @@
 #include "platform/engine/physics/box_collider.h"
 #include "platform/engine/rendering/material.h"
 #include "platform/engine/rendering/renderer.h"
+#include "player/immortality/i_player_immortality.h"
 #include "track/obstacles/metheorit.h"
 #include "track/obstacles/play_effect.h"
 #include "track/obstacles/rock.h"
@@ -21,6 +22,14 @@ namespace {
 using namespace TrackTest;
 using Reason = Core::Game::LoseGameState::LoseReason;
 namespace Track = Core::TrackObjects;
+
+/// The creature's contact hub as far as invulnerability goes.
+class StandInImmortality : public Engine::Behaviour, public Core::Player::IPlayerImmortality {
+public:
+    bool immortal = false;
+    void StartBecomeImmortalRoutine() override { immortal = true; }
+    bool IsImmortal() const override { return immortal; }
+};
 
 class ObstaclesTest : public TrackWorld {
 protected:
@@ -147,6 +156,19 @@ TEST_F(ObstaclesTest, TheWarningCircleIsWholeWhenTheMeteoriteAppearsEightyUnitsU
     EXPECT_NE(shaker->VirtualCamera(), nullptr) << "the impact shook the camera";
     EXPECT_TRUE(Lost());
     EXPECT_EQ(LoseReason(), Reason::Metheorit);
+}
+
+TEST_F(ObstaclesTest, AMeteoriteSparesTheCreatureInItsSecondOfInvulnerabilityAfterAContinue) {
+    for (const bool immortal : {false, true}) {
+        SCOPED_TRACE(immortal ? "invulnerable" : "mortal");
+        EngineTest::SetUp();
+        json emitter = TrackObject("metheorit_emitter");
+        Override(emitter, "Core::TrackObjects::MetheoritEmitter", {{"_maxOffset", 0}, {"_delay", 1}});
+        Build(json::array({emitter}), {1.8f, 0, 0});
+        player->GetSceneObject()->AddComponent<StandInImmortality>()->immortal = immortal;
+        Run(1.0f + 1.05f + 8.3f); // the delay, the warning, then the fall
+        EXPECT_EQ(Lost(), !immortal) << "the first meteorite has landed";
+    }
 }
 
 } // namespace

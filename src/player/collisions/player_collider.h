@@ -29,7 +29,7 @@ public:
     void OnTriggerEnter(Engine::Collider* other) override;
 
     void StartBecomeImmortalRoutine() override;
-    bool IsImmortal() const { return _isImmortal; }
+    bool IsImmortal() const override { return _isImmortal; }
 
     /// Raised on every pick of the element named "Light", with the number of such picks in this level so far
     /// (1 on the first); a gate's element counts once per copy.

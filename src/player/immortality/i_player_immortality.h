@@ -14,6 +14,8 @@ public:
     virtual ~IPlayerImmortality() = default;
     /// Contacts that begin in the next second are ignored for good.
     virtual void StartBecomeImmortalRoutine() = 0;
+    /// Within that second: nothing may kill the creature, even what reaches it other than by a contact.
+    virtual bool IsImmortal() const = 0;
 };
 
 } // namespace Core::Player

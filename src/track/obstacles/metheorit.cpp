@@ -9,6 +9,7 @@
 #include "platform/engine/physics/collider.h"
 #include "platform/engine/physics/physics.h"
 #include "platform/engine/resources/instantiate.h"
+#include "player/immortality/i_player_immortality.h"
 #include "track/triggers/death_trigger.h"
 
 namespace Core::TrackObjects {
@@ -62,6 +63,11 @@ void Metheorit::OnTriggerEnter(Engine::Collider* other) {
 }
 
 void Metheorit::KillPlayer() {
+    // The blast reaches the creature without a contact of its own, so it asks whether the creature is in its
+    // second of invulnerability after a continue (a loss then would leave the run stopped with no lose screen).
+    if (auto* immortality = Engine::SceneManager::FindObjectOfType<Player::IPlayerImmortality>();
+        immortality && immortality->IsImmortal())
+        return;
     LaunchLose(_gameStateBehavior.Get(), _loseReason);
 }
 
