@@ -29,6 +29,7 @@ PIECE = 10.0  # longest straight road piece
 CURVE_PIECE_DEGREES = 7.5
 FALL_DEPTH = 1.5
 JUMP_GAP = (4.0, 14.0)  # the stretch of a jump section without road, from the section's start
+GIZMO_STEP = 0.5  # units between the samples of the road's edges drawn in the developer view
 RUN_UP = 12.0  # road behind the start, so that the first picture shows the creature on a road, not at its edge
 LANES = {"left": -2.0, "centre": 0.0, "center": 0.0, "right": 2.0}
 SECTION_KINDS = ("straight", "curve", "fall", "jump", "bridge")
@@ -57,6 +58,7 @@ class Level:
         self.stem = os.path.basename(path).rsplit(".", 1)[0]
         self.name = None
         self.elements, self.sections, self.objects = [], [], []
+        self.slots = None  # the elements the slot lines place by index; the right elements unless a slots line says
         self.boss = None  # (health, damage, seconds between strikes)
         self.reward = None
         with open(path, encoding="utf-8") as f:
@@ -71,6 +73,13 @@ class Level:
                             ("a section", self.sections)):
             if value is None or value == []:
                 raise LevelError(f"{self.path}: no {what} line")
+        for kind, distance, _, parameters in self.objects:
+            if kind == "slot" and not 0 <= parameters["index"] < len(self.slot_elements()):
+                raise LevelError(f"{self.path}: the slot at {distance:g} asks for element {parameters['index']} "
+                                 f"of {len(self.slot_elements())} (slots {' '.join(self.slot_elements())})")
+
+    def slot_elements(self):
+        return self.slots if self.slots is not None else self.elements
 
     def read(self, words):
         head, rest = words[0], words[1:]
@@ -80,6 +89,12 @@ class Level:
             for stem in rest:
                 element_file(stem)
             self.elements = rest
+        elif head == "slots":
+            for stem in rest:
+                element_file(stem)
+            if not rest:
+                raise LevelError("expected 'slots ELEMENT ...'")
+            self.slots = rest
         elif head == "boss":
             # boss HEALTH DAMAGE [every SECONDS]
             if len(rest) not in (2, 4) or (len(rest) == 4 and rest[2] != "every"):
@@ -96,11 +111,16 @@ class Level:
                 if len(rest) != 1:
                     raise LevelError(f"expected '{head} LENGTH'")
                 self.sections.append((head, float(rest[0])))
+        elif head == "slot":
+            # slot INDEX DISTANCE LANE: a placeholder the level's spawner fills with that element of its list
+            if len(rest) != 3:
+                raise LevelError("expected 'slot INDEX DISTANCE LANE'")
+            self.objects.append(("slot", float(rest[1]), lane(rest[2]), {"index": int(rest[0])}))
         else:
             if len(rest) < 2:
                 raise LevelError(f"expected '{head} DISTANCE LANE [NAME=VALUE ...]'")
             distance = float(rest[0])
-            lateral = LANES[rest[1]] if rest[1] in LANES else float(rest[1])
+            lateral = lane(rest[1])
             parameters = {}
             for item in rest[2:]:
                 key, eq, value = item.partition("=")
@@ -111,6 +131,11 @@ class Level:
 
     def track_length(self):
         return sum(Section(kind, shape, (0, 0, 0), 0).length for kind, shape in self.sections)
+
+
+def lane(word):
+    """A lane by name, or units to the right of the centre line."""
+    return LANES[word] if word in LANES else float(word)
 
 
 def element_file(stem):
@@ -450,12 +475,18 @@ def track_point(sections, distance, lateral):
 
 
 def track_elements(placements, sections):
+    """The elements on the road, and the slots: placeholders the level's spawner replaces by its elements when the
+    level starts, so that a layout can be given other elements by changing only the list."""
     objects = []
     for i, (stem, distance, lateral) in enumerate(placements):
-        with open(os.path.join(ROOT, "templates", "elements", f"{stem}.template.json"), encoding="utf-8") as f:
-            element = json.load(f)["objects"][0]
         point, yaw = track_point(sections, distance, lateral)
-        element["name"] = f"{element['name']} {i + 1}"
+        if isinstance(stem, int):
+            element = {"name": f"Element Slot {i + 1}", "components": [
+                {"type": "Core::LevelEditorTools::ElementIndexer", "fields": {"_elementMapIndex": stem}}]}
+        else:
+            with open(os.path.join(ROOT, "templates", "elements", f"{stem}.template.json"), encoding="utf-8") as f:
+                element = json.load(f)["objects"][0]
+            element["name"] = f"{element['name']} {i + 1}"
         element["transform"] = {"localPosition": rounded(point), "localRotation": yaw_quaternion(yaw)}
         objects.append(element)
     return {"name": "Elements", "children": objects}
@@ -665,6 +696,22 @@ def water_surface(at):
                            {"type": "Engine::MeshRenderer", "id": "water"}]}
 
 
+def spline_object(name, spline_id, nodes):
+    return {"name": name, "id": spline_id, "components": [{"type": "Spline::SplinePath", "fields": {"_nodes": nodes}}]}
+
+
+def level_tools(spline_ids, slots):
+    """The level's last object: the spawner that fills the element slots when the level starts, and the developer
+    view's drawing of the road's edges along every spline. Last, so that the objects before it are created in the
+    order and with the numbers they would have without it."""
+    return {"name": "Level Tools", "components": [
+        {"type": "Core::LevelEditorTools::LevelElementsSpawner",
+         "fields": {"_elementsToSpawn": [{"asset": f"data/elements/{stem}.asset.json"} for stem in slots]}},
+        *({"type": "Core::Gizmos::GizmosForSpline",
+           "fields": {"_delta": GIZMO_STEP, "_radius": ROAD_WIDTH / 2.0, "_spline": {"ref": spline_id}}}
+          for spline_id in spline_ids)]}
+
+
 def build_level(level, name):
     """The level template's document."""
     sections = lay(level.sections)
@@ -672,16 +719,13 @@ def build_level(level, name):
     roads, splines, refs, features, bridges = [], [], [], [], []
     for i, s in enumerate(sections):
         main_id = f"section{i + 1}Main"
-        spline = {"name": f"Section {i + 1} ({s.kind})", "id": main_id,
-                  "components": [{"type": "Spline::SplinePath", "fields": {"_nodes": s.nodes()}}]}
-        splines.append(spline)
+        splines.append(spline_object(f"Section {i + 1} ({s.kind})", main_id, s.nodes()))
         ref = {"SplineMain": {"ref": main_id}}
         if s.kind == "curve":
             roads += curve_pieces(counter, s)
         elif s.kind == "fall":
             extra_id = f"section{i + 1}Extra"
-            splines.append({"name": f"Section {i + 1} (fall, lower path)", "id": extra_id,
-                            "components": [{"type": "Spline::SplinePath", "fields": {"_nodes": s.nodes(FALL_DEPTH)}}]})
+            splines.append(spline_object(f"Section {i + 1} (fall, lower path)", extra_id, s.nodes(FALL_DEPTH)))
             ref["SplineExtra"] = {"ref": extra_id}
             # The left half stays at road height; the right half is a pit whose floor is the lower path.
             half = ROAD_WIDTH / 2.0
@@ -705,6 +749,9 @@ def build_level(level, name):
 
     placed, elements = [], []
     for kind, distance, lateral, parameters in level.objects:
+        if kind == "slot":
+            elements.append((parameters["index"], distance, lateral))
+            continue
         templates = object_templates(kind)
         if templates[0].startswith(os.path.join("templates", "elements")):
             elements.append((kind, distance, lateral))
@@ -742,6 +789,7 @@ def build_level(level, name):
         wall,
         arena,
         final_game(),
+        level_tools([spline["id"] for spline in splines], level.slot_elements()),
     ])
     return {"objects": [root]}
 

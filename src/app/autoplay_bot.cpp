@@ -14,11 +14,15 @@
 #include "platform/engine/input/input_script.h"
 #include "platform/engine/screen/screen.h"
 #include "platform/engine/ui/event_system.h"
+#include "platform/engine/ui/image.h"
 #include "platform/engine/ui/rect_transform.h"
 #include "player/motion/player_motion_controller.h"
+#include "progression/treasure/treasure_cell.h"
+#include "progression/treasure/treasure_screen.h"
 #include "screen_framework/screens/utils/close_screen_button.h"
 #include "screens/drag/drag_catcher.h"
 #include "screens/level_complete/next_level_button.h"
+#include "tutorials/hand_animation.h"
 
 namespace App {
 namespace {
@@ -52,7 +56,7 @@ constexpr float LethalRoom = 0.1f;
 
 /// What a plain button's label says, read from its name: the ones that take a window away (a page's link does not).
 bool LeadsOn(const std::string& name) {
-    for (const char* word : {"Accept", "Decline", "Continue", "Close", "Skip", "Later", "No "})
+    for (const char* word : {"Accept", "Decline", "Continue", "Close", "Skip", "Later", "No ", "Nope"})
         if (name.find(word) != std::string::npos)
             return true;
     return false;
@@ -73,6 +77,7 @@ AutoplayBot::AutoplayBot(float skill, std::uint32_t seed)
     _weighed.reserve(256);
     _buttons.reserve(64);
     _adButtons.reserve(16);
+    _hands.reserve(4);
     Core::Game::GameState::AnyLaunched().Subscribe(_onLaunched);
     _hook.emplace(Engine::FramePhase::Input, [this] { Step(); });
 }
@@ -180,11 +185,13 @@ void AutoplayBot::AnswerScreens() {
             return;
     // A continue after a death and the battle's refill (the game held meanwhile) are worth an ad whenever the network
     // has one ready (`--ads` decides whether it fills and pays). Next and restart come after, then close and decline;
-    // another ad offer (a skin to claim) only where the screen offers no way on without one.
+    // another ad offer (a skin to claim, more picks of the treasure) only where the screen offers no way on without
+    // one.
     const bool offerTime = _state == "Lose" || Engine::Time::TimeScale() == 0.0f;
     const bool adReady = SDK::Ads::RewardedAdButton::IsRewardedAdLoaded();
     _buttons.clear();
     Engine::SceneManager::FindObjectsOfType(_buttons);
+    FollowPointingHand();
     int bestRank = 0;
     Engine::Vector2 bestAt;
     const Engine::Object* best = nullptr;
@@ -193,16 +200,25 @@ void AutoplayBot::AnswerScreens() {
         if (!button->IsActiveAndEnabled() || !button->IsInteractable() || !Reachable(*button, at))
             continue;
         const Engine::SceneObject* object = button->GetSceneObject();
+        // Ranks, highest pressed: what the lesson's hand points at (the lesson waits for it), a continue or refill
+        // ad when one is ready, next, the ways on (close, decline, accept, continue, the treasure's open), another ad
+        // offer, and last a closed crate of the treasure. A crate is picked only while nothing else shows: once the
+        // series' picks are used up, the offer of more or the continue comes up, and more presses on crates are lost.
+        // Which crate is luck: the prize goes by the pick's turn, not its place.
         int rank = 0;
-        if (const auto* ad = object->GetComponent<SDK::Ads::RewardedAdButton>())
-            // Other offers only when nothing else on the screen can be pressed.
-            rank = !adReady || !ad->GetActiveStatus() ? 0 : offerTime ? 4 : 1;
+        if (button->GetInstanceID() == _pointed)
+            rank = 6;
+        else if (const auto* ad = object->GetComponent<SDK::Ads::RewardedAdButton>())
+            rank = !adReady || !ad->GetActiveStatus() ? 0 : offerTime ? 5 : 2;
         else if (object->GetComponent<Core::UI::LevelComplete::NextLevelButton>())
-            rank = 3;
+            rank = 4;
+        else if (object->GetComponent<Core::Treasure::TreasureCell>())
+            rank = 1;
         else if (object->GetComponent<Plugins::Corvane::UI::Utils::CloseScreenButton>() ||
+                 object->GetComponentInParent<Core::Treasure::TreasureScreen>() ||
                  (!object->GetComponent<Core::UI::ContextButton>() && LeadsOn(object->GetName())))
-            // A close button, or a plain button that says it leads on (accept, decline, continue, skip).
-            rank = 2;
+            // A plain button leads on where its label says so (accept, decline, continue, skip), not a page's link.
+            rank = 3;
         if (rank > bestRank) {
             bestRank = rank;
             bestAt = at;
@@ -219,8 +235,37 @@ void AutoplayBot::AnswerScreens() {
     if (!best || now - _choiceSince < ReadingSeconds)
         return;
     Tap(bestAt);
+    if (id == _pointed)
+        _pointed = 0;
     _choice = 0;
     _nextAnswer = now + ReadingSeconds;
+}
+
+void AutoplayBot::FollowPointingHand() {
+    _hands.clear();
+    Engine::SceneManager::FindObjectsOfType(_hands);
+    bool handShown = false;
+    for (const HandAnimation* hand : _hands) {
+        const auto* rect = hand->Hand() ? dynamic_cast<const Engine::RectTransform*>(hand->Hand()) : nullptr;
+        const auto* image = rect ? rect->GetComponent<Engine::Image>() : nullptr;
+        if (!image || !image->IsActiveAndEnabled() || image->DisplayColor().a < 0.1f)
+            continue;
+        // A hand still growing in, or shrunk away, is not showing anything yet.
+        const Engine::Rect area = rect->ScreenRect();
+        if (area.width < MinimumButtonPixels || area.height < MinimumButtonPixels)
+            continue;
+        handShown = true;
+        // The fingertip is the picture's pivot: it swipes onto the button and starts over.
+        const Engine::Vector2 tip = rect->LocalToScreen({0.0f, 0.0f});
+        for (const Engine::Button* button : _buttons) {
+            const auto* target = dynamic_cast<const Engine::RectTransform*>(button->GetTransform());
+            if (button->IsActiveAndEnabled() && button->IsInteractable() && target &&
+                target->ScreenRect().Contains(tip))
+                _pointed = button->GetInstanceID();
+        }
+    }
+    if (!handShown)
+        _pointed = 0;
 }
 
 void AutoplayBot::Fight(const Core::Battle::FinalGame&) {

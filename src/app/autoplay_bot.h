@@ -19,6 +19,8 @@ namespace Engine {
 class Button;
 }
 
+class HandAnimation;
+
 namespace Core::Battle {
 class FinalGame;
 }
@@ -52,6 +54,8 @@ private:
     /// Presses the screen's button that the policy picks: a continue or refill offer when an ad is ready, else
     /// next, restart or close.
     void AnswerScreens();
+    /// Remembers the button a tutorial's hand points at: the one its fingertip was last seen on while the hand shows.
+    void FollowPointingHand();
     /// Whether a press at the button's centre would reach it; `at` is that centre.
     static bool Reachable(const Engine::Button& button, Engine::Vector2& at);
     /// The lateral offset to steer to from what lies ahead.
@@ -98,6 +102,10 @@ private:
     float _nextTap = 0.0f;
     std::vector<Engine::Button*> _buttons;
     std::vector<SDK::Ads::RewardedAdButton*> _adButtons;
+    std::vector<HandAnimation*> _hands;
+    /// The button a lesson's hand was last seen pointing at (its instance id, 0 for none): pressed before anything
+    /// else, as a player who follows the lesson would.
+    int _pointed = 0;
     /// The button the bot is about to press (its instance id, 0 for none), since when, and the next unscaled time
     /// it may press one.
     int _choice = 0;

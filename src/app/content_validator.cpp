@@ -183,7 +183,11 @@ void ContentValidator::CheckScenesAndLevels(std::vector<Finding>& out) {
         try {
             built = Engine::SceneLoader::Build(*t->Document(), t->File());
         } catch (const Engine::LoadError& e) {
-            out.push_back({t->File(), "", "loads", e.what()});
+            // A level's file is read when it is first built, so a damaged one has usually been named by the pass
+            // over every file already.
+            const Finding finding{t->File(), "", "loads", e.what()};
+            if (std::find(out.begin(), out.end(), finding) == out.end())
+                out.push_back(finding);
             continue;
         }
         if (!built.empty()) {

@@ -7,8 +7,10 @@
 #include <stdexcept>
 
 #include "app/frame_driver.h"
+#include "app/gizmo_lines.h"
 #include "app/headless_runner.h"
 #include "app/keyboard_controls.h"
+#include "automaton/editor_utils/gizmos.h"
 #include "desktop/ad_overlay.h"
 #include "desktop/audio_device.h"
 #include "desktop/controller_rumble.h"
@@ -17,6 +19,7 @@
 #include "desktop/scene_renderer.h"
 #include "desktop/window.h"
 #include "platform/ads/ad_mediation.h"
+#include "platform/engine/application/application.h"
 #include "platform/engine/audio/audio_output.h"
 #include "platform/engine/core/debug.h"
 #include "platform/engine/core/runtime.h"
@@ -60,6 +63,10 @@ public:
     ~WindowDriver() override {
         if (_hook >= 0)
             Engine::Runtime::RemoveHook(_hook);
+        if (_gizmos) {
+            Corvane::FSA::EditorUtils::Gizmos::SetDrawer(nullptr);
+            _renderer->SetLines(nullptr);
+        }
         Engine::InputScript::SetPointerRoute({});
         Engine::InputScript::SetKeyRoute({});
         AdsSdk::AdMediation::SetPresenter({});
@@ -102,9 +109,18 @@ public:
 
     std::pair<int, double> Run(std::optional<int> frames, float frameTime) override {
         const bool screenshot = !_options.screenshotFile.empty();
+        // The developer's view draws the gizmos of the scene (the track's edges, the element slots) over it.
+        if (Engine::Application::IsDeveloperBuild()) {
+            _gizmos = std::make_unique<GizmoLines>();
+            Corvane::FSA::EditorUtils::Gizmos::SetDrawer(_gizmos.get());
+            _renderer->SetLines(&_gizmos->Lines());
+        }
         _hook = Engine::Runtime::AddHook(Engine::FramePhase::Render, [this] {
-            if (_drawThisFrame)
-                _renderer->Render(Width(), Height());
+            if (!_drawThisFrame)
+                return;
+            if (_gizmos)
+                _gizmos->Collect();
+            _renderer->Render(Width(), Height());
         });
         int stepped = 0;
         // Frames of the run, those held under an ad included: a picture is taken of the frame asked for either way.
@@ -145,6 +161,9 @@ public:
                 const double now = Desktop::Window::Now();
                 dt = static_cast<float>(std::clamp(now - last, 0.0, double(Engine::Time::MaximumDeltaTime())));
                 last = now;
+                // The last frame of a timed run ends on the time asked for, however long the machine took over it.
+                if (bySeconds)
+                    dt = std::min(dt, static_cast<float>(*_options.seconds - simulated));
             }
             // A screenshot run draws only the frame it keeps.
             _drawThisFrame = !screenshot || (frames && frame + 1 == *frames);
@@ -242,6 +261,7 @@ private:
     Desktop::AdOverlay _ad;
     std::shared_ptr<Desktop::AudioDevice> _audio;
     std::unique_ptr<Desktop::ControllerRumble> _rumble;
+    std::unique_ptr<GizmoLines> _gizmos;
     int _hook = -1;
     bool _drawThisFrame = true;
     bool _inBackground = false;

@@ -10,6 +10,8 @@
 #include <utility>
 
 #include "boss_stats/enemy.h"
+#include "dev_tools/element_indexer.h"
+#include "dev_tools/level_elements_spawner.h"
 #include "elements/basic_element.h"
 #include "game_flow/art_style/art_bridge.h"
 #include "game_flow/art_style/art_road.h"
@@ -335,11 +337,16 @@ void LevelCheck::CheckDefaultElements(std::vector<Finding>& out) const {
     std::set<const Core::Player::Evolution::BasicElement*> reached;
     std::vector<Core::TrackObjects::PickableElement*> pickables;
     _root->GetComponentsInChildren(pickables, true);
-    for (const auto* p : pickables) {
-        const Place place = PlaceOf(p->GetSceneObject()->GetTransform()->Position());
-        if (p->Element() && std::fabs(place.lateral) <= _halfWidth && place.distance >= 0 && place.distance <= _length)
-            reached.insert(p->Element());
-    }
+    auto reach = [&](const Engine::SceneObject* o, const Core::Player::Evolution::BasicElement* element) {
+        const Place place = PlaceOf(o->GetTransform()->Position());
+        if (element && std::fabs(place.lateral) <= _halfWidth && place.distance >= 0 && place.distance <= _length)
+            reached.insert(element);
+    };
+    for (const auto* p : pickables)
+        reach(p->GetSceneObject(), p->Element());
+    // A slot counts as the element its spawner will put there when the level starts.
+    for (const auto& [slot, element] : SlotElements(&out))
+        reach(slot, element);
     for (const auto& element : info->DefaultElements()) {
         if (!element) {
             Add(out, _root, Rule, "a default element is missing");
@@ -348,6 +355,40 @@ void LevelCheck::CheckDefaultElements(std::vector<Finding>& out) const {
         if (!reached.count(element.Get()))
             Add(out, _root, Rule, "no " + element->Name() + " lies on the road within reach of a lane");
     }
+}
+
+std::vector<std::pair<const Engine::SceneObject*, const Core::Player::Evolution::BasicElement*>>
+LevelCheck::SlotElements(std::vector<Finding>* out) const {
+    constexpr const char* Rule = "element slots";
+    std::vector<Core::LevelEditorTools::ElementIndexer*> slots;
+    _root->GetComponentsInChildren(slots, true);
+    const auto* spawner = _root->GetComponentInChildren<Core::LevelEditorTools::LevelElementsSpawner>(true);
+    std::vector<std::pair<const Engine::SceneObject*, const Core::Player::Evolution::BasicElement*>> placed;
+    for (const auto* slot : slots) {
+        const Engine::SceneObject* o = slot->GetSceneObject();
+        const int index = slot->ElementMapIndex();
+        if (!spawner) {
+            if (out)
+                Add(*out, o, Rule, "no level elements spawner fills the slot");
+            continue;
+        }
+        const auto& list = spawner->ElementsToSpawn();
+        if (index < 0 || index >= static_cast<int>(list.size())) {
+            if (out)
+                Add(*out, o, Rule,
+                    "the slot asks for element " + std::to_string(index) + " of the spawner's " +
+                        std::to_string(list.size()) + " (" + spawner->GetSceneObject()->Path() + ")");
+            continue;
+        }
+        const auto* element = list[static_cast<std::size_t>(index)].Get();
+        if (!element || !element->Template()) {
+            if (out)
+                Add(*out, o, Rule, "element " + std::to_string(index) + " of the spawner has no pickable template");
+            continue;
+        }
+        placed.emplace_back(o, element);
+    }
+    return placed;
 }
 
 void LevelCheck::CheckGate(std::vector<Finding>& out) const {
@@ -410,6 +451,7 @@ void LevelCheck::CheckArtStyles(const std::vector<const Core::Data::LevelArtStyl
 
 std::map<std::string, int> LevelCheck::ObjectsByKind() const {
     std::map<std::string, int> counts;
+    const auto slots = SlotElements(nullptr);
     for (const Engine::Transform* group :
          {_root->GetTransform()->Find("Track Objects"), _root->GetTransform()->Find("Elements")}) {
         if (!group)
@@ -430,7 +472,11 @@ std::map<std::string, int> LevelCheck::ObjectsByKind() const {
                 }
             if (!found) {
                 const auto* pickable = o->GetComponentInChildren<Core::TrackObjects::PickableElement>(true);
-                kind = pickable && pickable->Element() ? Lower(pickable->Element()->Name()) : KindOfName(o->GetName());
+                const Core::Player::Evolution::BasicElement* element = pickable ? pickable->Element() : nullptr;
+                for (const auto& [slot, filled] : slots)
+                    if (slot == o)
+                        element = filled;
+                kind = element ? Lower(element->Name()) : KindOfName(o->GetName());
             }
             if (!kind.empty())
                 ++counts[kind];

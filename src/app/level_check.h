@@ -1,9 +1,11 @@
 // The checks of one built level: a continuous track, the finish after the normalizer, a reachable arena, a free
-// way past every obstacle, the right elements within reach, a multiplier gate, art styles for every road kind.
+// way past every obstacle, the right elements within reach, element slots their spawner can fill, a multiplier
+// gate, art styles for every road kind.
 #pragma once
 
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/math/vector3.h"
@@ -13,6 +15,9 @@ class SceneObject;
 }
 namespace Core::Data {
 class LevelArtStyle;
+}
+namespace Core::Player::Evolution {
+class BasicElement;
 }
 
 namespace App {
@@ -24,6 +29,8 @@ struct Finding {
     std::string object;
     std::string rule;
     std::string message;
+
+    bool operator==(const Finding&) const = default;
 };
 
 /// "file: object: rule: message", the object left out when there is none.
@@ -68,6 +75,10 @@ private:
     void CheckOpenPath(std::vector<Finding>& out) const;
     void CheckDefaultElements(std::vector<Finding>& out) const;
     void CheckGate(std::vector<Finding>& out) const;
+    /// The element placeholders of the level with the element each one's spawner puts there; a placeholder that
+    /// cannot be filled is left out, with a finding added to `out` when it is given.
+    std::vector<std::pair<const Engine::SceneObject*, const Core::Player::Evolution::BasicElement*>>
+    SlotElements(std::vector<Finding>* out) const;
     void CheckArtStyles(const std::vector<const Core::Data::LevelArtStyle*>& styles, std::vector<Finding>& out) const;
     void Add(std::vector<Finding>& out, const Engine::SceneObject* object, const char* rule, std::string message) const;
 

@@ -109,6 +109,16 @@ struct Frustum {
 };
 
 /// The largest stretch a matrix gives a length: how much a bounding sphere grows under it.
+/// Writes this frame's vertices into a stream buffer (left bound), growing it to twice its size or more when short.
+void StreamInto(GLuint buffer, std::size_t& capacity, const void* data, std::size_t bytes) {
+    glBindBuffer(GL_ARRAY_BUFFER, buffer);
+    if (bytes > capacity) {
+        capacity = std::max(bytes, capacity * 2);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(capacity), nullptr, GL_STREAM_DRAW);
+    }
+    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), data);
+}
+
 float LargestScale(const Matrix4x4& m) {
     float largest = 0.0f;
     for (int column = 0; column < 3; ++column)
@@ -176,6 +186,7 @@ SceneRenderer::SceneRenderer() {
     _shadow.Build("shadow", Shaders::ShadowVertexShader, Shaders::ShadowFragmentShader);
     _sky.Build("sky", Shaders::SkyVertexShader, Shaders::SkyFragmentShader);
     _particle.Build("particle", Shaders::ParticleVertexShader, Shaders::ParticleFragmentShader);
+    _line.Build("line", Shaders::LineVertexShader, Shaders::LineFragmentShader);
 
     glUseProgram(_surface.Id());
     const char* samplers[] = {"uMainTex",  "uEmissionTex",   "uSlot1Tex",   "uSlot1Emission", "uSlot1Noise",
@@ -213,6 +224,15 @@ SceneRenderer::SceneRenderer() {
     glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(3 * sizeof(float)));
     glEnableVertexAttribArray(2);
     glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(5 * sizeof(float)));
+    glGenVertexArrays(1, &_lineVao);
+    glGenBuffers(1, &_lineBuffer);
+    glBindVertexArray(_lineVao);
+    glBindBuffer(GL_ARRAY_BUFFER, _lineBuffer);
+    const GLsizei lineStride = sizeof(LineVertex);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, lineStride, reinterpret_cast<void*>(0));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, lineStride, reinterpret_cast<void*>(3 * sizeof(float)));
     glBindVertexArray(0);
 
     _opaque.reserve(1024);
@@ -226,6 +246,8 @@ SceneRenderer::~SceneRenderer() {
     glDeleteVertexArrays(1, &_emptyVao);
     glDeleteVertexArrays(1, &_particleVao);
     glDeleteBuffers(1, &_particleBuffer);
+    glDeleteVertexArrays(1, &_lineVao);
+    glDeleteBuffers(1, &_lineBuffer);
 }
 
 void SceneRenderer::Render(int width, int height) {
@@ -259,9 +281,10 @@ void SceneRenderer::Render(int width, int height) {
     DrawSurfaces(view, _transparent);
     DrawParticles(view);
     glDepthMask(GL_TRUE);
-    glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
     glDisable(GL_DEPTH_TEST);
+    DrawLines(view);
+    glDisable(GL_BLEND);
     glBindVertexArray(0);
     glUseProgram(0);
     if (_uiOn)
@@ -499,19 +522,25 @@ void SceneRenderer::DrawParticles(const RenderView& view) {
     }
     if (_particleVertices.empty())
         return;
-    glBindBuffer(GL_ARRAY_BUFFER, _particleBuffer);
-    const std::size_t bytes = _particleVertices.size() * sizeof(ParticleVertex);
-    if (bytes > _particleBufferCapacity) {
-        _particleBufferCapacity = std::max(bytes, _particleBufferCapacity * 2);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_particleBufferCapacity), nullptr, GL_STREAM_DRAW);
-    }
-    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), _particleVertices.data());
+    StreamInto(_particleBuffer, _particleBufferCapacity, _particleVertices.data(),
+               _particleVertices.size() * sizeof(ParticleVertex));
     glUseProgram(_particle.Id());
     SetMatrix(_particle.Uniform("uViewProjection"), view.viewProjection);
     SetSkyUniforms(_particle, view);
     glDisable(GL_CULL_FACE);
     glBindVertexArray(_particleVao);
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(_particleVertices.size()));
+    ++_stats.drawCalls;
+}
+
+void SceneRenderer::DrawLines(const RenderView& view) {
+    if (!_lines || _lines->size() < 2)
+        return;
+    StreamInto(_lineBuffer, _lineBufferCapacity, _lines->data(), _lines->size() * sizeof(LineVertex));
+    glUseProgram(_line.Id());
+    SetMatrix(_line.Uniform("uViewProjection"), view.viewProjection);
+    glBindVertexArray(_lineVao);
+    glDrawArrays(GL_LINES, 0, static_cast<GLsizei>(_lines->size() / 2 * 2));
     ++_stats.drawCalls;
 }
 

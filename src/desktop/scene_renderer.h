@@ -1,5 +1,6 @@
 // Draws the engine's scene: the sky, the sun's shadow map, every active mesh renderer, then the transparent ones
-// back to front, then the particles as camera-facing quads, then the UI above it all.
+// back to front, then the particles as camera-facing quads, the developer view's lines if any, then the UI above it
+// all.
 #pragma once
 
 #include <vector>
@@ -64,6 +65,15 @@ public:
     void SetShadows(bool on) { _shadows = on; }
     /// Whether the UI is drawn over the scene; on unless set.
     void SetUi(bool on) { _uiOn = on; }
+
+    /// One end of a line: world position and colour.
+    struct LineVertex {
+        float x, y, z;
+        float r, g, b, a;
+    };
+    /// Lines drawn over the scene and under the UI, seen through everything (the developer view's gizmos): pairs of
+    /// vertices. Not owned: the list must outlive the renderer or be unset (null, the default: no lines).
+    void SetLines(const std::vector<LineVertex>* lines) { _lines = lines; }
     const RenderStats& Stats() const { return _stats; }
     const GpuMeshCache& Meshes() const { return _meshes; }
     const GpuMaterialCache& Materials() const { return _materials; }
@@ -97,11 +107,13 @@ private:
     void DrawSky(const RenderView& view);
     void DrawSurfaces(const RenderView& view, const std::vector<DrawItem>& items);
     void DrawParticles(const RenderView& view);
+    void DrawLines(const RenderView& view);
 
     GlProgram _surface;
     GlProgram _shadow;
     GlProgram _sky;
     GlProgram _particle;
+    GlProgram _line;
     GpuMeshCache _meshes;
     GpuTextureCache _textures;
     GpuMaterialCache _materials;
@@ -115,6 +127,10 @@ private:
     GLuint _particleVao = 0;
     GLuint _particleBuffer = 0;
     std::size_t _particleBufferCapacity = 0;
+    GLuint _lineVao = 0;
+    GLuint _lineBuffer = 0;
+    std::size_t _lineBufferCapacity = 0;
+    const std::vector<LineVertex>* _lines = nullptr;
 
     std::vector<DrawItem> _opaque;
     std::vector<DrawItem> _transparent;

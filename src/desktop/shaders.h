@@ -15,6 +15,9 @@ extern const char* const SkyFragmentShader;
 /// Camera-facing particle quads.
 extern const char* const ParticleVertexShader;
 extern const char* const ParticleFragmentShader;
+/// Coloured lines in world space, unlit and unfogged (the developer view's gizmos).
+extern const char* const LineVertexShader;
+extern const char* const LineFragmentShader;
 /// UI quads in screen pixels (origin bottom-left): texture times vertex colour.
 extern const char* const UiVertexShader;
 extern const char* const UiFragmentShader;

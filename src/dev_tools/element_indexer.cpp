@@ -24,7 +24,7 @@ void ElementIndexer::Awake() {
         Engine::Debug::LogError("ElementIndexer: " + GetSceneObject()->Path() + " has no level elements spawner");
 }
 
-void ElementIndexer::OnDrawGizmos() const {
+void ElementIndexer::OnDrawGizmos() {
     using Corvane::FSA::EditorUtils::Gizmos;
     const Engine::Transform* transform = GetSceneObject()->GetTransform();
     Gizmos::SetColor(Engine::Color::Red());

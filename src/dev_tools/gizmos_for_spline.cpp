@@ -12,11 +12,13 @@ const Reflect::Registrar GizmosForSpline::_registration =
         .Field("_radius", &GizmosForSpline::_radius)
         .Field("_spline", &GizmosForSpline::_spline);
 
-void GizmosForSpline::OnDrawGizmos() const {
+void GizmosForSpline::OnDrawGizmos() {
     using Corvane::FSA::EditorUtils::Gizmos;
     const Spline::SplinePath* spline = _spline.Get();
     if (!Gizmos::IsDrawing() || !spline || !(_delta > 0.0f))
         return;
+    // Yellow stands out against the grey road, its white borders and the sky.
+    Gizmos::SetColor(Engine::Color::Yellow());
     const float length = spline->Length();
     auto edges = [&](float distance) {
         const Spline::SplineSample s = spline->Sample(distance);

@@ -17,6 +17,7 @@ namespace {
 using AppTest::Outcome;
 using AppTest::ReadJson;
 using AppTest::RunEvorun;
+using AppTest::RunEvorunWithTutorials;
 using nlohmann::json;
 
 const char* const TrackObjectsLevel = "templates/levels/level_track_objects.template.json";
@@ -108,6 +109,48 @@ TEST(AutoplayScenario, TheBotDiesContinuesAndWinsAndItsRecordingReplaysTheRunSta
                                dir.Path());
     ASSERT_EQ(replay.status, 0) << replay.output;
     EXPECT_EQ(ReadJson(dir / "replay.json"), played);
+}
+
+TEST(AutoplayScenario, OnAFreshInstallTheBotFollowsTheLessonsThroughTheFirstTwoLevelsAndStartsTheThird) {
+    EvorunTest::TempDirectory dir;
+    Outcome run = RunEvorunWithTutorials(
+        {"--headless", "--data-dir", "data", "--seed", "5", "--autoplay", "--seconds", "90", "--report", "r.json"},
+        dir.Path());
+    ASSERT_EQ(run.status, 0) << run.output;
+    const json report = ReadJson(dir / "r.json");
+    // The privacy banner is accepted, the first level's collect lesson holds the run and lets it go on, and the second
+    // level's start screen opens only once the upgrades the lesson's hand points at are bought, damage then health,
+    // with the lesson's gift.
+    EXPECT_EQ(Setting(report, "PrivacyAccepted"), 1);
+    EXPECT_NE(run.output.find("Tutorial: run on"), std::string::npos) << run.output;
+    EXPECT_EQ(report["settings"]["TutorialUpgrade"]["value"], "Yes");
+    EXPECT_EQ(Setting(report, "DamageModificationLevel"), 1);
+    EXPECT_EQ(Setting(report, "HealthModificationLevel"), 1);
+    const json won = {"Prestart", "Play", "Prefinish", "Finish", "Win", "Complete"};
+    json states = won;
+    states.insert(states.end(), won.begin(), won.end());
+    states.insert(states.end(), {"Prestart", "Play"});
+    EXPECT_EQ(FirstStates(report, 14), states);
+    EXPECT_NE(run.output.find("Level number: 3,"), std::string::npos) << run.output;
+    EXPECT_EQ(report["exceptions"], 0);
+}
+
+TEST(AutoplayScenario, TheBotOpensTheTreasurePicksAllItsCratesAndDeclinesTheRatingOnItsWayToTheFifthLevel) {
+    EvorunTest::TempDirectory dir;
+    Outcome run = RunEvorun({"--headless", "--data-dir", "data", "--seed", "5", "--autoplay", "--seconds", "70",
+                             "--pref", "LevelNumber=i:3", "--pref", "TreasureKeysCount=i:3", "--report", "r.json"},
+                            dir.Path());
+    ASSERT_EQ(run.status, 0) << run.output;
+    const json report = ReadJson(dir / "r.json");
+    EXPECT_EQ(FirstStates(report, 7), json({"Prestart", "Play", "Prefinish", "Finish", "Win", "Complete", "Prestart"}));
+    EXPECT_NE(run.output.find("Level number: 5,"), std::string::npos) << run.output;
+    // The window asking for a rating is declined (the moment is kept), never sent to the store.
+    EXPECT_TRUE(report["settings"].contains("DateTime"));
+    EXPECT_EQ(Setting(report, "Rated"), 0);
+    EXPECT_EQ(run.output.find("OpenURL"), std::string::npos);
+    // Three keys open the chest; each series of three picks ends on the offer of another, worth the ad the network
+    // has ready, twice; after the last series the treasure's continue leads on.
+    EXPECT_EQ(Count(report["ads"], "callback", "AdDisplayed"), 2);
 }
 
 TEST(AutoplayScenario, WithoutAnAdTheBotRestartsTheLevelItCannotPass) {

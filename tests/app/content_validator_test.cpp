@@ -98,6 +98,16 @@ void AddTrackObject(json& level, json object) {
     Child(level, "Track Objects")["children"].push_back(std::move(object));
 }
 
+/// The fire left as a slot for element `index` of a spawner that lists the fire alone.
+void SlotTheFire(json& level, int index) {
+    json& elements = Child(level, "Elements");
+    elements["components"] = {{{"type", "Core::LevelEditorTools::LevelElementsSpawner"},
+                               {"fields", {{"_elementsToSpawn", {{{"asset", "data/elements/fire.asset.json"}}}}}}}};
+    elements["children"] = {
+        At("Slot", -2, 10,
+           {{{"type", "Core::LevelEditorTools::ElementIndexer"}, {"fields", {{"_elementMapIndex", index}}}}})};
+}
+
 class LevelCheckTest : public TestSupport::ContentTest {
 protected:
     /// The rules the level breaks, checked against the shipped meadow style and `extraStyles`.
@@ -172,6 +182,9 @@ TEST_F(LevelCheckTest, EachDamageIsCaughtByItsRuleAlone) {
          },
          {"right elements on the track"}},
         {"no gate", [](json& l) { Child(l, "Track Objects")["children"].erase(0); }, {"multiplier gate"}},
+        {"the fire's slot asks for a second element of a list of one",
+         [](json& l) { SlotTheFire(l, 1); },
+         {"element slots", "right elements on the track"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -182,6 +195,19 @@ TEST_F(LevelCheckTest, EachDamageIsCaughtByItsRuleAlone) {
         for (const Finding& f : findings)
             EXPECT_EQ(f.file, "Level.json") << App::FormatFinding(f);
     }
+}
+
+TEST_F(LevelCheckTest, ASlotCountsAsTheElementItsSpawnerPutsThere) {
+    json level = CleanLevel();
+    SlotTheFire(level, 0);
+    std::vector<Finding> findings;
+    EXPECT_TRUE(Rules(level, &findings).empty()) << App::FormatFinding(findings.front());
+    Engine::WakeBatch batch;
+    auto roots = Engine::SceneLoader::Build(level, "level.json");
+    EXPECT_EQ(App::LevelCheck("level.json", roots.front()).ObjectsByKind(),
+              (std::map<std::string, int>{{"fire", 1}, {"gate", 1}}));
+    for (auto* root : roots)
+        Engine::Object::DestroyImmediate(root);
 }
 
 TEST_F(LevelCheckTest, ObstaclesThatLeaveRoomForTheCreatureAreNotFindings) {
@@ -294,6 +320,8 @@ TEST(ContentValidator, ADamagedCopyOfTheShippedContentIsReportedFileByFile) {
                 if (o["name"].get<std::string>().rfind("Spikes", 0) == 0)
                     o["transform"]["localScale"] = {3, 1, 1};
     copy.Write("templates/levels/level_04.template.json", level);
+    // A seventh level cut short: its file alone is named, once; the sequence and the game scene still load.
+    std::ofstream(copy.root / "templates/levels/level_07.template.json") << R"({"objects": [{"name": "Level 7")";
 
     AppTest::Outcome damaged =
         AppTest::RunEvorun({"--validate-content", "--resources", copy.root.string()}, dir.Path());
@@ -304,6 +332,12 @@ TEST(ContentValidator, ADamagedCopyOfTheShippedContentIsReportedFileByFile) {
               std::string::npos)
         << damaged.output;
     EXPECT_NE(damaged.output.find(": open path: no way past at "), std::string::npos) << damaged.output;
+    const std::string cut = "templates/levels/level_07.template.json: loads: ";
+    const std::size_t first = damaged.output.find(cut);
+    EXPECT_NE(first, std::string::npos) << damaged.output;
+    EXPECT_EQ(damaged.output.find(cut, first + 1), std::string::npos) << damaged.output;
+    for (const char* intact : {"data/levels_sequence.asset.json: ", "scenes/game.scene.json: loads: "})
+        EXPECT_EQ(damaged.output.find(intact), std::string::npos) << intact << "\n" << damaged.output;
 }
 
 TEST(LevelListing, EveryShippedLevelIsListedAndEveryTrackObjectKindIsInThreeLevelsOrMore) {

@@ -1,5 +1,8 @@
 // The real game scene run headless: the current level is loaded, numbered, its boss scaled and its art style applied.
+#include <cmath>
 #include <map>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -124,6 +127,53 @@ TEST(LevelsScenario, TheGameSceneLoadsTheSavedLevelScalesItsBossAndDressesItInIt
         EXPECT_GE(roads, 12) << "three renderers per road piece";
         EXPECT_EQ(bridges, 3);
         EXPECT_EQ(water, 1);
+    }
+}
+
+TEST(LevelsScenario, ALevelsElementSlotsHoldTheirElementsOnceItStartsAndNoPlaceholderIsLeft) {
+    // The sixth level places all its elements in slots under "Elements"; "Level Tools" lists them for its spawner.
+    const json level = AppTest::ReadJson(std::filesystem::path(EVORUN_SOURCE_DIR) /
+                                         "resources/templates/levels/level_06.template.json")["objects"][0];
+    json group, list;
+    for (const json& child : level["children"]) {
+        if (child["name"] == "Elements")
+            group = child;
+        if (child["name"] == "Level Tools")
+            list = child["components"][0]["fields"]["_elementsToSpawn"];
+    }
+    std::vector<std::pair<std::string, json>> slots; // the element asset and the place of each slot
+    for (const json& slot : group["children"])
+        slots.emplace_back(list[slot["components"][0]["fields"]["_elementMapIndex"].get<int>()]["asset"],
+                           slot["transform"]["localPosition"]);
+    ASSERT_GE(slots.size(), 10u);
+
+    EvorunTest::TempDirectory dir;
+    AppTest::Outcome run = AppTest::RunEvorun(
+        {"--headless", "--seconds", "4", "--pref", "LevelNumber=i:5", "--dump-scene", "out.json"}, dir.Path());
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_EQ(run.output.find("[error]"), std::string::npos) << run.output;
+    std::vector<std::pair<std::string, json>> found;
+    const json dump = AppTest::ReadJson(dir / "out.json");
+    for (const json& o : dump["scenes"][0]["objects"]) {
+        json element, position;
+        for (const json& c : o["components"]) {
+            EXPECT_NE(c["type"], "Core::LevelEditorTools::ElementIndexer") << o["path"];
+            if (c["type"] == "Core::TrackObjects::PickableElement")
+                element = c["fields"]["_element"]["asset"];
+            if (c["type"] == "Engine::Transform")
+                position = c["fields"]["localPosition"];
+        }
+        if (o["path"].get<std::string>().rfind("Level 6/Elements/", 0) == 0 && !element.is_null())
+            found.emplace_back(element, position);
+    }
+    ASSERT_EQ(found.size(), slots.size());
+    for (const auto& [asset, at] : slots) {
+        SCOPED_TRACE(asset + " at " + at.dump());
+        bool there = false;
+        for (const auto& [element, position] : found)
+            there = there || (element == asset && std::fabs(position["x"].get<float>() - at[0].get<float>()) < 1e-3f &&
+                              std::fabs(position["z"].get<float>() - at[2].get<float>()) < 1e-3f);
+        EXPECT_TRUE(there);
     }
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -123,12 +124,15 @@ inline Outcome RunEvorunWithTutorials(const std::vector<std::string>& args, cons
     posix_spawn_file_actions_addchdir_np(&actions, dir.c_str());
     pid_t pid = 0;
     Outcome outcome;
-    if (posix_spawn(&pid, cargs[0], &actions, nullptr, cargs.data(), env.data()) == 0) {
-        int status = 0;
-        waitpid(pid, &status, 0);
-        outcome.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
+    const int spawned = posix_spawn(&pid, cargs[0], &actions, nullptr, cargs.data(), env.data());
     posix_spawn_file_actions_destroy(&actions);
+    if (spawned != 0) {
+        outcome.output = std::string("could not start ") + cargs[0] + ": " + std::strerror(spawned);
+        return outcome;
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    outcome.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     std::ifstream in(outPath);
     std::stringstream text;
     text << in.rdbuf();

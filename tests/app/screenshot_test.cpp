@@ -262,6 +262,26 @@ TEST_F(DesktopRunTest, AnEvolvedCreatureTakesOnItsElementsColours) {
     EXPECT_LT(left * 4, own * 3) << own << " pixels in the creature's own colours before, " << left << " after";
 }
 
+TEST_F(DesktopRunTest, TheDevelopersViewDrawsTheRoadsEdgesOverThePicture) {
+    const std::filesystem::path plain = _dir / "plain.png", dev = _dir / "dev.png";
+    TAKE_OR_SKIP((std::vector<std::string>{"--frames", "120", "--hide-ui"}), plain);
+    TAKE_OR_SKIP((std::vector<std::string>{"--frames", "120", "--hide-ui", "--dev"}), dev);
+    Picture without(plain), with(dev);
+    ASSERT_TRUE(without.Ok() && with.Ok());
+    // The edges are drawn in the gizmos' yellow, one pixel wide, over everything else.
+    const Rgb yellow{1.0f, 235.0f / 255.0f, 4.0f / 255.0f};
+    auto yellowPixels = [&](const Picture& p) {
+        int count = 0;
+        for (int y = 0; y < p.Height(); ++y)
+            for (int x = 0; x < p.Width(); ++x)
+                count += Distance(p.At(x, y), yellow) < 0.1f;
+        return count;
+    };
+    const int before = yellowPixels(without), after = yellowPixels(with);
+    // Two edges a pixel wide from the creature to the horizon, partly smoothed away into the road's colours.
+    EXPECT_GT(after, before + with.Height() / 8) << before << " yellow pixels without the view, " << after << " with";
+}
+
 TEST_F(DesktopRunTest, TheWindowSizeGivesThePictureSize) {
     const std::filesystem::path file = _dir / "small.png";
     TAKE_OR_SKIP((std::vector<std::string>{"--frames", "2", "--window", "120x200"}), file);

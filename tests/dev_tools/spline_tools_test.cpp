@@ -73,6 +73,7 @@ TEST_F(SplineToolsTest, TheEdgesAreDrawnBesideTheSplineEverySample) {
     for (const auto& line : drawer.lines) {
         EXPECT_NEAR(std::fabs(line.from.x), 1.0f, 1e-3f) << "one radius to the side";
         EXPECT_NEAR(line.to.z - line.from.z, 0.5f, 0.05f);
+        EXPECT_EQ(line.color, Engine::Color::Yellow());
     }
     EXPECT_NEAR(drawer.lines.back().to.z, 2.0f, 1e-3f) << "the last sample is the spline's end";
 }

@@ -2,11 +2,12 @@
 #pragma once
 
 #include "automaton/easy/easy_fsa.h"
+#include "automaton/editor_utils/i_draws_gizmos.h"
 #include "platform/engine/core/behaviour.h"
 
 namespace Corvane::FSA::Components::Easy {
 
-class EasyFsaVisualizer : public Engine::Behaviour {
+class EasyFsaVisualizer : public Engine::Behaviour, public EditorUtils::IDrawsGizmos {
 public:
     EasyFsaVisualizer() = default;
 
@@ -18,7 +19,7 @@ public:
 
     /// Called by the editor's drawing once per drawn frame; draws nothing without a gizmo drawer (headless) or
     /// without an automaton. Before the automaton wakes, its initial state is the one set on it.
-    void OnDrawGizmos();
+    void OnDrawGizmos() override;
 
 private:
     static const Reflect::Registrar _registration;

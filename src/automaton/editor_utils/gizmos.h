@@ -23,6 +23,11 @@ public:
     static void DrawRay(Engine::Vector3 from, Engine::Vector3 direction);
     static void DrawWireCube(Engine::Vector3 center, Engine::Vector3 size);
     static void DrawWireSphere(Engine::Vector3 center, float radius);
+
+    /// Calls `OnDrawGizmos` of every enabled component of the active scene objects that draws gizmos, in
+    /// hierarchy order, each with the colour set back to white; nothing without a drawer. One that throws is
+    /// logged and the others still draw.
+    static void DrawScene();
 };
 
 } // namespace Corvane::FSA::EditorUtils
