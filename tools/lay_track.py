@@ -660,11 +660,11 @@ def arena_objects(sections):
                         materials=[BATTLE_MATERIALS["arena"]])
     floor["components"].append({"type": "Engine::BoxCollider", "fields": {"size": [1, 1, 1]}})
     # Behind the creature and a little to its right, high enough to see the boss over it.
-    camera_at = add(add(end, forward(yaw), -14.0), right(yaw), 3.0)
-    camera = {"name": "Arena Camera", "transform": {"localPosition": rounded((camera_at[0], 8.0, camera_at[2]))},
+    camera_at = add(add(end, forward(yaw), -16.0), right(yaw), 3.0)
+    camera = {"name": "Arena Camera", "transform": {"localPosition": rounded((camera_at[0], 10.0, camera_at[2]))},
               "components": [{"type": "Core::Battle::CameraForFinalBattle"},
                              {"type": "CameraRig::VirtualCamera", "fields": {
-                                 "_priority": 0, "_lookAt": {"ref": "bossModel"}, "_lookAtOffset": [0, 4.0, 0],
+                                 "_priority": 0, "_lookAt": {"ref": "bossModel"}, "_lookAtOffset": [0, 3.0, 0],
                                  "_fieldOfView": 55}}]}
     arena = {"name": "Arena", "transform": {}, "children": [floor, camera]}
     return wall, arena
