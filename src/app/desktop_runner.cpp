@@ -232,6 +232,7 @@ private:
         if (!_ad.Active())
             return false;
         _ad.SetScreen(Width(), Height());
+        AutoplayAnswersAd();
         _renderer->Ui().SetOverlay(&_ad, Clock());
         _renderer->Render(Width(), Height());
         if (_options.screenshotFile.empty()) {
@@ -239,6 +240,20 @@ private:
             Desktop::Window::SleepUntil(Desktop::Window::Now() + FallbackFrameSeconds);
         }
         return true;
+    }
+
+    /// The bot watches a rewarded ad as a viewer would, to the end of its countdown, then presses the button of the
+    /// outcome `--ads` gives (the claim, the skip or the failure), as it does headless; a person's choice stays theirs.
+    void AutoplayAnswersAd() {
+        if (!_options.autoplay || _ad.SecondsLeft(Clock()) > 0)
+            return;
+        const Desktop::AdOverlay::Layout& layout = _ad.CurrentLayout();
+        const AdsSdk::ShowOutcome outcome = AdsSdk::AdMediation::GetSimulation().showOutcome;
+        const Engine::Rect& button = outcome == AdsSdk::ShowOutcome::RewardThenHidden      ? layout.close
+                                     : outcome == AdsSdk::ShowOutcome::HiddenWithoutReward ? layout.skip
+                                                                                           : layout.fail;
+        _ad.OnPointer(true, button.Center(), Clock());
+        _ad.OnPointer(false, button.Center(), Clock());
     }
 
     void FollowWindowSize() {

@@ -500,6 +500,21 @@ TEST_F(DesktopRunTest, AWindowInTheBackgroundHoldsTheGameUntilItIsInFrontAgain) 
     EXPECT_NEAR(ReadJson(_dir / "r.json").at("seconds").get<double>(), 4.0, 0.05);
 }
 
+TEST_F(DesktopRunTest, TheBotInAWindowWatchesTheContinuesAdToItsEndAndClaimsItsReward) {
+    // A bot of skill 0 dies on the meteorites' level; the continue's ad plays as the placeholder ad, which waits for
+    // a press: the bot presses the claim once the countdown is over, and the run goes on to the battle.
+    TAKE_OR_SKIP((std::vector<std::string>{"--seconds", "60", "--window", "360x640", "--autoplay=0", "--pref",
+                                           "PrivacyAccepted=i:1", "--pref", "LevelNumber=i:24", "--report", "r.json"}),
+                 _dir / "continued.png");
+    const json report = ReadJson(_dir / "r.json");
+    ASSERT_EQ(report["loseReasons"].size(), 1u) << report["loseReasons"].dump();
+    int rewards = 0;
+    for (const json& ad : report["ads"])
+        rewards += ad["callback"] == "AdReceivedReward";
+    EXPECT_EQ(rewards, 1) << report["ads"].dump();
+    EXPECT_EQ(report["gameStates"].back(), "Finish") << report["gameStates"].dump();
+}
+
 TEST_F(DesktopRunTest, SpaceOrEnterPressesPlayAndTheArrowsSteer) {
     struct Case {
         const char* play;
